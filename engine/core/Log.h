@@ -1,0 +1,58 @@
+#pragma once
+// The engine log: info, warning and error lines. Lines go to every sink; the
+// console sink (stderr) is installed by the application. Tests capture lines
+// with LogCapture.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+const char* LogLevelName(LogLevel level);
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    // Sinks are called in the order they were added. Returns an id for RemoveSink.
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+
+    // Console (stderr) output: lines at or above `minimum`. Off until enabled.
+    static void EnableConsole(LogLevel minimum);
+    static void DisableConsole();
+};
+
+// Records every line written while it lives (tests).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return _lines; }
+    // Number of lines of `level` whose text contains `fragment`.
+    int Count(LogLevel level, std::string_view fragment = {}) const;
+    bool Contains(std::string_view fragment) const;
+    void Clear() { _lines.clear(); }
+
+private:
+    int _sinkId;
+    std::vector<LogLine> _lines;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/platform/Haptics.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+Haptics::Backend& CurrentBackend() {
+    static Haptics::Backend backend;
+    return backend;
+}
+}  // namespace
+
+const char* HapticKindName(HapticKind kind) {
+    switch (kind) {
+        case HapticKind::Selection: return "Selection";
+        case HapticKind::Success: return "Success";
+        case HapticKind::Failure: return "Failure";
+        case HapticKind::LightImpact: return "LightImpact";
+        case HapticKind::MediumImpact: return "MediumImpact";
+        case HapticKind::HeavyImpact: return "HeavyImpact";
+    }
+    return "?";
+}
+
+void Haptics::Play(HapticKind kind) {
+    if (CurrentBackend()) {
+        CurrentBackend()(kind);
+        return;
+    }
+    Log::Info(std::string("haptic: ") + HapticKindName(kind));
+}
+
+void Haptics::SetBackend(Backend backend) { CurrentBackend() = std::move(backend); }
+
+}  // namespace engine
