@@ -1,0 +1,274 @@
+#pragma once
+// How scene and template files fill a component's fields. Each component type
+// describes its fields once:
+//
+//     static void Describe(engine::Fields<LoadingCurtain>& f) { f.Field("Curtain", &LoadingCurtain::Curtain); }
+//
+// and FieldCodec<T> reads one JSON value into a field of type T. References to
+// objects and components (Ref<T>) are written in files as object paths and
+// bound after the whole file is built.
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+// A broken asset: one line naming the file, object, component and field.
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown by codecs with the problem only; the loader adds where it happened.
+class FieldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string DemangledTypeName(const std::type_info& type);
+
+// Collects reference bindings while a file is built.
+class ReadContext {
+public:
+    // Binds the reference once every object exists. `bind` returns an empty
+    // string on success, or the problem.
+    using Binder = std::function<std::string(SceneObject* target)>;
+    virtual ~ReadContext() = default;
+    virtual void DeferReference(std::string path, Binder bind) = 0;
+};
+
+// Enums read from their names (or numbers). Specialise with a Names table:
+//     template <> struct EnumNames<MyEnum> { static constexpr std::pair<MyEnum, const char*> Table[] = {...}; };
+template <class E>
+struct EnumNames;
+
+template <class T, class Enable = void>
+struct FieldCodec;
+
+template <class T>
+concept DescribedStruct = requires { T::Describe; };
+
+template <class S>
+class Fields {
+public:
+    struct Entry {
+        std::string name;
+        std::function<void(S&, const Json&, ReadContext&)> read;
+    };
+
+    template <class F, class B>
+    Fields& Field(const char* name, F B::*member) {
+        static_assert(std::is_base_of_v<B, S>, "the member must belong to the described type");
+        _entries.push_back({name, [member](S& target, const Json& value, ReadContext& context) {
+                                FieldCodec<F>::Read(value, target.*member, context);
+                            }});
+        return *this;
+    }
+
+    const std::vector<Entry>& Entries() const { return _entries; }
+    const Entry* Find(std::string_view name) const {
+        for (const Entry& e : _entries) {
+            if (e.name == name) return &e;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<Entry> _entries;
+};
+
+// --- codecs ------------------------------------------------------------------
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const Json& v, bool& out, ReadContext&) {
+        if (v.is_boolean()) {
+            out = v.get<bool>();
+        } else if (v.is_number_integer() && (v.get<std::int64_t>() == 0 || v.get<std::int64_t>() == 1)) {
+            out = v.get<std::int64_t>() == 1;
+        } else {
+            throw FieldError("expected true or false, got " + v.dump());
+        }
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(const Json& v, T& out, ReadContext&) {
+        if (v.is_number_integer()) {
+            const auto value = v.get<std::int64_t>();
+            if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+                (value > 0 && static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))) {
+                throw FieldError("integer " + v.dump() + " is out of range");
+            }
+            out = static_cast<T>(value);
+        } else if (v.is_number_unsigned()) {
+            out = static_cast<T>(v.get<std::uint64_t>());
+        } else {
+            throw FieldError("expected an integer, got " + v.dump());
+        }
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static void Read(const Json& v, T& out, ReadContext&) {
+        if (!v.is_number()) throw FieldError("expected a number, got " + v.dump());
+        out = v.get<T>();
+        if (!std::isfinite(out)) throw FieldError("expected a finite number, got " + v.dump());
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const Json& v, std::string& out, ReadContext&) {
+        if (!v.is_string()) throw FieldError("expected a string, got " + v.dump());
+        out = v.get<std::string>();
+    }
+};
+
+namespace detail {
+inline std::vector<float> ReadFloats(const Json& v, size_t minCount, size_t maxCount, const char* what) {
+    if (!v.is_array() || v.size() < minCount || v.size() > maxCount) {
+        throw FieldError(std::string("expected ") + what + ", got " + v.dump());
+    }
+    std::vector<float> values;
+    for (const Json& e : v) {
+        if (!e.is_number()) throw FieldError(std::string("expected ") + what + ", got " + v.dump());
+        values.push_back(e.get<float>());
+    }
+    return values;
+}
+}  // namespace detail
+
+template <>
+struct FieldCodec<Vector2> {
+    static void Read(const Json& v, Vector2& out, ReadContext&) {
+        auto f = detail::ReadFloats(v, 2, 2, "[x, y]");
+        out = {f[0], f[1]};
+    }
+};
+
+template <>
+struct FieldCodec<Vector3> {
+    static void Read(const Json& v, Vector3& out, ReadContext&) {
+        auto f = detail::ReadFloats(v, 3, 3, "[x, y, z]");
+        out = {f[0], f[1], f[2]};
+    }
+};
+
+// Rotations: Euler angles in degrees [x, y, z], or a quaternion [x, y, z, w].
+template <>
+struct FieldCodec<Quaternion> {
+    static void Read(const Json& v, Quaternion& out, ReadContext&) {
+        auto f = detail::ReadFloats(v, 3, 4, "Euler angles [x, y, z] or a quaternion [x, y, z, w]");
+        out = f.size() == 3 ? Quaternion::Euler(f[0], f[1], f[2]) : Quaternion(f[0], f[1], f[2], f[3]).Normalized();
+    }
+};
+
+// Colours: [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> {
+    static void Read(const Json& v, Color& out, ReadContext&);
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(const Json& v, E& out, ReadContext&) {
+        if (v.is_string()) {
+            for (const auto& [value, name] : EnumNames<E>::Table) {
+                if (v.get<std::string>() == name) {
+                    out = value;
+                    return;
+                }
+            }
+            std::string known;
+            for (const auto& [value, name] : EnumNames<E>::Table) known += std::string(known.empty() ? "" : ", ") + name;
+            throw FieldError("unknown value " + v.dump() + " (one of " + known + ")");
+        }
+        if (v.is_number_integer()) {
+            for (const auto& [value, name] : EnumNames<E>::Table) {
+                if (static_cast<std::int64_t>(value) == v.get<std::int64_t>()) {
+                    out = value;
+                    return;
+                }
+            }
+            throw FieldError("unknown value " + v.dump());
+        }
+        throw FieldError("expected a name, got " + v.dump());
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(const Json& v, std::vector<T>& out, ReadContext& context) {
+        if (!v.is_array()) throw FieldError("expected a list, got " + v.dump());
+        out.clear();
+        out.resize(v.size());  // sized first: deferred references point into the elements
+        for (size_t i = 0; i < v.size(); ++i) {
+            try {
+                FieldCodec<T>::Read(v[i], out[i], context);
+            } catch (const FieldError& e) {
+                throw FieldError("element " + std::to_string(i) + ": " + e.what());
+            }
+        }
+    }
+};
+
+template <DescribedStruct S>
+struct FieldCodec<S> {
+    static void Read(const Json& v, S& out, ReadContext& context) {
+        if (!v.is_object()) throw FieldError("expected an object, got " + v.dump());
+        static const Fields<S> fields = [] {
+            Fields<S> f;
+            S::Describe(f);
+            return f;
+        }();
+        for (const auto& [key, value] : v.items()) {
+            const auto* entry = fields.Find(key);
+            if (!entry) throw FieldError("unknown field \"" + key + "\"");
+            try {
+                entry->read(out, value, context);
+            } catch (const FieldError& e) {
+                throw FieldError("field \"" + key + "\": " + e.what());
+            }
+        }
+    }
+};
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Read(const Json& v, Ref<T>& out, ReadContext& context) {
+        if (v.is_null()) {
+            out = nullptr;
+            return;
+        }
+        if (!v.is_string()) throw FieldError("expected an object path, got " + v.dump());
+        Ref<T>* target = &out;
+        context.DeferReference(v.get<std::string>(), [target](SceneObject* object) -> std::string {
+            if constexpr (std::is_same_v<T, SceneObject>) {
+                *target = object;
+                return {};
+            } else {
+                T* component = object->GetComponent<T>();
+                if (!component) return "object \"" + object->Path() + "\" has no " + DemangledTypeName(typeid(T));
+                *target = component;
+                return {};
+            }
+        });
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// Base of every scene component. The world calls the hooks in this order:
+//   Awake      once, when the object is first active in the hierarchy
+//   OnEnable   each time the component becomes active and enabled
+//   Start      once, before the component's first Update
+//   FixedUpdate, Update, LateUpdate   every fixed step / frame while active and enabled
+//   OnDisable  each time it stops being active and enabled
+//   OnDestroy  once, at the end of the frame in which it (or its object) was destroyed
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class SceneObject;
+class World;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    SceneObject& GetSceneObject() const { return *_owner; }
+    World& GetWorld() const;
+    const Time& GetTime() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Routines run on this component: they stop when it is destroyed or its
+    // object is deactivated. Starting one on an inactive object is refused.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    int RunningRoutineCount() const { return _routineCount; }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class World;
+    friend class SceneObject;
+    friend class RoutineScheduler;
+
+    SceneObject* _owner = nullptr;
+    std::int32_t _liveIndex = -1;  // slot in the world's tick list once started
+    int _routineCount = 0;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableCalled = false;  // OnEnable ran without a matching OnDisable
+    bool _startQueued = false;
+    bool _destroyed = false;     // OnDestroy ran
+};
+
+// Name of a component's type for messages: the registered name, or the class name.
+std::string ComponentTypeName(const Component& component);
+
+}  // namespace engine
