@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/assets/ComponentRegistry.h"
+
+namespace engine {
+
+// Registers the engine's own component types (UI elements, ...).
+void RegisterEngineComponents(ComponentRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/core/Random.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// splitmix64 to spread the seed, xoshiro256** to generate.
+struct Generator {
+    std::uint64_t s[4];
+    void Seed(std::uint64_t seed) {
+        for (auto& word : s) {
+            seed += 0x9E3779B97F4A7C15ull;
+            std::uint64_t z = seed;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            word = z ^ (z >> 31);
+        }
+    }
+    static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::uint64_t Next() {
+        const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
+        const std::uint64_t t = s[1] << 17;
+        s[2] ^= s[0];
+        s[3] ^= s[1];
+        s[1] ^= s[2];
+        s[0] ^= s[3];
+        s[2] ^= t;
+        s[3] = Rotl(s[3], 45);
+        return result;
+    }
+};
+
+Generator& TheGenerator() {
+    static Generator generator = [] {
+        Generator g;
+        g.Seed(0);
+        return g;
+    }();
+    return generator;
+}
+}  // namespace
+
+void Random::Seed(std::uint64_t seed) { TheGenerator().Seed(seed); }
+
+std::uint64_t Random::NextBits() { return TheGenerator().Next(); }
+
+float Random::Range(float a, float b) {
+    // 24 random bits over [0, 2^24 - 1] mapped onto [0, 1] inclusive.
+    const double unit = static_cast<double>(NextBits() >> 40) / static_cast<double>((1u << 24) - 1);
+    return static_cast<float>(a + (static_cast<double>(b) - a) * unit);
+}
+
+int Random::Range(int a, int b) {
+    if (a > b) std::swap(a, b);
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a) + 1;
+    // Rejection keeps every value equally likely.
+    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+    std::uint64_t bits;
+    do {
+        bits = NextBits();
+    } while (bits >= limit);
+    return static_cast<int>(a + static_cast<std::int64_t>(bits % span));
+}
+
+}  // namespace engine
