@@ -330,7 +330,7 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 void KeyValueStore::DeleteAll() {
     if (!EnsureWritable()) return;
     StatementUse use(_deleteAll);
-    RunWrite(_deleteAll, "*");
+    RunWrite(_deleteAll, "(every key)");
 }
 
 void KeyValueStore::RunWrite(sqlite3_stmt* statement, std::string_view key) {
