@@ -1,0 +1,35 @@
+#pragma once
+// The global counters of a run: level number, coins and extra coins. Each
+// change is saved at once and then announced with the new value.
+#include "engine/core/Event.h"
+#include "infrastructure/services/IService.h"
+
+namespace shopfloor {
+
+class IGameVariables : public IService {
+public:
+    virtual int LevelNumber() const = 0;
+    virtual int CoinsCount() const = 0;
+    virtual int ExtraCoinsCount() const = 0;
+
+    engine::Event<int> ChangeLevelNumberEvent;
+    engine::Event<int> ChangeCoinsCountEvent;
+    engine::Event<int> ChangeExtraCoinsCountEvent;
+
+    virtual void IterateLevelNumber() = 0;
+    // Adds value × RavoTool::EarnRate.
+    virtual void AddCoins(int value) = 0;
+    // False, and nothing else, when fewer than `value` coins are there.
+    virtual bool TrySpendCoins(int value) = 0;
+    virtual void AddExtraCoins(int value) = 0;
+    virtual bool TrySpendExtraCoins(int value) = 0;
+
+    virtual void LoadLevelNumber() = 0;
+    virtual void SaveLevelNumber() = 0;
+    virtual void LoadCoinsCount() = 0;
+    virtual void SaveCoinsCount() = 0;
+    virtual void LoadExtraCoinsCount() = 0;
+    virtual void SaveExtraCoinsCount() = 0;
+};
+
+}  // namespace shopfloor

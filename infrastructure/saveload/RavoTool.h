@@ -1,0 +1,48 @@
+#pragma once
+// Run-wide earn rate, day stamp and ad flags, and the music, vibration and
+// daily-reward preferences, read and written in the store directly.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Clock.h"
+#include "engine/platform/Haptics.h"
+
+namespace shopfloor {
+
+class RavoTool {
+public:
+    // "2024_3_7" for 7 March 2024: no leading zeros.
+    static std::string DayStamp(const engine::DateTime& date);
+
+    // Every coin gain of the game variables is multiplied by this; 2 while an earn boost runs.
+    static inline int EarnRate = 1;
+    // Day stamp of the daily reward keys; the network clock replaces it when it answers.
+    static inline std::string TodayTimeStr = DayStamp(engine::Clock::Now());
+    // Seconds left on the reward countdown.
+    static inline int ADTime = 0;
+    static inline bool IsFirstIntoGame = true;
+
+    static constexpr std::string_view DailyGiftKeySuffix = "DayReward1";
+    static constexpr std::string_view DailyMoneyKeySuffix = "DayReward2";
+    static constexpr const char* SoundKey = "SetSound";
+    static constexpr const char* VertialKey = "SetVertial";
+
+    static void SetGetDailyGift();
+    static bool CanShowDailyGift();
+    static void SetGetDailyMoney();
+    static bool CanShowDailyMoney();
+
+    // The settings store 0 for on and 1 for off, so both default to on.
+    static void SetSound(bool on);
+    static bool IsSound();
+    static void SetVertial(bool on);
+    static bool IsVertial();
+
+    // Adds coins through the registered IGameVariables (times EarnRate).
+    static void AddCoin(int value);
+
+    // The game's haptic call: plays nothing while vibration is switched off.
+    static void Vibrate(engine::HapticKind kind);
+};
+
+}  // namespace shopfloor

@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+
+namespace {
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void RunSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST(KeyValueStore, ValuesOfEachTypeSurviveReopening) {
+    testsupport::TempDir dir;
+    const fs::path file = dir / "save.db";
+    {
+        auto store = KeyValueStore::Open(file);
+        store->SetInt("int.max", std::numeric_limits<int32_t>::max());
+        store->SetInt("int.min", std::numeric_limits<int32_t>::min());
+        store->SetInt("int.zero", 0);
+        store->SetFloat("float", -2.5f);
+        store->SetFloat("float.tiny", 1e-30f);
+        store->SetFloat("float.inf", std::numeric_limits<float>::infinity());
+        store->SetString("string", "增加金币：15");
+        store->SetString("string.empty", "");
+        store->SetString("string.nul", std::string("a\0b", 3));
+        store->SetInt("replaced", 1);
+        store->SetString("replaced", "now text");
+    }
+    auto store = KeyValueStore::Open(file);
+    EXPECT_EQ(store->GetInt("int.max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(store->GetInt("int.min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(store->GetInt("int.zero"), 0);
+    EXPECT_EQ(store->GetFloat("float"), -2.5f);
+    EXPECT_EQ(store->GetFloat("float.tiny"), 1e-30f);
+    EXPECT_EQ(store->GetFloat("float.inf"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store->GetString("string"), "增加金币：15");
+    EXPECT_EQ(store->GetString("string.empty"), "");
+    EXPECT_EQ(store->GetString("string.nul"), std::string("a\0b", 3));
+    EXPECT_EQ(store->GetString("replaced"), "now text");
+    EXPECT_EQ(store->GetInt("replaced"), std::nullopt);
+}
+
+TEST(KeyValueStore, AValueOfAnotherTypeReadsAsAbsent) {
+    auto store = KeyValueStore::OpenInMemory();
+    store->SetInt("i", 1);
+    store->SetFloat("f", 1.0f);
+    store->SetString("s", "1");
+    EXPECT_EQ(store->GetFloat("i"), std::nullopt);
+    EXPECT_EQ(store->GetString("i"), std::nullopt);
+    EXPECT_EQ(store->GetInt("f"), std::nullopt);
+    EXPECT_EQ(store->GetString("f"), std::nullopt);
+    EXPECT_EQ(store->GetInt("s"), std::nullopt);
+    EXPECT_EQ(store->GetFloat("s"), std::nullopt);
+    for (const char* key : {"i", "f", "s"}) EXPECT_TRUE(store->HasKey(key)) << key;
+    EXPECT_FALSE(store->HasKey("missing"));
+    EXPECT_EQ(store->GetInt("missing"), std::nullopt);
+}
+
+TEST(KeyValueStore, KeysAndValuesAreNeverReadAsSql) {
+    testsupport::TempDir dir;
+    const std::vector<std::string> keys = {
+        "O'Brien", "say \"hi\"", "'); DROP TABLE kv; --", "Machine_Wash'1IsOpen", "%_*", "?1", "",
+    };
+    {
+        auto store = KeyValueStore::Open(dir / "save.db");
+        for (size_t i = 0; i < keys.size(); ++i) store->SetInt(keys[i], static_cast<int32_t>(i) + 100);
+        store->SetString("value", "x'); DELETE FROM kv; --");
+        store->DeleteKey("%");  // no LIKE: only that exact key would go
+    }
+    auto store = KeyValueStore::Open(dir / "save.db");
+    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(store->GetInt(keys[i]), static_cast<int32_t>(i) + 100) << keys[i];
+    EXPECT_EQ(store->GetString("value"), "x'); DELETE FROM kv; --");
+    store->DeleteKey("O'Brien");
+    EXPECT_FALSE(store->HasKey("O'Brien"));
+    EXPECT_TRUE(store->HasKey("say \"hi\""));
+}
+
+TEST(KeyValueStore, DeleteKeyAndDeleteAll) {
+    auto store = KeyValueStore::OpenInMemory();
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    store->DeleteKey("a");
+    store->DeleteKey("never there");
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("b"), 2);
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("b"));
+    store->SetInt("b", 3);  // still usable afterwards
+    EXPECT_EQ(store->GetInt("b"), 3);
+}
+
+TEST(KeyValueStore, NothingIsWrittenBeforeTheFirstWrite) {
+    testsupport::TempDir dir;
+    const fs::path file = dir / "nested" / "folder" / "save.db";
+    auto store = KeyValueStore::Open(file);
+    EXPECT_EQ(store->File(), file);
+    EXPECT_EQ(store->GetInt("LevelNumber"), std::nullopt);
+    EXPECT_FALSE(store->HasKey("LevelNumber"));
+    store->Flush();
+    EXPECT_FALSE(fs::exists(dir / "nested"));
+
+    store->SetInt("LevelNumber", 2);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(store->GetInt("LevelNumber"), 2);
+}
+
+TEST(KeyValueStore, ADeleteIsAFirstWriteToo) {
+    testsupport::TempDir dir;
+    auto store = KeyValueStore::Open(dir / "save.db");
+    store->DeleteAll();
+    EXPECT_TRUE(fs::exists(dir / "save.db"));
+}
+
+// Each write is committed when the call returns: a process killed right after
+// its last write loses none of them.
+TEST(KeyValueStore, WritesSurviveAKilledProcess) {
+    testsupport::TempDir dir;
+    const fs::path file = dir / "save.db";
+    constexpr int Keys = 200;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = KeyValueStore::Open(file);
+        for (int i = 0; i < Keys; ++i) store->SetInt("key" + std::to_string(i), i);
+        store->SetString("last", "written");
+        raise(SIGKILL);
+        _exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    engine::LogCapture log;
+    auto store = KeyValueStore::Open(file);
+    for (int i = 0; i < Keys; ++i) ASSERT_EQ(store->GetInt("key" + std::to_string(i)), i) << i;
+    EXPECT_EQ(store->GetString("last"), "written");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+struct ForeignFile {
+    const char* name;
+    void (*make)(const fs::path& file);
+    const char* reason;  // part of the message
+};
+
+void PrintTo(const ForeignFile& file, std::ostream* out) { *out << file.name; }
+
+class KeyValueStoreForeignFile : public ::testing::TestWithParam<ForeignFile> {};
+
+// A save that is not ours is kept byte for byte under a new name, the store
+// starts empty at the original path, and one line names both files.
+TEST_P(KeyValueStoreForeignFile, IsKeptAsideAndAnEmptyStoreStarts) {
+    testsupport::TempDir dir;
+    const fs::path file = dir / "save.db";
+    GetParam().make(file);
+    const std::string original = ReadAll(file);
+    engine::ScopedClockPin pin({2026, 12, 23, 5, 17, 0, 0});
+
+    engine::LogCapture log;
+    testing::internal::CaptureStderr();
+    auto store = KeyValueStore::Open(file);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+
+    const fs::path kept = dir / "save.db.broken-20261223-051700";
+    ASSERT_TRUE(fs::exists(kept));
+    EXPECT_EQ(ReadAll(kept), original);
+    EXPECT_FALSE(fs::exists(file));  // nothing written until the first write
+    EXPECT_EQ(store->GetInt("LevelNumber"), std::nullopt);
+
+    ASSERT_EQ(log.Lines().size(), 1u);
+    const std::string& line = log.Lines()[0].text;
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+    EXPECT_NE(line.find(file.string() + " "), std::string::npos) << line;
+    EXPECT_NE(line.find(kept.string()), std::string::npos) << line;
+    EXPECT_NE(line.find(GetParam().reason), std::string::npos) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(stderrText, line + "\n");
+
+    store->SetInt("LevelNumber", 3);
+    store.reset();
+    EXPECT_EQ(KeyValueStore::Open(file)->GetInt("LevelNumber"), 3);
+    EXPECT_EQ(ReadAll(kept), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyValueStoreForeignFile,
+    ::testing::Values(
+        ForeignFile{"Text", [](const fs::path& f) { WriteAll(f, "LevelNumber=3\nCoinsCount=120\n"); },
+                    "not a database"},
+        ForeignFile{"TruncatedStore",
+                    [](const fs::path& f) {
+                        {
+                            auto store = KeyValueStore::Open(f);
+                            for (int i = 0; i < 500; ++i) store->SetString(std::to_string(i) + "k", std::string(100, 'x'));
+                        }
+                        const std::string bytes = ReadAll(f);
+                        WriteAll(f, bytes.substr(0, bytes.size() / 2));
+                    },
+                    "malformed"},
+        ForeignFile{"OtherSqliteDatabase",
+                    [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(name TEXT, points INTEGER)"); },
+                    "without a usable kv table"},
+        ForeignFile{"KvTableOfAnotherShape",
+                    [](const fs::path& f) { RunSql(f, "CREATE TABLE kv(key TEXT, value INTEGER)"); },
+                    "without a usable kv table"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyValueStore, AKeptFileGetsACounterWhenTheNameIsTakenAndTakesItsWalAlong) {
+    testsupport::TempDir dir;
+    const fs::path file = dir / "save.db";
+    engine::ScopedClockPin pin({2026, 12, 23, 5, 17, 0, 0});
+    WriteAll(dir / "save.db.broken-20261223-051700", "an earlier one");
+    WriteAll(file, "garbage");
+    WriteAll(dir / "save.db-wal", "wal garbage");
+
+    engine::LogCapture log;
+    testing::internal::CaptureStderr();
+    KeyValueStore::Open(file);
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(FilesIn(dir.Path()), (std::vector<fs::path>{"save.db.broken-20261223-051700",
+                                                           "save.db.broken-20261223-051700-2",
+                                                           "save.db.broken-20261223-051700-2-wal"}));
+    EXPECT_EQ(ReadAll(dir / "save.db.broken-20261223-051700"), "an earlier one");
+    EXPECT_EQ(ReadAll(dir / "save.db.broken-20261223-051700-2-wal"), "wal garbage");
+    EXPECT_TRUE(log.Contains((dir / "save.db.broken-20261223-051700-2").string()));
+}
+
+TEST(KeyValueStore, AnEmptyFileIsAnEmptyStore) {
+    testsupport::TempDir dir;
+    WriteAll(dir / "save.db", "");
+    engine::LogCapture log;
+    auto store = KeyValueStore::Open(dir / "save.db");
+    store->SetInt("a", 1);
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(FilesIn(dir.Path()).front(), "save.db");
+}
+
+TEST(KeyValueStore, AFolderInPlaceOfTheFileIsLeftAloneAndTheRunSavesNothing) {
+    testsupport::ExpectLoggedErrors();
+    testsupport::TempDir dir;
+    fs::create_directory(dir / "save.db");
+    engine::LogCapture log;
+    testing::internal::CaptureStderr();
+    auto store = KeyValueStore::Open(dir / "save.db");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, (dir / "save.db").string()), 1);
+    store->SetInt("a", 1);  // kept for the run
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_TRUE(fs::is_directory(dir / "save.db"));
+    EXPECT_TRUE(fs::is_empty(dir / "save.db"));
+}
+
+TEST(Prefs, StoreIsInMemoryUntilOneIsInstalled) {
+    testsupport::TempDir dir;
+    engine::Prefs::Close();
+    engine::Prefs::Store().SetInt("a", 1);
+    EXPECT_TRUE(engine::Prefs::Store().File().empty());
+    EXPECT_EQ(engine::Prefs::Store().GetInt("a"), 1);
+
+    engine::Prefs::Use(KeyValueStore::Open(dir / "save.db"));
+    EXPECT_EQ(engine::Prefs::Store().File(), dir / "save.db");
+    EXPECT_FALSE(engine::Prefs::Store().HasKey("a"));
+
+    engine::Prefs::Close();
+    EXPECT_FALSE(engine::Prefs::Store().HasKey("a"));
+    engine::Prefs::Close();
+}

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "infrastructure/saveload/GameVariables.h"
+#include "infrastructure/saveload/SaveLoadService.h"
+#include "tests/infrastructure/saveload/SaveLoadFixture.h"
+#include "tests/support/TestSupport.h"
+
+using shopfloor::GameVariables;
+using shopfloor::RavoTool;
+
+namespace {
+
+// Records what each change event carried, and what the store held when it was raised.
+struct EventLog {
+    explicit EventLog(GameVariables& variables) {
+        variables.ChangeLevelNumberEvent.Add([this](int v) { Record(levels, "LevelNumber", v); });
+        variables.ChangeCoinsCountEvent.Add([this](int v) { Record(coins, "CoinsCount", v); });
+        variables.ChangeExtraCoinsCountEvent.Add([this](int v) { Record(extra, "ExtraCoinsCount", v); });
+    }
+    void Record(std::vector<int>& events, const char* key, int value) {
+        events.push_back(value);
+        EXPECT_EQ(engine::Prefs::Store().GetInt(key), value) << "saved before the event";
+    }
+    size_t Count() const { return levels.size() + coins.size() + extra.size(); }
+    std::vector<int> levels, coins, extra;
+};
+
+}  // namespace
+
+class GameVariablesTest : public SaveLoadFixture {
+protected:
+    shopfloor::SaveLoadService service;
+};
+
+TEST_F(GameVariablesTest, AFirstRunStartsAtTheDefaultsAndWritesNothing) {
+    testsupport::TempDir dir;
+    engine::Prefs::Use(engine::KeyValueStore::Open(dir / "save.db"));
+    GameVariables variables(service);
+    EXPECT_EQ(variables.LevelNumber(), GameVariables::DefaultLevelNumber);
+    EXPECT_EQ(variables.LevelNumber(), 1);
+    EXPECT_EQ(variables.CoinsCount(), 0);
+    EXPECT_EQ(variables.ExtraCoinsCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.db"));
+}
+
+TEST_F(GameVariablesTest, LoadsSavedCountersWithoutEventsOrSaves) {
+    Store().SetInt(GameVariables::LevelNumberSaveKey, 4);
+    Store().SetInt(GameVariables::CoinsCountSaveKey, 250);
+    Store().SetInt(GameVariables::ExtraCoinsCountSaveKey, 3);
+    GameVariables variables(service);
+    EXPECT_EQ(variables.LevelNumber(), 4);
+    EXPECT_EQ(variables.CoinsCount(), 250);
+    EXPECT_EQ(variables.ExtraCoinsCount(), 3);
+    EXPECT_STREQ(GameVariables::LevelNumberSaveKey, "LevelNumber");
+    EXPECT_STREQ(GameVariables::CoinsCountSaveKey, "CoinsCount");
+    EXPECT_STREQ(GameVariables::ExtraCoinsCountSaveKey, "ExtraCoinsCount");
+}
+
+TEST_F(GameVariablesTest, ZeroAmountsChangeNothingButSpendingZeroStillSucceedsAndVibrates) {
+    GameVariables variables(service);
+    EventLog events(variables);
+    variables.AddCoins(0);
+    EXPECT_TRUE(variables.TrySpendCoins(0));
+    variables.AddExtraCoins(0);
+    EXPECT_TRUE(variables.TrySpendExtraCoins(0));
+    EXPECT_EQ(events.Count(), 0u);
+    EXPECT_FALSE(Store().HasKey("CoinsCount"));
+    EXPECT_FALSE(Store().HasKey("ExtraCoinsCount"));
+    EXPECT_EQ(haptics, std::vector<engine::HapticKind>{engine::HapticKind::Selection});
+}
+
+TEST_F(GameVariablesTest, SpendingExactlyAllLeavesZeroAndOneMoreIsRefusedQuietly) {
+    Store().SetInt("CoinsCount", 40);
+    GameVariables variables(service);
+    EventLog events(variables);
+
+    EXPECT_FALSE(variables.TrySpendCoins(41));
+    EXPECT_EQ(variables.CoinsCount(), 40);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(haptics.empty());
+    EXPECT_EQ(events.Count(), 0u);
+
+    EXPECT_TRUE(variables.TrySpendCoins(40));
+    EXPECT_EQ(variables.CoinsCount(), 0);
+    EXPECT_EQ(Store().GetInt("CoinsCount"), 0);
+    EXPECT_EQ(events.coins, std::vector<int>{0});
+    EXPECT_EQ(haptics, std::vector<engine::HapticKind>{engine::HapticKind::Selection});
+    EXPECT_TRUE(log.Contains("花费金币：40"));
+}
+
+TEST_F(GameVariablesTest, EarnRateMultipliesGainsOnly) {
+    Store().SetInt("CoinsCount", 7);
+    Store().SetInt("ExtraCoinsCount", 1);
+    GameVariables variables(service);
+    EventLog events(variables);
+    RavoTool::EarnRate = 2;
+
+    variables.AddCoins(15);
+    EXPECT_EQ(events.coins, std::vector<int>{37});
+    EXPECT_EQ(Store().GetInt("CoinsCount"), 37);
+    EXPECT_TRUE(log.Contains("增加金币：15"));  // the amount asked for, before the multiplier
+
+    EXPECT_TRUE(variables.TrySpendCoins(10));
+    EXPECT_EQ(variables.CoinsCount(), 27);
+
+    variables.AddExtraCoins(5);
+    EXPECT_EQ(variables.ExtraCoinsCount(), 6);
+    EXPECT_TRUE(log.Contains("AddExtraCoins:5"));
+}
+
+TEST_F(GameVariablesTest, ExtraCoinsSpendWithoutHaptic) {
+    Store().SetInt("ExtraCoinsCount", 5);
+    GameVariables variables(service);
+    EventLog events(variables);
+    EXPECT_FALSE(variables.TrySpendExtraCoins(6));
+    EXPECT_FALSE(log.Contains("TrySpendExtraCoins"));
+    EXPECT_TRUE(variables.TrySpendExtraCoins(2));
+    EXPECT_EQ(events.extra, std::vector<int>{3});
+    EXPECT_EQ(Store().GetInt("ExtraCoinsCount"), 3);
+    EXPECT_TRUE(log.Contains("TrySpendExtraCoins:2"));
+    EXPECT_TRUE(haptics.empty());
+}
+
+TEST_F(GameVariablesTest, IterateLevelNumberSavesAndAnnounces) {
+    GameVariables variables(service);
+    EventLog events(variables);
+    variables.IterateLevelNumber();
+    variables.IterateLevelNumber();
+    EXPECT_EQ(variables.LevelNumber(), 3);
+    EXPECT_EQ(events.levels, (std::vector<int>{2, 3}));
+    EXPECT_EQ(Store().GetInt("LevelNumber"), 3);
+}
+
+TEST_F(GameVariablesTest, ANegativeResultThrowsAndChangesNothing) {
+    Store().SetInt("CoinsCount", 5);
+    Store().SetInt("ExtraCoinsCount", 5);
+    GameVariables variables(service);
+    EventLog events(variables);
+    for (auto change : {+[](GameVariables& v) { v.AddCoins(-6); }, +[](GameVariables& v) { v.AddExtraCoins(-6); }}) {
+        try {
+            change(variables);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::out_of_range& error) {
+            EXPECT_NE(std::string(error.what()).find("value"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(variables.CoinsCount(), 5);
+    EXPECT_EQ(variables.ExtraCoinsCount(), 5);
+    EXPECT_EQ(Store().GetInt("CoinsCount"), 5);
+    EXPECT_EQ(Store().GetInt("ExtraCoinsCount"), 5);
+    EXPECT_EQ(events.Count(), 0u);
+
+    // A negative amount that keeps the count at or above zero is a plain change.
+    variables.AddCoins(-5);
+    EXPECT_EQ(variables.CoinsCount(), 0);
+}
+
+TEST_F(GameVariablesTest, ACounterThatWouldOverflowIsRefusedLikeANegativeOne) {
+    Store().SetInt("CoinsCount", 2'000'000'000);
+    GameVariables variables(service);
+    RavoTool::EarnRate = 2;
+    EXPECT_THROW(variables.AddCoins(1'000'000'000), std::out_of_range);
+    EXPECT_EQ(variables.CoinsCount(), 2'000'000'000);
+}
+
+TEST_F(GameVariablesTest, CleanAllDataKeepsTheCountersInMemoryUntilTheirNextChange) {
+    shopfloor::SaveLoadService saveLoad;
+    Store().SetInt("CoinsCount", 100);
+    Store().SetInt("LevelNumber", 2);
+    GameVariables variables(saveLoad);
+    saveLoad.CleanAllData();
+    EXPECT_EQ(variables.CoinsCount(), 100);
+    variables.AddCoins(1);
+    EXPECT_EQ(Store().GetInt("CoinsCount"), 101);
+    EXPECT_FALSE(Store().HasKey("LevelNumber"));
+}
+
+TEST_F(GameVariablesTest, SpendingWithVibrationOffLogsButPlaysNothing) {
+    Store().SetInt("CoinsCount", 5);
+    RavoTool::SetVertial(false);
+    GameVariables variables(service);
+    EXPECT_TRUE(variables.TrySpendCoins(1));
+    EXPECT_TRUE(haptics.empty());
+    EXPECT_TRUE(log.Contains("====震动===="));
+}
