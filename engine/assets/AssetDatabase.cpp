@@ -1,23 +1,11 @@
 #include "engine/assets/AssetDatabase.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "engine/scene/World.h"
 
 namespace engine {
-
-std::string DemangledTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
 
 void FieldCodec<Color>::Read(const Json& v, Color& out, ReadContext&) {
     if (v.is_string()) {
@@ -109,6 +97,7 @@ public:
         FileScope scope(file.string());
         auto root = BuildNode(json, scope, "", true);
         _stack.pop_back();
+        if (_stack.empty()) CheckRequired(*root, root->Name(), file.string());
         return root;
     }
 
@@ -137,11 +126,30 @@ public:
             roots.push_back(std::move(object));
         }
         scope.BindAll();
+        for (const auto& root : roots) CheckRequired(*root, root->Name(), file.string());
         return roots;
     }
 
 private:
     const Json& Load(const std::filesystem::path& file) { return _db.LoadFile(file); }
+
+    // Once everything is bound: every required field of every component holds a value.
+    void CheckRequired(const SceneObject& object, const std::string& path, const std::string& file) {
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            const Component* component = object.ComponentAt(i);
+            const ComponentType* type = _db.Registry().Find(typeid(*component));
+            if (!type) continue;
+            const std::string missing = type->missingRequired(*component);
+            if (!missing.empty()) {
+                throw AssetError(file + ": " + ObjectAt(path) + ", component " + type->name + ", field \"" + missing +
+                                 "\": required, but not set");
+            }
+        }
+        for (size_t i = 0; i < object.ChildCount(); ++i) {
+            const SceneObject* child = object.Child(i);
+            CheckRequired(*child, path + "/" + child->Name(), file);
+        }
+    }
 
     // Builds one node. `isFileRoot`: the node is a template file's root, whose
     // references resolve from it.

@@ -20,6 +20,8 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     // Reads one field into a component of this type; false if the field is unknown.
     std::function<bool(Component&, std::string_view field, const Json&, ReadContext&)> readField;
+    // The name of the first required field left without a value, or "".
+    std::function<std::string(const Component&)> missingRequired;
 };
 
 class ComponentRegistry {
@@ -39,6 +41,10 @@ public:
             if (!entry) return false;
             entry->read(static_cast<T&>(c), value, context);
             return true;
+        };
+        type.missingRequired = [fields](const Component& c) -> std::string {
+            const auto* entry = fields->FirstMissing(static_cast<const T&>(c));
+            return entry ? entry->name : std::string();
         };
         _byName[name] = _types.size();
         _byType[std::type_index(typeid(T))] = _types.size();

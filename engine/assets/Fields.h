@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/TypeName.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
@@ -36,8 +37,6 @@ class FieldError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-std::string DemangledTypeName(const std::type_info& type);
 
 // Collects reference bindings while a file is built.
 class ReadContext {
@@ -66,15 +65,35 @@ public:
     struct Entry {
         std::string name;
         std::function<void(S&, const Json&, ReadContext&)> read;
+        // Set for required fields: whether the field holds a value once the file is built.
+        std::function<bool(const S&)> isSet;
     };
 
     template <class F, class B>
     Fields& Field(const char* name, F B::*member) {
         static_assert(std::is_base_of_v<B, S>, "the member must belong to the described type");
-        _entries.push_back({name, [member](S& target, const Json& value, ReadContext& context) {
+        _entries.push_back({name,
+                            [member](S& target, const Json& value, ReadContext& context) {
                                 FieldCodec<F>::Read(value, target.*member, context);
-                            }});
+                            },
+                            {}});
+        _lastIsSet = [member](const S& target) { return FieldIsSet(target.*member); };
         return *this;
+    }
+
+    // The field added last must be given (a reference that is set, a text or
+    // list that is not empty): a file that leaves it out is refused.
+    Fields& Required() {
+        if (!_entries.empty()) _entries.back().isSet = _lastIsSet;
+        return *this;
+    }
+
+    // The first required field without a value, or nullptr.
+    const Entry* FirstMissing(const S& target) const {
+        for (const Entry& e : _entries) {
+            if (e.isSet && !e.isSet(target)) return &e;
+        }
+        return nullptr;
     }
 
     const std::vector<Entry>& Entries() const { return _entries; }
@@ -86,7 +105,16 @@ public:
     }
 
 private:
+    template <class T>
+    static bool FieldIsSet(const Ref<T>& ref) { return static_cast<bool>(ref); }
+    static bool FieldIsSet(const std::string& text) { return !text.empty(); }
+    template <class T>
+    static bool FieldIsSet(const std::vector<T>& list) { return !list.empty(); }
+    template <class T>
+    static bool FieldIsSet(const T&) { return true; }
+
     std::vector<Entry> _entries;
+    std::function<bool(const S&)> _lastIsSet;
 };
 
 // --- codecs ------------------------------------------------------------------
@@ -263,7 +291,7 @@ struct FieldCodec<Ref<T>> {
                 return {};
             } else {
                 T* component = object->GetComponent<T>();
-                if (!component) return "object \"" + object->Path() + "\" has no " + DemangledTypeName(typeid(T));
+                if (!component) return "object \"" + object->Path() + "\" has no " + ShortTypeName(typeid(T));
                 *target = component;
                 return {};
             }

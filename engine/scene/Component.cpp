@@ -1,12 +1,9 @@
 #include "engine/scene/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -43,13 +40,6 @@ void Component::StopRoutine(RoutineHandle handle) { GetWorld().Routines().Stop(h
 
 void Component::StopAllRoutines() { GetWorld().Routines().StopOwnedBy(this); }
 
-std::string ComponentTypeName(const Component& component) {
-    const char* mangled = typeid(component).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    const size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
+std::string ComponentTypeName(const Component& component) { return ShortTypeName(typeid(component)); }
 
 }  // namespace engine

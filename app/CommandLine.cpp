@@ -1,0 +1,38 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+
+namespace shopfloor {
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::ostream& help,
+                                    std::ostream& err) {
+    CLI::App app{"Shopfloor: run a service shop. Without a window the game runs headless and prints a summary.",
+                 "shopfloor"};
+    app.add_flag("--headless", out.headless, "Run without a window on the fixed 60 Hz step, as fast as possible");
+    app.add_option("--seconds", out.seconds, "Seconds of game time to play, then print the summary (default 10)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seed", out.seed, "Seed of the random numbers (default 1)");
+    app.add_option("--save", out.save, "Save file (default: the user's data folder, see README)");
+    app.add_option("--assets", out.assets, "Folder with scenes/ and templates/ (default: the source tree's assets)");
+    app.add_option("--scene", out.scene, "Main scene to load instead of MainGameScene");
+    app.add_option("--replay", out.replay, "Script of timed inputs to play (format in README)");
+    app.add_flag("--dev", out.dev, "Developer mode: the developer hot keys N, M and L work");
+    app.add_flag("--verbose", out.verbose, "Write every log line to stderr, not only warnings and errors");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        help << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << "shopfloor: " << e.what() << " (see --help)\n";
+        return 2;
+    }
+    if (!std::isfinite(out.seconds)) {
+        err << "shopfloor: --seconds must be a finite number\n";
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace shopfloor

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace shopfloor {
+
+struct CommandLine {
+    bool headless = false;
+    double seconds = 10;
+    std::uint64_t seed = 1;
+    std::string save;    // empty: the default save file
+    std::string assets;  // empty: the build's assets folder
+    std::string scene = "MainGameScene";
+    std::string replay;
+    bool dev = false;
+    bool verbose = false;
+};
+
+// Parses the flags. On --help or a bad flag it writes the help or one error
+// line to `err` and returns the exit code (0 or 2); otherwise nothing.
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::ostream& help,
+                                    std::ostream& err);
+
+}  // namespace shopfloor

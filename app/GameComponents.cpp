@@ -1,0 +1,19 @@
+#include "app/GameComponents.h"
+
+#include "engine/EngineComponents.h"
+#include "infrastructure/debug/DebugHotKeysController.h"
+#include "infrastructure/states/GameBootstrapper.h"
+#include "infrastructure/states/LoadingCurtain.h"
+
+namespace shopfloor {
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterEngineComponents(registry);
+
+    // Game frame
+    registry.Register<GameBootstrapper>("GameBootstrapper");
+    registry.Register<LoadingCurtain>("LoadingCurtain");
+    registry.Register<DebugHotKeysController>("DebugHotKeysController");
+}
+
+}  // namespace shopfloor

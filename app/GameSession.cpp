@@ -1,0 +1,69 @@
+#include "app/GameSession.h"
+
+#include "app/GameComponents.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/KeyValueStore.h"
+#include "infrastructure/events/GlobalObjectManager.h"
+#include "infrastructure/saveload/IGameVariables.h"
+#include "infrastructure/services/AllServices.h"
+#include "infrastructure/states/BootstrapState.h"
+#include "infrastructure/states/GameBootstrapper.h"
+
+namespace shopfloor {
+
+GameSession::GameSession(const SessionSettings& settings) {
+    RegisterGameComponents(_registry);
+    _assets = std::make_unique<engine::AssetDatabase>(settings.assets, _registry);
+    _assets->ValidateScene(BootstrapState::BootSceneName);
+    _assets->ValidateScene(settings.mainScene);
+
+    engine::Platform::SetEditor(settings.dev);
+    engine::Random::Seed(settings.seed);
+    engine::Prefs::Use(settings.save.empty() ? engine::KeyValueStore::OpenInMemory()
+                                             : engine::KeyValueStore::Open(settings.save));
+    BootstrapState::MainSceneName = settings.mainScene;
+
+    _world = std::make_unique<engine::World>();
+    _world->SetAssets(_assets.get());
+    _scenes = std::make_unique<engine::SceneManager>(*_world, *_assets);
+    _scenes->LoadScene(BootstrapState::BootSceneName);
+}
+
+GameSession::~GameSession() {
+    // Components unsubscribe from services when destroyed: the world goes first.
+    _scenes.reset();
+    _world.reset();
+    AllServices::Container().Reset();
+    GlobalObjectManager::Release();
+    engine::Prefs::Close();
+}
+
+std::string GameSession::StateName() const {
+    auto* bootstrapper = _world->FindObjectOfType<GameBootstrapper>(true);
+    if (!bootstrapper || !bootstrapper->GetGame()) return {};
+    return bootstrapper->GetGame()->StateMachine.ActiveStateName();
+}
+
+void GameSession::Step(float unscaledDeltaTime) {
+    _world->Step(unscaledDeltaTime);
+    if (_loopFrame == 0 && StateName() == "GameLoopState") _loopFrame = _world->GetTime().frameCount;
+}
+
+nlohmann::ordered_json GameSession::Summary() const {
+    nlohmann::ordered_json summary;
+    const engine::Time& time = _world->GetTime();
+    summary["frames"] = time.frameCount;
+    summary["game_seconds"] = time.time;
+    summary["state"] = StateName();
+    summary["scene"] = _scenes->ActiveSceneName();
+    const IGameVariables* variables = AllServices::Container().Single<IGameVariables>();
+    summary["coins"] = variables ? variables->CoinsCount() : 0;
+    summary["extra_coins"] = variables ? variables->ExtraCoinsCount() : 0;
+    summary["level"] = variables ? variables->LevelNumber() : 0;
+    summary["objects"] = _world->ObjectCount();
+    return summary;
+}
+
+}  // namespace shopfloor

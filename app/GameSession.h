@@ -1,0 +1,58 @@
+#pragma once
+// One run of the game: the world with its assets and scene loading, the save
+// store, and the boot scene whose bootstrapper starts everything else.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/scene/World.h"
+
+namespace shopfloor {
+
+struct SessionSettings {
+    std::filesystem::path assets;
+    std::filesystem::path save;  // empty: an in-memory store (tests)
+    std::uint64_t seed = 1;
+    bool dev = false;
+    std::string mainScene = "MainGameScene";
+};
+
+class GameSession {
+public:
+    // Checks the boot and main scene files first (engine::AssetError for a
+    // broken one, before anything touches the save), then opens the save and
+    // loads the boot scene.
+    explicit GameSession(const SessionSettings& settings);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::World& World() { return *_world; }
+    engine::AssetDatabase& Assets() { return *_assets; }
+    void Step(float unscaledDeltaTime);
+
+    // The active game state's name ("GameLoopState", ...).
+    std::string StateName() const;
+    // The game loop has been entered: input fed now reaches the game's
+    // components (including the HUD made on entering it) in the next frame.
+    bool Playable() const { return _loopFrame != 0; }
+    // Set when a scene failed to load during the run.
+    const std::string& FatalError() const { return _scenes->FailedLoadError(); }
+
+    // The fields of the headless summary that describe the game.
+    nlohmann::ordered_json Summary() const;
+
+private:
+    engine::ComponentRegistry _registry;
+    std::unique_ptr<engine::AssetDatabase> _assets;
+    std::unique_ptr<engine::World> _world;
+    std::unique_ptr<engine::SceneManager> _scenes;
+    std::uint64_t _loopFrame = 0;  // the frame in which the game loop was entered
+};
+
+}  // namespace shopfloor
