@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "engine/EngineComponents.h"
+#include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/debug/DebugHotKeysController.h"
 #include "infrastructure/states/GameBootstrapper.h"
 #include "infrastructure/states/LoadingCurtain.h"
@@ -14,6 +15,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<GameBootstrapper>("GameBootstrapper");
     registry.Register<LoadingCurtain>("LoadingCurtain");
     registry.Register<DebugHotKeysController>("DebugHotKeysController");
+
+    // Shop progression
+    registry.Register<SaveableVariable>("SaveableVariable");
 }
 
 }  // namespace shopfloor

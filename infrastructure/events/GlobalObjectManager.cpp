@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/scene/World.h"
+
 namespace shopfloor {
 
 std::vector<std::unique_ptr<IGlobalObject>>& GlobalObjectManager::GlobalObjects() {
     static std::vector<std::unique_ptr<IGlobalObject>> globalObjects;
     return globalObjects;
+}
+
+std::vector<engine::Ref<engine::SceneObject>>& GlobalObjectManager::SceneObjects() {
+    static std::vector<engine::Ref<engine::SceneObject>> sceneObjects;
+    return sceneObjects;
+}
+
+void GlobalObjectManager::Retain(engine::SceneObject* object) {
+    if (!object) return;
+    object->GetWorld().DontDestroyOnLoad(object);
+    SceneObjects().emplace_back(object);
 }
 
 void GlobalObjectManager::Retain(IGlobalObject* obj) {
@@ -22,6 +35,11 @@ void GlobalObjectManager::Release() {
     GlobalObjects().clear();
     for (auto& obj : objects) obj->Release();
     objects.clear();
+    auto sceneObjects = std::move(SceneObjects());
+    SceneObjects().clear();
+    for (auto& object : sceneObjects) {
+        if (engine::SceneObject* o = object.Get()) o->GetWorld().Destroy(o);
+    }
     ResourcesCleanUp();
 }
 

@@ -3,7 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Object.h"
 #include "infrastructure/events/IGlobalObject.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace shopfloor {
 
@@ -11,6 +16,8 @@ class GlobalObjectManager {
 public:
     // Takes ownership; retaining an object twice keeps it once.
     static void Retain(IGlobalObject* obj);
+    // Keeps the scene object across scene loads until Release destroys it.
+    static void Retain(engine::SceneObject* object);
     // Calls Release() on every retained object in retention order, then frees them.
     static void Release();
     // Frees loaded assets nothing references any more; there are none to free yet.
@@ -18,6 +25,7 @@ public:
 
 private:
     static std::vector<std::unique_ptr<IGlobalObject>>& GlobalObjects();
+    static std::vector<engine::Ref<engine::SceneObject>>& SceneObjects();
 };
 
 }  // namespace shopfloor

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "app/ReplayScript.h"
+#include "tests/support/TestSupport.h"
+
+namespace shopfloor {
+namespace {
+
+struct RunResult {
+    int code;
+    nlohmann::json summary;
+    std::string err;
+};
+
+RunResult RunGame(std::vector<std::string> args) {
+    std::vector<const char*> argv{"shopfloor"};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    CommandLine options;
+    std::ostringstream out, err;
+    if (auto code = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options, out, err)) {
+        return {*code, {}, err.str()};
+    }
+    const int code = RunHeadless(options, out, err);
+    RunResult result{code, {}, err.str()};
+    if (code == 0) result.summary = nlohmann::json::parse(out.str());
+    return result;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+TEST(Headless, PrintsTheSummaryOfTheBootedGame) {
+    testsupport::TempDir dir;
+    RunResult r = RunGame({"--headless", "--seconds", "2", "--save", (dir / "save.db").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.summary["frames"], 120);
+    EXPECT_NEAR(r.summary["game_seconds"].get<double>(), 2.0, 1e-4);
+    EXPECT_EQ(r.summary["state"], "GameLoopState");
+    EXPECT_EQ(r.summary["scene"], "MainGameScene");
+    EXPECT_EQ(r.summary["coins"], 0);
+    EXPECT_EQ(r.summary["level"], 1);
+    EXPECT_GT(r.summary["objects"].get<int>(), 0);
+    EXPECT_TRUE(r.summary.contains("wall_ms_per_frame"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.db")) << "a run that changes nothing writes nothing";
+}
+
+TEST(Headless, DeveloperKeysFromAReplayAreSavedForTheNextRun) {
+    testsupport::TempDir dir;
+    const std::string save = (dir / "save.db").string();
+    WriteFile(dir / "keys.replay", "# coins at one second\n1 key_down M\n1.1 key_up M\n2.0 key_down L  # level up\n");
+    RunResult first = RunGame({"--headless", "--seconds", "3", "--dev", "--save", save, "--replay", (dir / "keys.replay").string()});
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.summary["coins"], 10000);
+    EXPECT_EQ(first.summary["level"], 2);
+
+    RunResult second = RunGame({"--headless", "--seconds", "1", "--save", save});
+    EXPECT_EQ(second.summary["coins"], 10000);
+    EXPECT_EQ(second.summary["level"], 2);
+
+    // Without developer mode the keys do nothing.
+    RunResult third = RunGame({"--headless", "--seconds", "3", "--save", save, "--replay", (dir / "keys.replay").string()});
+    EXPECT_EQ(third.summary["coins"], 10000);
+}
+
+TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "assets/scenes");
+    std::filesystem::create_directories(dir / "assets/templates");
+    std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "scenes/BootScene.json", dir / "assets/scenes");
+    WriteFile(dir / "assets/scenes/MainGameScene.json", R"({"objects": [{"name": "Shop", "components": [{"type": "Nope"}]}]})");
+    WriteFile(dir / "bad.replay", "0.5 axis 0 1\n1 jump\n");
+    const std::string save = (dir / "save.db").string();
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {{"--headless", "--sconds", "3"}, "--sconds"},
+        {{"--headless", "--seconds", "-1"}, "--seconds"},
+        {{"--headless", "--seed", "abc"}, "--seed"},
+        {{"--headless", "--assets", (dir / "missing").string()}, "does not exist"},
+        {{"--headless", "--assets", (dir / "assets").string(), "--save", save}, "unknown component type \"Nope\""},
+        {{"--headless", "--replay", (dir / "bad.replay").string()}, "bad.replay:2: unknown event \"jump\""},
+        {{"--headless", "--scene", "NoSuchScene", "--save", save}, "no scene \"NoSuchScene\""},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunGame(c.args);
+        EXPECT_EQ(r.code, 2) << c.fragment;
+        EXPECT_NE(r.err.find(c.fragment), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(save)) << "nothing is written to the save before the scene has loaded";
+}
+
+TEST(ReplayScript, MalformedLinesAreRefusedWithTheirLineNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 key_down", "x:1: expected \"T key_down KEY\""},
+        {"# fine\n2 key_down Nope", "x:2: unknown key \"Nope\""},
+        {"abc key_up M", "x:1: \"abc\" is not a time"},
+        {"1 axis 2 0", "x:1: axis values lie between -1 and 1"},
+        {"\n\n1 pointer_down 10", "x:3: expected \"T pointer_down X Y\""},
+        {"1 click", "x:1: expected \"T click PATH\""},
+        {"-1 key_down M", "x:1: \"-1\" is not a time"},
+    };
+    for (const auto& [text, expected] : cases) {
+        try {
+            ReplayScript::Parse(text, "x");
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
+    const auto script = ReplayScript::Parse("2 key_up M # late\n1 key_down M\n1.5 click Hud/Button\n", "x");
+    ASSERT_EQ(script.Events().size(), 3u);
+    EXPECT_EQ(script.Events()[0].kind, ReplayEvent::Kind::KeyDown) << "sorted by time";
+    EXPECT_EQ(script.Events()[1].path, "Hud/Button");
+}
+
+TEST(CommandLine, HelpListsEveryFlag) {
+    CommandLine options;
+    std::ostringstream out, err;
+    const char* argv[] = {"shopfloor", "--help"};
+    EXPECT_EQ(ParseCommandLine(2, argv, options, out, err), 0);
+    for (const char* flag : {"--headless", "--seconds", "--seed", "--save", "--assets", "--scene", "--dev", "--replay", "--verbose"}) {
+        EXPECT_NE(out.str().find(flag), std::string::npos) << flag;
+    }
+}
+
+}  // namespace
+}  // namespace shopfloor

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/EngineComponents.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/scene/World.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using engine::AssetError;
+using engine::Ref;
+using engine::SceneObject;
+
+int g_awakes = 0;
+
+enum class Mood { Happy, Sad };
+
+struct Level {
+    int count = 0;
+    float speed = 0;
+    static void Describe(engine::Fields<Level>& f) { f.Field("count", &Level::count).Field("speed", &Level::speed); }
+};
+
+class Station : public engine::Component {
+public:
+    int size = 1;
+    float duration = 0;
+    std::string label;
+    bool open = false;
+    Mood mood = Mood::Happy;
+    engine::Vector3 offset;
+    std::vector<Level> levels;
+    Ref<SceneObject> point;
+    Ref<Station> next;
+    std::vector<Ref<SceneObject>> waypoints;
+
+    static void Describe(engine::Fields<Station>& f) {
+        f.Field("size", &Station::size).Field("duration", &Station::duration).Field("label", &Station::label);
+        f.Field("open", &Station::open).Field("mood", &Station::mood).Field("offset", &Station::offset);
+        f.Field("levels", &Station::levels).Field("point", &Station::point).Field("next", &Station::next);
+        f.Field("waypoints", &Station::waypoints);
+    }
+
+protected:
+    void Awake() override { ++g_awakes; }
+};
+
+class Needy : public engine::Component {
+public:
+    Ref<Station> station;
+    static void Describe(engine::Fields<Needy>& f) { f.Field("station", &Needy::station).Required(); }
+};
+
+}  // namespace
+
+template <>
+struct engine::EnumNames<Mood> {
+    static constexpr std::pair<Mood, const char*> Table[] = {{Mood::Happy, "Happy"}, {Mood::Sad, "Sad"}};
+};
+
+namespace {
+
+class SceneFileTest : public ::testing::Test {
+protected:
+    SceneFileTest() {
+        engine::RegisterEngineComponents(registry);
+        registry.Register<Station>("Station");
+        registry.Register<Needy>("Needy");
+        std::filesystem::create_directories(dir / "scenes");
+        std::filesystem::create_directories(dir / "templates/Stations");
+        g_awakes = 0;
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(dir.Path() / relative) << text;
+        assets.ClearCache();
+    }
+    std::string ErrorOf(const std::string& scene) {
+        try {
+            assets.ValidateScene(scene);
+        } catch (const AssetError& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    testsupport::TempDir dir;
+    engine::ComponentRegistry registry;
+    engine::AssetDatabase assets{dir.Path(), registry};
+    engine::World world;
+};
+
+TEST_F(SceneFileTest, TemplatesWithOverridesAndReferencesAreBuiltAndWired) {
+    Write("templates/Stations/Wash.json", R"({
+        "name": "Wash",
+        "components": [{"type": "Station", "size": 3, "point": "Queue/Point", "waypoints": ["Queue", "Queue/Point"]}],
+        "children": [{"name": "Queue", "position": [0, 0, 2], "children": [{"name": "Point"}]}]
+    })");
+    Write("scenes/Shop.json", R"({"objects": [
+        {"template": "Stations/Wash", "name": "Wash1", "position": [5, 0, 0],
+         "overrides": {"#Station": {"size": 5, "mood": "Sad", "next": "Wash2", "levels": [{"count": 2, "speed": 1.5}]},
+                       "Queue": {"active": false}}},
+        {"template": "Stations/Wash", "name": "Wash2"}
+    ]})");
+    engine::SceneManager scenes(world, assets);
+    engine::Scene& scene = scenes.LoadScene("Shop");
+    SceneObject* wash1 = scene.Find("Wash1");
+    SceneObject* wash2 = scene.Find("Wash2");
+    ASSERT_TRUE(wash1 && wash2);
+    auto* station1 = wash1->GetComponent<Station>();
+    auto* station2 = wash2->GetComponent<Station>();
+    EXPECT_EQ(station1->size, 5);
+    EXPECT_EQ(station2->size, 3) << "overrides change one instance only";
+    EXPECT_EQ(station1->mood, Mood::Sad);
+    ASSERT_EQ(station1->levels.size(), 1u);
+    EXPECT_FLOAT_EQ(station1->levels[0].speed, 1.5f);
+    EXPECT_EQ(station1->next.Get(), station2);
+    EXPECT_EQ(station1->point.Get(), wash1->Find("Queue/Point")) << "template paths resolve inside the instance";
+    EXPECT_EQ(station2->point.Get(), wash2->Find("Queue/Point"));
+    ASSERT_EQ(station1->waypoints.size(), 2u);
+    EXPECT_EQ(station1->waypoints[0].Get(), wash1->Find("Queue"));
+    EXPECT_FALSE(wash1->Find("Queue")->ActiveSelf());
+    EXPECT_NEAR(wash1->Find("Queue/Point")->Position().x, 5, 1e-5);
+    EXPECT_NEAR(wash1->Find("Queue/Point")->Position().z, 2, 1e-5);
+    EXPECT_EQ(g_awakes, 2);
+}
+
+TEST_F(SceneFileTest, BrokenFilesAreRefusedWithOneLineNamingWhereAndNothingRuns) {
+    Write("templates/Stations/Wash.json", R"({"name": "Wash", "components": [{"type": "Station"}]})");
+    Write("templates/Stations/Loop.json", R"({"name": "Loop", "children": [{"template": "Stations/Loop"}]})");
+    struct Case {
+        const char* scene;
+        std::vector<std::string> expected;  // fragments of the message
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "size": 1}]}, )",
+         {"Broken.json", "not valid JSON", "line 1"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Stattion"}]}]})",
+         {"Broken.json", "object \"A\"", "unknown component type \"Stattion\""}},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Station", "sise": 1}]}]}]})",
+         {"object \"A/B\"", "component Station", "unknown field \"sise\""}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "size": "big"}]}]})",
+         {"object \"A\"", "component Station", "field \"size\"", "expected an integer"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "mood": "Angry"}]}]})",
+         {"field \"mood\"", "unknown value \"Angry\""}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "levels": [{"count": 1, "sped": 2}]}]}]})",
+         {"field \"levels\"", "element 0", "unknown field \"sped\""}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "next": "Nowhere"}]}]})",
+         {"object \"A\"", "component Station", "field \"next\"", "no object at path \"Nowhere\""}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "next": "B"}]}, {"name": "B"}]})",
+         {"field \"next\"", "has no Station"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Needy"}]}]})",
+         {"component Needy", "field \"station\"", "required"}},
+        {R"({"objects": [{"template": "Stations/Missing", "name": "M"}]})", {"object \"M\"", "no template \"Stations/Missing\""}},
+        {R"({"objects": [{"template": "Stations/Wash", "overrides": {"Nope#Station": {"size": 2}}}]})",
+         {"override \"Nope#Station\"", "no object \"Nope\""}},
+        {R"({"objects": [{"template": "Stations/Loop"}]})", {"contains itself"}},
+        {R"({"objects": [{"name": "A", "colour": 1}]})", {"object \"A\"", "unknown key \"colour\""}},
+        {R"({"objects": [{"name": "A"}, {"name": "A"}]})", {"object \"A\"", "two root objects"}},
+    };
+    for (const Case& c : cases) {
+        Write("scenes/Broken.json", c.scene);
+        const std::string message = ErrorOf("Broken");
+        for (const std::string& fragment : c.expected) {
+            EXPECT_NE(message.find(fragment), std::string::npos) << c.scene << "\n  gave: " << message;
+        }
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+    EXPECT_EQ(g_awakes, 0) << "no hook of a refused file runs";
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST_F(SceneFileTest, AsyncLoadWaitsForActivationAndReplacesTheOldScene) {
+    Write("scenes/First.json", R"({"objects": [{"name": "Old", "components": [{"type": "Station"}]}, {"name": "Keep"}]})");
+    Write("scenes/Second.json", R"({"objects": [{"name": "New", "components": [{"type": "Station"}]}]})");
+    engine::SceneManager scenes(world, assets);
+    scenes.LoadScene("First");
+    world.DontDestroyOnLoad(world.ActiveScene()->Find("Keep"));
+    Ref<SceneObject> old = world.ActiveScene()->Find("Old");
+
+    auto load = scenes.LoadSceneAsync("Second");
+    load->allowSceneActivation = false;
+    for (int i = 0; i < 5; ++i) world.Step(1.0f / 60);
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    EXPECT_EQ(scenes.ActiveSceneName(), "First");
+    load->allowSceneActivation = true;
+    world.Step(1.0f / 60);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(scenes.ActiveSceneName(), "Second");
+    EXPECT_FALSE(old) << "objects of the old scene are destroyed";
+    EXPECT_NE(world.PersistentScene().Find("Keep"), nullptr);
+}
+
+}  // namespace
