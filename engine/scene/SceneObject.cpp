@@ -68,20 +68,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     const Quaternion worldRotation = Rotation();
     Scene* scene = GetScene();
 
-    // Take ownership of this object from its current owner.
-    std::unique_ptr<SceneObject> self;
-    auto takeFrom = [this, &self](std::vector<std::unique_ptr<SceneObject>>& list) {
-        auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-        if (it != list.end()) {
-            self = std::move(*it);
-            list.erase(it);
-        }
-    };
-    if (_parent) {
-        takeFrom(_parent->_children);
-    } else if (_scene) {
-        takeFrom(_scene->_roots);
-    }
+    std::unique_ptr<SceneObject> self = TakeFromOwner();
     if (!self) return;  // a detached root is owned by whoever built it: use World::AttachRoot
 
     _parent = parent;
@@ -97,6 +84,16 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
     }
     _world->RefreshActive(this);
+}
+
+std::unique_ptr<SceneObject> SceneObject::TakeFromOwner() {
+    auto& list = _parent ? _parent->_children : (_scene ? _scene->_roots : _children);
+    if (&list == &_children) return nullptr;  // detached: owned by whoever built it
+    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    list.erase(it);
+    return self;
 }
 
 Vector3 SceneObject::Position() const {

@@ -123,6 +123,8 @@ private:
     SceneObject(World& world, std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // Releases this object from its parent's or scene's list; nullptr when detached.
+    std::unique_ptr<SceneObject> TakeFromOwner();
 
     World* _world;
     std::string _name;

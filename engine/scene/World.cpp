@@ -93,29 +93,30 @@ void World::Step(float unscaledDeltaTime) {
     g_current = outer;
 }
 
-void World::Guarded(Component* component, const char* what, const std::function<void()>& call) {
+namespace {
+template <class Call>
+void RunGuarded(Component* component, const char* what, Call&& call) {
+    auto report = [&](const char* message) {
+        Log::Error(std::string("Exception in ") + what + " of " + ComponentTypeName(*component) + " on \"" +
+                   component->GetSceneObject().Path() + "\": " + message);
+    };
     try {
         call();
     } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + what + " of " + ComponentTypeName(*component) + " on \"" +
-                   component->GetSceneObject().Path() + "\": " + e.what());
+        report(e.what());
     } catch (...) {
-        Log::Error(std::string("Exception in ") + what + " of " + ComponentTypeName(*component) + " on \"" +
-                   component->GetSceneObject().Path() + "\": unknown exception");
+        report("unknown exception");
     }
+}
+}  // namespace
+
+void World::Guarded(Component* component, const char* what, const std::function<void()>& call) {
+    RunGuarded(component, what, call);
 }
 
 template <class Hook>
 void World::CallHook(Component* component, const char* what, Hook hook) {
-    try {
-        (component->*hook)();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + what + " of " + ComponentTypeName(*component) + " on \"" +
-                   component->GetSceneObject().Path() + "\": " + e.what());
-    } catch (...) {
-        Log::Error(std::string("Exception in ") + what + " of " + ComponentTypeName(*component) + " on \"" +
-                   component->GetSceneObject().Path() + "\": unknown exception");
-    }
+    RunGuarded(component, what, [component, hook] { (component->*hook)(); });
 }
 
 void World::RunStarts() {
@@ -299,12 +300,9 @@ SceneObject* World::AttachChild(std::unique_ptr<SceneObject> object, SceneObject
 void World::DontDestroyOnLoad(SceneObject* object) {
     if (!object) return;
     while (object->_parent) object = object->_parent;
-    Scene* from = object->_scene;
-    if (!from || from == _persistent) return;
-    auto it = std::find_if(from->_roots.begin(), from->_roots.end(), [object](const auto& p) { return p.get() == object; });
-    if (it == from->_roots.end()) return;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    from->_roots.erase(it);
+    if (!object->_scene || object->_scene == _persistent) return;
+    std::unique_ptr<SceneObject> owned = object->TakeFromOwner();
+    if (!owned) return;
     object->_scene = _persistent;
     _persistent->_roots.push_back(std::move(owned));
 }
@@ -378,20 +376,7 @@ void World::DestroyNow(SceneObject* object) {
     Walker{this}.Run(object);
 
     // Release ownership: the destructor frees the subtree and empties every Ref to it.
-    std::unique_ptr<SceneObject> owned;
-    auto takeFrom = [object, &owned](std::vector<std::unique_ptr<SceneObject>>& list) {
-        auto it = std::find_if(list.begin(), list.end(), [object](const auto& p) { return p.get() == object; });
-        if (it != list.end()) {
-            owned = std::move(*it);
-            list.erase(it);
-        }
-    };
-    if (object->_parent) {
-        takeFrom(object->_parent->_children);
-    } else if (object->_scene) {
-        takeFrom(object->_scene->_roots);
-    }
-    owned.reset();
+    object->TakeFromOwner().reset();
 }
 
 void World::DestroyComponentNow(Component* component) {
