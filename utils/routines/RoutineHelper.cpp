@@ -1,0 +1,164 @@
+#include "utils/routines/RoutineHelper.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "utils/routines/RoutineHelper_Factory.h"
+#include "utils/routines/RoutineHelper_WaitForSeconds.h"
+#include "utils/routines/RoutineHelper_WaitForSecondsRealtime.h"
+#include "utils/routines/RoutineHelper_WaitUntil.h"
+#include "utils/routines/RoutineHelper_WaitWhile.h"
+#include "utils/routines/RoutineRunner.h"
+
+namespace shopfloor {
+
+std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSecondsRealtime>>
+    RoutineHelper::mWaitForSecondsRealtimePool;
+std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>> RoutineHelper::mWaitForSecondsPool;
+std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitUntil>> RoutineHelper::mWaitUntilPool;
+std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitWhile>> RoutineHelper::mWaitWhilePool;
+std::unique_ptr<RoutineHelper_Factory> RoutineHelper::mFactory;
+std::int64_t RoutineHelper::mRoutineCount = 0;
+
+namespace {
+template <class T>
+std::unique_ptr<RoutineHelper_SimplePool<T>> MakePool() {
+    return std::make_unique<RoutineHelper_SimplePool<T>>(RoutineHelper::WaitPoolCapacity,
+                                                         [] { return std::make_unique<T>(); });
+}
+}  // namespace
+
+void RoutineHelper::EnsureInitialized() {
+    if (mFactory) return;
+    mWaitForSecondsRealtimePool = MakePool<RoutineHelper_WaitForSecondsRealtime>();
+    mWaitForSecondsPool = MakePool<RoutineHelper_WaitForSeconds>();
+    mWaitUntilPool = MakePool<RoutineHelper_WaitUntil>();
+    mWaitWhilePool = MakePool<RoutineHelper_WaitWhile>();
+    mFactory.reset(new RoutineHelper_Factory());
+}
+
+void RoutineHelper::ResetForTests() {
+    RoutineRunner::ForgetInstance();
+    mRoutineCount = 0;
+    mFactory.reset();
+    mWaitForSecondsRealtimePool.reset();
+    mWaitForSecondsPool.reset();
+    mWaitUntilPool.reset();
+    mWaitWhilePool.reset();
+}
+
+RoutineRunner* RoutineHelper::Runner() {
+    EnsureInitialized();
+    return RoutineRunner::Instance();
+}
+
+// --- starting and stopping ---------------------------------------------------
+
+engine::Routine RoutineHelper::CountedRoutine(engine::Routine routine) {
+    ++mRoutineCount;
+    co_await std::move(routine);
+    --mRoutineCount;
+}
+
+engine::RoutineHandle RoutineHelper::StartRoutine(engine::Routine routine) {
+    RoutineRunner* runner = Runner();
+    if (!runner) throw std::logic_error("RoutineHelper::StartRoutine: there is no world to run routines in");
+    return runner->StartRoutine(CountedRoutine(std::move(routine)));
+}
+
+void RoutineHelper::StopRoutine(engine::RoutineHandle handle) {
+    EnsureInitialized();
+    --mRoutineCount;
+    // Without a runner there is nothing left to stop; do not make one for this.
+    if (RoutineRunner* runner = RoutineRunner::ExistingInstance()) runner->StopRoutine(handle);
+}
+
+// --- delayed calls -----------------------------------------------------------
+
+engine::Routine RoutineHelper::DelayNextFrameInvokeRoutine(std::function<void()> action) {
+    co_await engine::WaitForNextFrame{};
+    if (action) action();
+}
+
+// A wait object whose routine is stopped goes down with the routine's frame;
+// the pool makes a new one when it runs empty.
+engine::Routine RoutineHelper::DelayInvokeRoutine(std::function<void()> action, float seconds, bool ignoreTimeScale) {
+    if (ignoreTimeScale) {
+        auto wait = WaitForSecondsRealtimePool().Spawn();
+        co_await wait->Reset(seconds);
+        if (action) action();
+        WaitForSecondsRealtimePool().Despawn(std::move(wait));
+    } else {
+        auto wait = WaitForSecondsPool().Spawn();
+        co_await wait->Reset(seconds);
+        if (action) action();
+        WaitForSecondsPool().Despawn(std::move(wait));
+    }
+}
+
+engine::Routine RoutineHelper::WaitUntilRoutine(std::function<bool()> condition, std::function<void()> action) {
+    auto wait = WaitUntilPool().Spawn();
+    co_await wait->Reset(std::move(condition));
+    if (action) action();
+    WaitUntilPool().Despawn(std::move(wait));
+}
+
+engine::Routine RoutineHelper::WaitWhileRoutine(std::function<bool()> condition, std::function<void()> action) {
+    auto wait = WaitWhilePool().Spawn();
+    co_await wait->Reset(std::move(condition));
+    if (action) action();
+    WaitWhilePool().Despawn(std::move(wait));
+}
+
+engine::RoutineHandle RoutineHelper::DelayNextFrameInvoke(std::function<void()> action) {
+    return StartRoutine(DelayNextFrameInvokeRoutine(std::move(action)));
+}
+
+engine::RoutineHandle RoutineHelper::DelayInvoke(std::function<void()> action, float seconds, bool ignoreTimeScale) {
+    return StartRoutine(DelayInvokeRoutine(std::move(action), seconds, ignoreTimeScale));
+}
+
+engine::RoutineHandle RoutineHelper::WaitUntil(std::function<bool()> condition, std::function<void()> action) {
+    return StartRoutine(WaitUntilRoutine(std::move(condition), std::move(action)));
+}
+
+engine::RoutineHandle RoutineHelper::WaitWhile(std::function<bool()> condition, std::function<void()> action) {
+    return StartRoutine(WaitWhileRoutine(std::move(condition), std::move(action)));
+}
+
+// --- state -------------------------------------------------------------------
+
+RoutineHelper_SimplePool<RoutineHelper_WaitForSecondsRealtime>& RoutineHelper::WaitForSecondsRealtimePool() {
+    EnsureInitialized();
+    return *mWaitForSecondsRealtimePool;
+}
+
+RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>& RoutineHelper::WaitForSecondsPool() {
+    EnsureInitialized();
+    return *mWaitForSecondsPool;
+}
+
+RoutineHelper_SimplePool<RoutineHelper_WaitUntil>& RoutineHelper::WaitUntilPool() {
+    EnsureInitialized();
+    return *mWaitUntilPool;
+}
+
+RoutineHelper_SimplePool<RoutineHelper_WaitWhile>& RoutineHelper::WaitWhilePool() {
+    EnsureInitialized();
+    return *mWaitWhilePool;
+}
+
+int RoutineHelper::PoolTotalSize() {
+    EnsureInitialized();
+    return mWaitForSecondsRealtimePool->QueueCount() + mWaitForSecondsPool->QueueCount() +
+           mWaitUntilPool->QueueCount() + mWaitWhilePool->QueueCount();
+}
+
+std::int64_t RoutineHelper::RoutineCount() { return mRoutineCount; }
+
+RoutineHelper_Factory& RoutineHelper::Factory() {
+    EnsureInitialized();
+    return *mFactory;
+}
+
+}  // namespace shopfloor

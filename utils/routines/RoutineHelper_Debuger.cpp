@@ -1,0 +1,12 @@
+#include "utils/routines/RoutineHelper_Debuger.h"
+
+#include "utils/routines/RoutineHelper.h"
+
+namespace shopfloor {
+
+RoutineHelper_Debuger::Texts RoutineHelper_Debuger::OverlayTexts() const {
+    return {std::to_string(RoutineHelper::RoutineCount()),
+            "Pool Total Size: " + std::to_string(RoutineHelper::PoolTotalSize())};
+}
+
+}  // namespace shopfloor

@@ -1,0 +1,22 @@
+#include "utils/routines/RoutineHelper_WaitForSeconds.h"
+
+#include "engine/scene/World.h"
+
+namespace shopfloor {
+
+namespace {
+float Now() {
+    const engine::World* world = engine::World::Current();
+    return world ? static_cast<float>(world->GetTime().time) : 0.0f;
+}
+}  // namespace
+
+RoutineHelper_WaitForSeconds& RoutineHelper_WaitForSeconds::Reset(float waitSecondTime) {
+    mBeginTime = Now();
+    mWaitSecondsTime = waitSecondTime;
+    return *this;
+}
+
+bool RoutineHelper_WaitForSeconds::KeepWaiting() { return mWaitSecondsTime >= Now() - mBeginTime; }
+
+}  // namespace shopfloor
