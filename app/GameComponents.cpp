@@ -5,6 +5,8 @@
 #include "infrastructure/debug/DebugHotKeysController.h"
 #include "infrastructure/states/GameBootstrapper.h"
 #include "infrastructure/states/LoadingCurtain.h"
+#include "utils/routines/RoutineHelper_Debuger.h"
+#include "utils/routines/RoutineRunner.h"
 
 namespace shopfloor {
 
@@ -18,6 +20,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // Shop progression
     registry.Register<SaveableVariable>("SaveableVariable");
+
+    // Utilities
+    registry.Register<RoutineRunner>("RoutineRunner");
+    registry.Register<RoutineHelper_Debuger>("RoutineHelper_Debuger");
 }
 
 }  // namespace shopfloor

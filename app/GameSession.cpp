@@ -10,6 +10,7 @@
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameBootstrapper.h"
+#include "utils/routines/RoutineHelper.h"
 
 namespace shopfloor {
 
@@ -37,6 +38,7 @@ GameSession::~GameSession() {
     _world.reset();
     AllServices::Container().Reset();
     GlobalObjectManager::Release();
+    RoutineHelper::ResetForTests();
     engine::Prefs::Close();
 }
 

@@ -63,7 +63,7 @@ private:
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
-    bool _enableCalled = false;  // OnEnable ran without a matching OnDisable
+    bool _enableCalled = false;  // OnEnable ran without a matching OnDisable: active and enabled
     bool _startQueued = false;
     bool _destroyed = false;     // OnDestroy ran
 };

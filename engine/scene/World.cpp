@@ -59,7 +59,7 @@ void World::Step(float unscaledDeltaTime) {
         const size_t count = _live.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = _live[i];
-            if (c && c->IsActiveAndEnabled()) CallHook(c, "FixedUpdate", &Component::FixedUpdate);
+            if (c && c->_enableCalled && !c->_destroyed) CallHook(c, "FixedUpdate", &Component::FixedUpdate);
         }
         _time.inFixedStep = false;
         for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep();
@@ -71,7 +71,7 @@ void World::Step(float unscaledDeltaTime) {
         const size_t count = _live.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = _live[i];
-            if (c && c->IsActiveAndEnabled()) CallHook(c, "Update", &Component::Update);
+            if (c && c->_enableCalled && !c->_destroyed) CallHook(c, "Update", &Component::Update);
         }
     }
 
@@ -81,7 +81,7 @@ void World::Step(float unscaledDeltaTime) {
         const size_t count = _live.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = _live[i];
-            if (c && c->IsActiveAndEnabled()) CallHook(c, "LateUpdate", &Component::LateUpdate);
+            if (c && c->_enableCalled && !c->_destroyed) CallHook(c, "LateUpdate", &Component::LateUpdate);
         }
     }
 
