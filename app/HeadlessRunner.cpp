@@ -7,12 +7,12 @@
 
 #include "app/GameSession.h"
 #include "app/ReplayScript.h"
+#include "engine/core/FrameDriver.h"
 #include "engine/platform/Paths.h"
 
 namespace shopfloor {
 
 namespace {
-constexpr float kFixedStep = 1.0f / 60.0f;
 
 std::filesystem::path DefaultAssets() {
 #ifdef SHOPFLOOR_DEFAULT_ASSETS
@@ -54,12 +54,13 @@ int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err
         return 2;
     }
 
-    const auto frames = static_cast<long long>(std::llround(options.seconds / kFixedStep));
+    engine::FixedStepDriver driver;
+    const auto frames = static_cast<long long>(std::llround(options.seconds / engine::FixedStepDriver::kStep));
     const auto started = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < frames; ++frame) {
         // Input waits until the game can take it (after the boot and the load).
         if (replay && session->Playable()) replay->FeedUntil(session->World().GetTime().unscaledTime, session->World());
-        session->Step(kFixedStep);
+        session->Step(driver.NextDelta());
         if (!session->FatalError().empty()) {
             err << "shopfloor: " << session->FatalError() << "\n";
             return 2;
