@@ -87,6 +87,15 @@ struct Quaternion {
     static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static float Angle(const Quaternion& a, const Quaternion& b);
     Quaternion Normalized() const;
+
+    // Normalised component-wise blend along the shorter way, t clamped to 0..1.
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    // The rotation whose forward (+Z) is `forward` and whose up is as close to `up` as possible.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
+    // Turns `from` towards `to` by at most `maxDegrees`.
+    static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 };
 
 struct Color {

@@ -17,6 +17,7 @@ namespace engine {
 
 class SceneObject;
 class World;
+class Collider;
 
 class Component : public Object {
 public:
@@ -51,11 +52,16 @@ protected:
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Trigger reports (see engine/physics/Collider.h): `other` is the collider
+    // of the other object of the pair.
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
 
 private:
     friend class World;
     friend class SceneObject;
     friend class RoutineScheduler;
+    friend class PhysicsSystem;
 
     SceneObject* _owner = nullptr;
     std::int32_t _liveIndex = -1;  // slot in the world's tick list once started
