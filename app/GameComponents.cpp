@@ -1,5 +1,9 @@
 #include "app/GameComponents.h"
 
+#include "core/items/Item.h"
+#include "core/items/ItemFilter.h"
+#include "core/items/ItemProperty.h"
+#include "core/items/ItemsCollection.h"
 #include "engine/EngineComponents.h"
 #include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/debug/DebugHotKeysController.h"
@@ -17,6 +21,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<GameBootstrapper>("GameBootstrapper");
     registry.Register<LoadingCurtain>("LoadingCurtain");
     registry.Register<DebugHotKeysController>("DebugHotKeysController");
+
+    // Items
+    registry.Register<Item>("Item");
+    registry.Register<MoneyProperty>("MoneyProperty");
+    registry.Register<ResourceTypeProperty>("ResourceTypeProperty");
+    registry.Register<ItemFilter>("ItemFilter");
+    registry.Register<ItemsCollection>("ItemsCollection");
 
     // Shop progression
     registry.Register<SaveableVariable>("SaveableVariable");

@@ -284,14 +284,27 @@ struct FieldCodec<Ref<T>> {
             return;
         }
         if (!v.is_string()) throw FieldError("expected an object path, got " + v.dump());
+        // "Path" takes the first fitting component; "Path#Type" the component of that type.
+        std::string path = v.get<std::string>();
+        std::string typeName;
+        if (const size_t hash = path.find('#'); hash != std::string::npos) {
+            typeName = path.substr(hash + 1);
+            path.erase(hash);
+        }
         Ref<T>* target = &out;
-        context.DeferReference(v.get<std::string>(), [target](SceneObject* object) -> std::string {
+        context.DeferReference(path, [target, typeName](SceneObject* object) -> std::string {
             if constexpr (std::is_same_v<T, SceneObject>) {
                 *target = object;
                 return {};
             } else {
-                T* component = object->GetComponent<T>();
-                if (!component) return "object \"" + object->Path() + "\" has no " + ShortTypeName(typeid(T));
+                T* component = nullptr;
+                for (size_t i = 0; i < object->ComponentCount() && !component; ++i) {
+                    Component* c = object->ComponentAt(i);
+                    if (typeName.empty() || ShortTypeName(typeid(*c)) == typeName) component = dynamic_cast<T*>(c);
+                }
+                if (!component) {
+                    return "object \"" + object->Path() + "\" has no " + (typeName.empty() ? ShortTypeName(typeid(T)) : typeName);
+                }
                 *target = component;
                 return {};
             }

@@ -1,0 +1,72 @@
+#pragma once
+// An ordered, capacity-limited collection of items. Moving an item in is two
+// phases: TryRegisterItem reserves its place at once (the layout opens a slot,
+// the capacity counts it), TryAddItem completes it when the item has arrived.
+// While the holder boost runs, every collection's capacity is doubled from its
+// creation-time size.
+#include <vector>
+
+#include "core/items/DoublyLinkedList.h"
+#include "core/items/Item.h"
+#include "engine/assets/Fields.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "infrastructure/events/IClientEventListener.h"
+
+namespace shopfloor {
+
+class ItemFilter;
+
+class ItemsCollection : public engine::Component, public IClientEventListener {
+public:
+    engine::Event<int> ChangeSizeEvent;
+    engine::Event<> ChangeItemsCountEvent;
+    engine::Event<Item*> ItemRegisteredEvent;
+    engine::Event<Item*> ItemAddedEvent;
+    engine::Event<Item*> ItemRemoveEvent;
+
+    // The capacity when the collection was created: the base of the holder boost.
+    int OldSize = 0;
+
+    int Size() const { return _size; }
+    // Always raises ChangeSizeEvent, even when unchanged.
+    void SetSize(int value);
+    int Count() const { return _items.Count(); }
+    int RegisteredCount() const { return static_cast<int>(_registeredItems.size()); }
+    int ContainedCount() const { return Count() - RegisteredCount(); }
+    bool IsEmpty() const { return Count() == 0; }
+    // Full: registered items count.
+    bool IsFool() const { return Count() >= _size; }
+
+    bool CanRegister(const Item*) const { return Count() < _size; }
+    bool CanAdd(const Item* item) const;
+    // Does not check whether the item is in the collection already.
+    bool TryRegisterItem(Item* item, bool toTail);
+    bool TryAddItem(Item* item);
+    bool Contains(const Item* item) const;
+    // The first contained (arrived) item from the head, or from the tail.
+    Item* GetItem(bool isBackEnumerating) const;
+    Item* GetItem(const ItemFilter& filter, bool isBackEnumerating) const;
+    void RemoveItem(Item* item);
+    // Every item, registered ones included, head to tail or tail to head.
+    DoublyLinkedList<engine::Ref<Item>>::Range GetEnumerator(bool isBackEnumerating) const {
+        return isBackEnumerating ? _items.BackEnumerator() : _items.Forward();
+    }
+
+    void OnClientEventHandler(ClientEventType type, const std::vector<std::any>& param) override;
+
+    static void Describe(engine::Fields<ItemsCollection>& f) { f.Field("_size", &ItemsCollection::_size); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool IsRegistered(const Item* item) const;
+
+    int _size = 1;
+    DoublyLinkedList<engine::Ref<Item>> _items;
+    std::vector<Item*> _registeredItems;
+};
+
+}  // namespace shopfloor
