@@ -1,6 +1,10 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
+
 #include "app/GameComponents.h"
+#include "core/items/Item.h"
+#include "core/items/ItemsCollection.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
@@ -65,6 +69,17 @@ nlohmann::ordered_json GameSession::Summary() const {
     summary["extra_coins"] = variables ? variables->ExtraCoinsCount() : 0;
     summary["level"] = variables ? variables->LevelNumber() : 0;
     summary["objects"] = _world->ObjectCount();
+    summary["items"] = _world->FindObjectsOfType<Item>().size();
+    std::vector<const ItemsCollection*> collections;
+    for (const ItemsCollection* c : _world->FindObjectsOfType<ItemsCollection>()) collections.push_back(c);
+    std::stable_sort(collections.begin(), collections.end(), [](const ItemsCollection* a, const ItemsCollection* b) {
+        return a->GetSceneObject().Name() < b->GetSceneObject().Name();
+    });
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const ItemsCollection* c : collections) {
+        list.push_back({{"name", c->GetSceneObject().Name()}, {"count", c->Count()}, {"size", c->Size()}});
+    }
+    summary["collections"] = std::move(list);
     return summary;
 }
 

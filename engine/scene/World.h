@@ -94,6 +94,14 @@ public:
         }
         return nullptr;
     }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& scene : _scenes) {
+            for (const auto& root : scene->_roots) root->GetComponentsInChildren<T>(found, includeInactive);
+        }
+        return found;
+    }
 
     // Runs `call` on `component` the way the frame loop runs hooks: an escaping
     // exception is logged with the object and component named. `what` names the hook.
