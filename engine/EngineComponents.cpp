@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiText.h"
@@ -7,6 +8,8 @@
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Register<Animator>("Animator");
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Register<UiGroup>("UiGroup");
     registry.Register<UiText>("UiText");
     registry.Register<UiButton>("UiButton");
