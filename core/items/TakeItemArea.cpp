@@ -110,9 +110,6 @@ void TakeItemArea::UpdateCurrentGiver() {
 void TakeItemArea::TakeItem() {
     IItemGiver* giver = _currentGiver.Get();
     Item* item = _desiredItem.Get();
-    // Another area may have filled the taker earlier in this frame: leave the
-    // item with its giver rather than take it into no collection.
-    if (_itemTaker->IsFool()) return;
     giver->RemoveItem(item);
     const bool taken = _itemTaker->TryTakeItem(item);
     engine::Log::Info(taken ? "TakeItem true" : "TakeItem false");
