@@ -66,6 +66,7 @@ void TakeItemArea::SetCollecting(bool value) {
 }
 
 void TakeItemArea::Update() {
+    if (!_itemTaker) return;  // refused when created (see Awake)
     UpdateCollectingStatus();
     if (!_isCollecting) return;
     if (_takeTimer > 0) {
