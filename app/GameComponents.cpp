@@ -2,8 +2,15 @@
 
 #include "core/items/Item.h"
 #include "core/items/ItemFilter.h"
+#include "core/items/ItemGiver.h"
 #include "core/items/ItemProperty.h"
+#include "core/items/ItemTaker.h"
 #include "core/items/ItemsCollection.h"
+#include "core/items/ItemsDestroyer.h"
+#include "core/items/MoneyCollector.h"
+#include "core/items/ResourceCreator.h"
+#include "core/items/TakeItemArea.h"
+#include "core/items/TriggerObserver.h"
 #include "engine/EngineComponents.h"
 #include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/debug/DebugHotKeysController.h"
@@ -28,6 +35,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ResourceTypeProperty>("ResourceTypeProperty");
     registry.Register<ItemFilter>("ItemFilter");
     registry.Register<ItemsCollection>("ItemsCollection");
+    registry.Register<ItemGiver>("ItemGiver");
+    registry.Register<ItemTaker>("ItemTaker");
+    registry.Register<TriggerObserver>("TriggerObserver");
+    registry.Register<TakeItemArea>("TakeItemArea");
+    registry.Register<ResourceCreator>("ResourceCreator");
+    registry.Register<ItemsDestroyer>("ItemsDestroyer");
+    registry.Register<MoneyCollector>("MoneyCollector");
 
     // Shop progression
     registry.Register<SaveableVariable>("SaveableVariable");
