@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<UiGroup>("UiGroup");
     registry.Register<UiText>("UiText");
+    registry.Register<UiImage>("UiImage");
     registry.Register<UiButton>("UiButton");
 }
 
