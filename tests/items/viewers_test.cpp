@@ -235,7 +235,7 @@ TEST_F(ViewersTest, TooFewSlotsLeaveTheExtraItemRegisteredAndUnmoved) {
     }
 }
 
-TEST_F(ViewersTest, AViewerWithoutItsCollectionOrMoverIsRefused) {
+TEST_F(ViewersTest, AViewerMoverOrMonitorWithoutWhatItWorksOnIsRefused) {
     struct Case {
         const char* component;
         const char* field;
@@ -246,6 +246,7 @@ TEST_F(ViewersTest, AViewerWithoutItsCollectionOrMoverIsRefused) {
         {R"({"type": "FixPositionItemCollectionViewer", "_itemsCollection": "Pile"})", "_itemMover"},
         {R"({"type": "OnePointItemCollectionViewer", "_itemsCollection": "Pile", "_slot": "Pile"})", "_itemMover"},
         {R"({"type": "BallisticLerpItemMover"})", "_itemsCollection"},
+        {R"({"type": "ItemsCollectionMonitor", "itemsCollection": "Pile"})", "_monitorTextField"},
     };
     for (const Case& c : cases) {
         const std::string message = RefusalOf(
