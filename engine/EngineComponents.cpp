@@ -4,6 +4,7 @@
 #include "engine/fx/ParticleEffect.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Register<UiGroup>("UiGroup");
     registry.Register<UiText>("UiText");
+    registry.Register<UiImage>("UiImage");
     registry.Register<UiButton>("UiButton");
     registry.Register<ParticleEffect>("ParticleEffect");
 }
