@@ -1,5 +1,7 @@
 #include "app/GameComponents.h"
 
+#include "app/ItemsPlaygroundDrivers.h"
+
 #include "core/items/BallisticLerpAndScaleItemMover.h"
 #include "core/items/BallisticLerpItemMover.h"
 #include "core/items/CollectionChangeVibrator.h"
@@ -23,6 +25,7 @@
 #include "core/items/ScaleCreateItemMover.h"
 #include "core/items/StackItemCollectionViewer.h"
 #include "core/items/TakeItemArea.h"
+#include "core/items/TakeItemProgressViewer.h"
 #include "core/items/TriggerObserver.h"
 #include "core/items/UpAnchor.h"
 #include "engine/EngineComponents.h"
@@ -72,9 +75,15 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ItemModelRotator>("ItemModelRotator");
     registry.Register<ItemsCollectionMonitor>("ItemsCollectionMonitor");
     registry.Register<CollectionChangeVibrator>("CollectionChangeVibrator");
+    registry.Register<TakeItemProgressViewer>("TakeItemProgressViewer");
 
     // Shop progression
     registry.Register<SaveableVariable>("SaveableVariable");
+
+    // Stand-ins of the playground scenes
+    registry.Register<PlaygroundShuttle>("PlaygroundShuttle");
+    registry.Register<PlaygroundMoneyDrop>("PlaygroundMoneyDrop");
+    registry.Register<PlaygroundConsumer>("PlaygroundConsumer");
 
     // Utilities
     registry.Register<RoutineRunner>("RoutineRunner");
