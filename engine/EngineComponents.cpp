@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiText.h"
@@ -10,6 +11,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<UiGroup>("UiGroup");
     registry.Register<UiText>("UiText");
     registry.Register<UiButton>("UiButton");
+    registry.Register<BoxCollider>("BoxCollider");
+    registry.Register<SphereCollider>("SphereCollider");
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ World* g_current = nullptr;
 World::World() : _routines(_time), _input(std::make_unique<Input>()) {
     _scenes.push_back(std::unique_ptr<Scene>(new Scene("DontDestroyOnLoad", true)));
     _persistent = _scenes.back().get();
+    _physics = std::make_unique<PhysicsSystem>(*this);
+    AddSystem(_physics.get());
     _previous = g_current;
     g_current = this;
 }
