@@ -8,7 +8,10 @@
 // registration order of the pair's colliders, exits before enters.
 //
 // A collider that leaves the world while overlapping (disabled, its object
-// deactivated or destroyed) is reported as leaving at once, before it goes.
+// deactivated or destroyed) is reported as leaving at once, before it goes;
+// when its object is deactivated, before any component of it is disabled, so
+// both sides hear the exit. An enter still waiting to be reported for it is
+// dropped.
 //
 // Broad phase: a uniform grid over the floor plane (x and z). A collider is
 // re-filed only when it crosses into other cells, so colliders that stand

@@ -217,6 +217,13 @@ void World::ActivateTree(SceneObject* object) {
 
 void World::DeactivateTree(SceneObject* object) {
     if (!object->_activeInHierarchy) return;
+    // Colliders leave first, while every component of the object is still
+    // active: both sides of each pair hear the exit.
+    for (size_t i = 0; i < object->_components.size(); ++i) {
+        auto* collider = dynamic_cast<Collider*>(object->_components[i].get());
+        if (collider && collider->_enableCalled) _physics->Unregister(*collider);
+    }
+    if (!object->_activeInHierarchy) return;  // an exit hook deactivated it already
     object->_activeInHierarchy = false;
     for (size_t i = 0; i < object->_components.size(); ++i) {
         Component* c = object->_components[i].get();
