@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/scene/SceneObject.h"
@@ -18,7 +19,7 @@ bool IsFinite(const Bounds& b) {
            std::isfinite(b.max.y) && std::isfinite(b.max.z);
 }
 
-constexpr size_t kMinBuckets = 1024;
+constexpr size_t kMinBuckets = 64;
 
 std::uint32_t BucketOf(std::int32_t x, std::int32_t z, size_t bucketCount) {
     const std::uint32_t h = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(z) * 19349663u);
@@ -51,6 +52,7 @@ void PhysicsSystem::Register(Collider& collider) {
 void PhysicsSystem::Unregister(Collider& collider) {
     if (collider._physicsSlot < 0) return;
     const auto slot = static_cast<std::uint32_t>(collider._physicsSlot);
+    const std::uint32_t serial = _entries[slot].serial;
     _entries[slot] = Entry{};
     _freeSlots.push_back(slot);
     collider._physicsSlot = -1;
@@ -59,28 +61,56 @@ void PhysicsSystem::Unregister(Collider& collider) {
     // Every pair it belongs to ends now. Sides that were told it entered are
     // told it left; a report still on its way is cut short.
     std::vector<Delivery> deliveries;
-    for (Contact& c : _contacts) {
-        if (c.a != &collider && c.b != &collider) continue;
-        switch (c.state) {
+    for (Contact* c : ContactsOf(serial)) {
+        switch (c->state) {
             case ContactState::Pending:
                 break;
             case ContactState::Inside:
-                if (!c.waitA) deliveries.push_back({c.a, c.b, false});
-                if (!c.waitB) deliveries.push_back({c.b, c.a, false});
+                if (!c->waitA) deliveries.push_back({c->a, c->b, false});
+                if (!c->waitB) deliveries.push_back({c->b, c->a, false});
                 break;
             case ContactState::Leaving:
-                deliveries.push_back({c.a, c.b, false});
-                deliveries.push_back({c.b, c.a, false});
+                deliveries.push_back({c->a, c->b, false});
+                deliveries.push_back({c->b, c->a, false});
                 break;
             case ContactState::Gone:
-                if (c.waitA) deliveries.push_back({c.a, c.b, false});
-                if (c.waitB) deliveries.push_back({c.b, c.a, false});
+                if (c->waitA) deliveries.push_back({c->a, c->b, false});
+                if (c->waitB) deliveries.push_back({c->b, c->a, false});
                 break;
         }
-        c.state = ContactState::Gone;
-        c.waitA = c.waitB = false;
+        c->state = ContactState::Gone;
+        c->waitA = c->waitB = false;
     }
     for (const Delivery& d : deliveries) Deliver(d.self, d.other, d.enter);
+}
+
+std::vector<PhysicsSystem::Contact*> PhysicsSystem::ContactsOf(std::uint32_t serial) {
+    std::vector<Contact*> found;
+    auto newer = [this](std::uint32_t i) { return static_cast<std::uint32_t>(_contacts[i].key); };
+    // Many colliders leaving together (a scene unloads) would each scan every
+    // contact: past a few, an index by the newer side pays for itself.
+    if (!_byNewerValid && ++_scansSinceChange > 8) {
+        _byNewer.resize(_contacts.size());
+        for (std::uint32_t i = 0; i < _byNewer.size(); ++i) _byNewer[i] = i;
+        std::sort(_byNewer.begin(), _byNewer.end(), [&](std::uint32_t l, std::uint32_t r) { return newer(l) < newer(r); });
+        _byNewerValid = true;
+    }
+    if (!_byNewerValid) {
+        for (Contact& c : _contacts) {
+            if ((c.key >> 32) == serial || static_cast<std::uint32_t>(c.key) == serial) found.push_back(&c);
+        }
+        return found;
+    }
+    // As the older side its contacts are one run of keys.
+    const std::uint64_t first = static_cast<std::uint64_t>(serial) << 32;
+    auto byKey = [](const Contact& c, std::uint64_t k) { return c.key < k; };
+    auto it = std::lower_bound(_contacts.begin(), _contacts.end(), first, byKey);
+    const auto end = std::lower_bound(it, _contacts.end(), first + (std::uint64_t{1} << 32), byKey);
+    for (; it != end; ++it) found.push_back(&*it);
+    // As the newer side, through the index.
+    for (std::uint32_t i : std::ranges::equal_range(_byNewer, serial, std::ranges::less{}, newer)) found.push_back(&_contacts[i]);
+    std::sort(found.begin(), found.end(), [](const Contact* l, const Contact* r) { return l->key < r->key; });
+    return found;
 }
 
 size_t PhysicsSystem::ContactCount() const {
@@ -107,12 +137,14 @@ void PhysicsSystem::Refresh(Entry& entry) {
 }
 
 void PhysicsSystem::FileAll() {
-    size_t bucketCount = std::max(_bucketStart.size() > 0 ? _bucketStart.size() - 1 : 0, kMinBuckets);
+    size_t bucketCount = std::max(_triggers.start.empty() ? 0 : _triggers.start.size() - 1, kMinBuckets);
     while (bucketCount < _colliderCount * 2) bucketCount *= 2;
-    _bucketStart.assign(bucketCount + 1, 0);
+    for (Grid* grid : {&_triggers, &_solids}) {
+        grid->start.assign(bucketCount + 1, 0);
+        grid->maxHalfExtent = 0;
+    }
     _bucketOf.resize(_entries.size());
     _large.clear();
-    _maxHalfExtent = 0;
 
     // Count, then place each grid collider in its bucket's range.
     constexpr std::uint32_t kNotFiled = ~0u;
@@ -134,18 +166,22 @@ void PhysicsSystem::FileAll() {
             continue;
         }
         entry.binning = Binning::Grid;
-        _maxHalfExtent = std::max({_maxHalfExtent, halfX, halfZ});
+        Grid& grid = entry.trigger ? _triggers : _solids;
+        grid.maxHalfExtent = std::max({grid.maxHalfExtent, halfX, halfZ});
         const std::uint32_t bucket = BucketOf(static_cast<std::int32_t>(x), static_cast<std::int32_t>(z), bucketCount);
         _bucketOf[slot] = bucket;
-        ++_bucketStart[bucket + 1];
+        ++grid.start[bucket + 1];
     }
-    for (size_t i = 1; i <= bucketCount; ++i) _bucketStart[i] += _bucketStart[i - 1];
-    _bucketFill.assign(_bucketStart.begin(), _bucketStart.end() - 1);
-    _records.resize(_bucketStart[bucketCount]);
+    for (Grid* grid : {&_triggers, &_solids}) {
+        for (size_t i = 1; i <= bucketCount; ++i) grid->start[i] += grid->start[i - 1];
+        grid->fill.assign(grid->start.begin(), grid->start.end() - 1);
+        grid->records.resize(grid->start[bucketCount]);
+    }
     for (std::uint32_t slot = 0; slot < _entries.size(); ++slot) {
         if (_bucketOf[slot] == kNotFiled) continue;
         const Entry& entry = _entries[slot];
-        _records[_bucketFill[_bucketOf[slot]]++] = {entry.bounds, slot, entry.serial, entry.trigger, entry.moved};
+        Grid& grid = entry.trigger ? _triggers : _solids;
+        grid.records[grid.fill[_bucketOf[slot]]++] = {entry.bounds, slot, entry.serial, entry.trigger, entry.moved};
     }
 }
 
@@ -165,28 +201,38 @@ inline void PhysicsSystem::Consider(const Entry& a, std::uint32_t selfSlot, cons
     }
 }
 
+void PhysicsSystem::QueryGrid(const Entry& self, std::uint32_t selfSlot, const Grid& grid) {
+    // A collider of this grid can reach into these bounds only from a cell this close.
+    const Bounds& b = self.bounds;
+    const float reach = grid.maxHalfExtent;
+    const auto cell = [this](float v) { return static_cast<std::int32_t>(std::floor(v / _cellSize)); };
+    const std::int32_t x0 = cell(b.min.x - reach), x1 = cell(b.max.x + reach);
+    const std::int32_t z0 = cell(b.min.z - reach), z1 = cell(b.max.z + reach);
+    const size_t bucketCount = grid.start.size() - 1;
+    _visited.clear();
+    for (std::int32_t x = x0; x <= x1; ++x) {
+        for (std::int32_t z = z0; z <= z1; ++z) {
+            const std::uint32_t bucket = BucketOf(x, z, bucketCount);
+            if (grid.start[bucket] == grid.start[bucket + 1]) continue;
+            if (std::find(_visited.begin(), _visited.end(), bucket) != _visited.end()) continue;
+            _visited.push_back(bucket);
+            for (std::uint32_t i = grid.start[bucket]; i < grid.start[bucket + 1]; ++i) Consider(self, selfSlot, grid.records[i]);
+        }
+    }
+}
+
 void PhysicsSystem::Query(std::uint32_t slot) {
-    // Every collider is filed once, in one bucket or among the large ones, so
-    // visiting each bucket once sees each candidate once.
+    // Every collider is filed once, in one bucket of one grid or among the
+    // large ones, so visiting each bucket once sees each candidate once.
     const Entry& self = _entries[slot];
     if (self.binning == Binning::Large) {
-        for (const Record& r : _records) Consider(self, slot, r);
-    } else if (self.binning == Binning::Grid) {
-        // A collider can reach into these bounds only from a cell this close.
-        const Bounds& b = self.bounds;
-        const auto cell = [this](float v) { return static_cast<std::int32_t>(std::floor(v / _cellSize)); };
-        const std::int32_t x0 = cell(b.min.x - _maxHalfExtent), x1 = cell(b.max.x + _maxHalfExtent);
-        const std::int32_t z0 = cell(b.min.z - _maxHalfExtent), z1 = cell(b.max.z + _maxHalfExtent);
-        const size_t bucketCount = _bucketStart.size() - 1;
-        _visited.clear();
-        for (std::int32_t x = x0; x <= x1; ++x) {
-            for (std::int32_t z = z0; z <= z1; ++z) {
-                const std::uint32_t bucket = BucketOf(x, z, bucketCount);
-                if (std::find(_visited.begin(), _visited.end(), bucket) != _visited.end()) continue;
-                _visited.push_back(bucket);
-                for (std::uint32_t i = _bucketStart[bucket]; i < _bucketStart[bucket + 1]; ++i) Consider(self, slot, _records[i]);
-            }
+        for (const Record& r : _triggers.records) Consider(self, slot, r);
+        if (self.trigger) {
+            for (const Record& r : _solids.records) Consider(self, slot, r);
         }
+    } else if (self.binning == Binning::Grid) {
+        QueryGrid(self, slot, _triggers);
+        if (self.trigger) QueryGrid(self, slot, _solids);
     } else {
         return;
     }
@@ -222,6 +268,7 @@ void PhysicsSystem::MergeContacts() {
         }
     }
     _contacts.swap(_merged);
+    ContactsChanged();
 }
 
 bool PhysicsSystem::Moved(const Collider& collider) const {
@@ -259,6 +306,12 @@ void PhysicsSystem::PhysicsStep() {
         if (c && c->state == ContactState::Pending) Report(*c, true);
     }
     std::erase_if(_contacts, [](const Contact& c) { return c.state == ContactState::Gone; });
+    ContactsChanged();
+}
+
+void PhysicsSystem::ContactsChanged() {
+    _byNewerValid = false;
+    _scansSinceChange = 0;
 }
 
 void PhysicsSystem::Report(Contact& contact, bool enter) {

@@ -70,6 +70,14 @@ private:
         bool trigger;
         bool moved;
     };
+    // Cells hash into a power-of-two number of buckets; cells that share a
+    // bucket only add candidates that the bounds test turns away.
+    struct Grid {
+        std::vector<std::uint32_t> start;  // records of bucket b: [start[b], start[b + 1])
+        std::vector<std::uint32_t> fill;
+        std::vector<Record> records;
+        float maxHalfExtent = 0;  // over its colliders, this step
+    };
     enum class ContactState : std::uint8_t { Pending, Inside, Leaving, Gone };
     struct Contact {
         std::uint64_t key = 0;  // serials of both colliders, the older one high
@@ -97,8 +105,12 @@ private:
     void FileAll();
     void Query(std::uint32_t slot);
     void Consider(const Entry& self, std::uint32_t selfSlot, const Record& candidate);
+    void QueryGrid(const Entry& self, std::uint32_t selfSlot, const Grid& grid);
     void MergeContacts();
     Contact* FindContact(std::uint64_t key);
+    // The contacts of the collider with this serial, in key order.
+    std::vector<Contact*> ContactsOf(std::uint32_t serial);
+    void ContactsChanged();
     bool Moved(const Collider& collider) const;
     void Report(Contact& contact, bool enter);
     void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, bool enter);
@@ -110,17 +122,17 @@ private:
     size_t _colliderCount = 0;
     std::uint32_t _nextSerial = 1;
 
-    // Cells hash into a power-of-two number of buckets; cells that share a
-    // bucket only add candidates that the bounds test turns away.
-    std::vector<std::uint32_t> _bucketStart;  // records of bucket b: [start[b], start[b + 1])
-    std::vector<std::uint32_t> _bucketFill;
-    std::vector<std::uint32_t> _bucketOf;     // by slot, while filing
-    std::vector<Record> _records;             // grid colliders, by bucket
-    std::vector<Record> _large;               // colliders too large for the grid
-    float _maxHalfExtent = 0;                 // over the colliders in the grid, this step
-    std::vector<std::uint32_t> _visited;      // buckets one query has looked at
+    // Triggers and solid colliders are filed apart: a solid one looks among triggers only.
+    Grid _triggers;
+    Grid _solids;
+    std::vector<std::uint32_t> _bucketOf;  // by slot, while filing
+    std::vector<Record> _large;            // colliders too large for the grid
+    std::vector<std::uint32_t> _visited;   // buckets one query has looked at
 
     std::vector<Contact> _contacts;  // sorted by key
+    std::vector<std::uint32_t> _byNewer;  // indices into _contacts by the newer side's serial
+    bool _byNewerValid = false;
+    int _scansSinceChange = 0;
     std::vector<Contact> _merged;
     std::vector<Found> _found;
     std::vector<std::uint64_t> _enters;
