@@ -332,7 +332,7 @@ TEST_F(PhysicsTest, HooksThatDeactivateOrUnloadOthersDuringReportsAreSafe) {
 TEST_F(PhysicsTest, UnloadingACrowdedSceneReportsEveryExitInOrder) {
     world.CreateScene("Shop");
     std::vector<std::string> names;
-    for (int i = 1; i <= 14; ++i) names.push_back("V" + std::to_string(i));
+    for (int i = 1; i <= 14; ++i) names.push_back(std::to_string(i).insert(0, 1, 'V'));
     for (int i = 0; i < 10; ++i) AddSphere(world, names[i].c_str(), {}, 0.5f, false);
     BoxCollider* box = AddBox(world, "Area", {}, true, {2, 2, 2});  // older than some visitors, newer than others
     world.DontDestroyOnLoad(&box->GetSceneObject());
@@ -344,7 +344,7 @@ TEST_F(PhysicsTest, UnloadingACrowdedSceneReportsEveryExitInOrder) {
 
     world.UnloadScene(world.FindScene("Shop"));
     Log expected;
-    for (const std::string& name : names) expected.push_back("Area>Exit:" + name);
+    for (const std::string& name : names) expected.push_back(std::string("Area>Exit:").append(name));
     EXPECT_EQ(TakeLog(), expected);
     EXPECT_TRUE(area->inside.empty());
     EXPECT_EQ(world.Physics().ColliderCount(), 1u);
