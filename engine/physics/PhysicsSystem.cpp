@@ -137,7 +137,7 @@ void PhysicsSystem::Refresh(Entry& entry) {
 }
 
 void PhysicsSystem::FileAll() {
-    size_t bucketCount = std::max(_triggers.start.empty() ? 0 : _triggers.start.size() - 1, kMinBuckets);
+    size_t bucketCount = kMinBuckets;  // about two a collider keeps shared buckets rare
     while (bucketCount < _colliderCount * 2) bucketCount *= 2;
     for (Grid* grid : {&_triggers, &_solids}) {
         grid->start.assign(bucketCount + 1, 0);
