@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleEffect.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
@@ -17,6 +18,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<UiImage>("UiImage");
     registry.Register<UiButton>("UiButton");
     registry.Register<ParticleEffect>("ParticleEffect");
+    registry.Register<BoxCollider>("BoxCollider");
+    registry.Register<SphereCollider>("SphereCollider");
 }
 
 }  // namespace engine
