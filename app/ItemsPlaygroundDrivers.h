@@ -11,7 +11,7 @@
 namespace shopfloor {
 
 // Walks its object back and forth between `_from` and `_to` at `_speed`,
-// resting `_rest` seconds at each end.
+// resting `_rest` seconds at each end, starting with a rest where it stands.
 class PlaygroundShuttle : public engine::Component {
 public:
     static void Describe(engine::Fields<PlaygroundShuttle>& f) {
@@ -20,6 +20,7 @@ public:
     }
 
 protected:
+    void Start() override { _restTimer = _rest; }
     void Update() override;
 
 private:

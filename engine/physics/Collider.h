@@ -3,6 +3,7 @@
 // PhysicsSystem reports every pair that began or stopped overlapping where at
 // least one side is a trigger: OnTriggerEnter / OnTriggerExit run on the
 // components of both objects, each side told about the other collider.
+// An object and its children form one body: their colliders never pair.
 // A collider that is disabled, deactivated or destroyed while overlapping is
 // reported as leaving at once, so nothing keeps a dead collider in its lists.
 #include <cstdint>

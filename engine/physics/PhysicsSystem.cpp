@@ -192,7 +192,8 @@ inline void PhysicsSystem::Consider(const Entry& a, std::uint32_t selfSlot, cons
     if (!a.trigger && !candidate.trigger) return;
     if (candidate.moved && candidate.serial < a.serial) return;  // both moved: the older one's query finds the pair
     const Entry& b = _entries[candidate.slot];
-    if (a.object == b.object) return;
+    // One body: an object's colliders never trigger each other or those of its own parts.
+    if (a.object == b.object || a.object->IsChildOf(b.object) || b.object->IsChildOf(a.object)) return;
     if (!WorldShape::Overlaps(a.shape, b.shape)) return;
     if (a.serial < b.serial) {
         _found.push_back({(static_cast<std::uint64_t>(a.serial) << 32) | b.serial, a.collider, b.collider});

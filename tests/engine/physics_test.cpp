@@ -112,7 +112,7 @@ TEST_F(PhysicsTest, EnterAndExitAreReportedOnceEachToBothSides) {
     EXPECT_TRUE(area->inside.empty());
 }
 
-TEST_F(PhysicsTest, OnlyPairsWithATriggerOnDifferentObjectsReportToEveryEnabledComponent) {
+TEST_F(PhysicsTest, OnlyPairsWithATriggerOnDifferentBodiesReportToEveryEnabledComponent) {
     Watch(AddBox(world, "TriggerA", {0, 0, 0}, true));
     Watch(AddBox(world, "TriggerB", {0.5f, 0, 0}, true));
     Watch(AddBox(world, "Solid1", {10, 0, 0}, false));
@@ -127,6 +127,11 @@ TEST_F(PhysicsTest, OnlyPairsWithATriggerOnDifferentObjectsReportToEveryEnabledC
     off->tag = "Off";
     off->SetEnabled(false);
     AddSphere(world, "Visitor", {30.5f, 0, 0}, 0.5f, false);
+    // A carrier's pickup zone is one body with the carrier: it never reports it.
+    BoxCollider* carrier = AddBox(world, "Carrier", {40, 0, 0}, false);
+    SphereCollider* zone = AddSphere(world, "Zone", {0, 0, 0}, 1.5f, true, &carrier->GetSceneObject());
+    Watch(zone);
+    Watch(AddBox(world, "Part", {0.5f, 0, 0}, false, Vector3::One(), &zone->GetSceneObject()));
 
     Frame(world);
     // Registration order: the pair of the older colliders first, the older side first.

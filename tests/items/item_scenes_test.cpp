@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/items/MoneyCollector.h"
 #include "core/items/ResourceCreator.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/ui/UiText.h"
 #include "tests/items/ItemsFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -47,32 +49,48 @@ protected:
     std::unique_ptr<engine::SceneManager> scenes;
 };
 
-TEST_F(ItemScenesTest, ThePlaygroundWiresPilesTakersAndSinks) {
+TEST_F(ItemScenesTest, ThePlaygroundRunsTheWholeChainOnItsOwn) {
     engine::Scene& scene = scenes->LoadScene("ItemsPlayground");
-    engine::SceneObject* pile = scene.Find("Pile");
-    engine::SceneObject* player = scene.Find("Player");
-    auto* area = player->GetComponent<TakeItemArea>();
-    Step(0.25f);
-    EXPECT_EQ(pile->GetComponent<ItemsCollection>()->ContainedCount(), 3);
+    auto collection = [&](const char* name) { return scene.Find(name)->GetComponent<ItemsCollection>(); };
+    auto monitorText = [&](const char* name) {
+        return scene.Find(std::string(name) + "/Monitor")->GetComponent<engine::UiText>()->text;
+    };
+    Step(1.0f / 60);
+    EXPECT_EQ(collection("Pile")->ContainedCount(), 5) << "the pile starts full";
+    EXPECT_EQ(monitorText("Pile"), "5/5");
 
-    player->GetComponent<TriggerObserver>()->TriggerEnterEvent.Raise(*pile->AddComponent<engine::BoxCollider>());
-    Step(0.25f, 3);
-    EXPECT_EQ(player->GetComponent<ItemsCollection>()->Count(), 2);
-    EXPECT_FALSE(area->IsCollecting()) << "the carried stack is full";
+    // The carrier waits by the pile: boxes fly onto its leaning stack one by one
+    // and the take fill shows.
+    int carriedMax = 0;
+    bool fillSeen = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step(1.0f / 60);
+        carriedMax = std::max(carriedMax, collection("Carrier")->Count());
+        fillSeen |= scene.Find("Carrier/TakeProgress/Group")->ActiveSelf();
+    }
+    EXPECT_GE(carriedMax, 4);
+    EXPECT_TRUE(fillSeen);
 
-    auto* wallet = scene.Find("Wallet")->GetComponent<ItemsCollection>();
-    Put(wallet, AllServices::Container().Single<IItemsFactory>()->CreateMoneyItem({}, 2));
-    EXPECT_EQ(variables->CoinsCount(), 2);
+    // Then it shuttles to the station, which takes the boxes and spends them,
+    // while the till's money is collected into coins.
+    int stationMax = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        Step(1.0f / 60);
+        stationMax = std::max(stationMax, collection("Station")->ContainedCount());
+    }
+    EXPECT_GE(stationMax, 2);
+    EXPECT_GT(variables->CoinsCount(), 20);
+    EXPECT_EQ(variables->CoinsCount() % 2, 0) << "every money item is worth 2";
+    EXPECT_EQ(monitorText("Station"), std::to_string(collection("Station")->Count()) + "/5");
 
-    auto* bin = scene.Find("Bin")->GetComponent<ItemsCollection>();
-    auto* carried = player->GetComponent<ItemsCollection>();
-    Item* box = nullptr;
-    for (const auto& item : carried->GetEnumerator(false)) box = item.Get();
-    carried->RemoveItem(box);
-    Put(bin, box);
-    Step(0.25f);
-    EXPECT_TRUE(wallet->IsEmpty());
-    EXPECT_TRUE(bin->IsEmpty());
+    // Every box sits on the stack of the collection that holds it.
+    for (const char* name : {"Pile", "Carrier", "Station"}) {
+        for (const auto& item : collection(name)->GetEnumerator(false)) {
+            if (collection(name)->Contains(item.Get())) {
+                EXPECT_TRUE(item->GetSceneObject().IsChildOf(scene.Find(name))) << name;
+            }
+        }
+    }
 }
 
 TEST_F(ItemScenesTest, MissingPartsAndUnknownEffectsAreRefusedWithTheObjectAndField) {
