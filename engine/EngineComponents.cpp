@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiText.h"
@@ -13,6 +14,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<UiGroup>("UiGroup");
     registry.Register<UiText>("UiText");
     registry.Register<UiButton>("UiButton");
+    registry.Register<BoxCollider>("BoxCollider");
+    registry.Register<SphereCollider>("SphereCollider");
 }
 
 }  // namespace engine
