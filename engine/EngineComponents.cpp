@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<UiGroup>("UiGroup");
     registry.Register<UiText>("UiText");
     registry.Register<UiButton>("UiButton");
+    registry.Register<UiImage>("UiImage");
     registry.Register<BoxCollider>("BoxCollider");
     registry.Register<SphereCollider>("SphereCollider");
 }
