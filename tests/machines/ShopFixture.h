@@ -74,9 +74,11 @@ protected:
     }
 
     engine::SceneObject& Object(const std::string& path) {
-        engine::SceneObject* object = world->ActiveScene()->Find(path);
-        if (!object) throw std::runtime_error("no object " + path);
-        return *object;
+        // Objects kept across loads live in the persistent scene.
+        for (size_t i = 0; i < world->SceneCount(); ++i) {
+            if (engine::SceneObject* object = world->SceneAt(i)->Find(path)) return *object;
+        }
+        throw std::runtime_error("no object " + path);
     }
     template <class T>
     T& Get(const std::string& path) {
