@@ -55,8 +55,10 @@ void MachineActivatorViewer::OnCurrentSumChanged(int sum) {
 }
 
 engine::Routine MachineActivatorViewer::RefreshText() {
-    const int start = _viewedSum;
     const int finish = _currentSum;
+    // Nothing shown yet (the sum loaded before the label's first frame): start
+    // at the sum itself, not at -1, which would show one more than the price.
+    const int start = _viewedSum < 0 ? finish : _viewedSum;
     float t = 0;
     while (t < _refreshTextDuration) {
         t += GetTime().deltaTime;

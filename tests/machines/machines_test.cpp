@@ -179,6 +179,18 @@ TEST_F(MachinesTest, ThePriceLabelCountsDownToZeroInAbbreviatedDollars) {
     }
 }
 
+TEST_F(MachinesTest, ThePriceLabelNeverShowsMoreThanThePrice) {
+    // The spot's sum loads (and announces itself) before the label has shown anything.
+    std::string scene = MachineJson("Wash", R"(, "_defaultOpen": true)", 100);
+    Load("[" + scene + "]");
+    Frames(2);
+    engine::UiText& label = Get<engine::UiText>("Wash/Open/Body/WashSpot");
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        ASSERT_EQ(label.text, "$100") << "frame " << i;
+    }
+}
+
 // A factory that makes bare arrows, to see what the price label does with one.
 class ArrowFactory : public IBorderArrowFactory {
 public:
