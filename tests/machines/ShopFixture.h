@@ -54,12 +54,18 @@ protected:
         assets.ClearCache();
         return Restart();
     }
+    // A scene of the game's own assets folder.
+    engine::Scene& LoadGameScene(const std::string& name) {
+        _current = &gameAssets;
+        _sceneName = name;
+        return Restart();
+    }
     engine::Scene& Restart() {
         DropWorld();
         world = std::make_unique<engine::World>();
-        world->SetAssets(&assets);
-        scenes = std::make_unique<engine::SceneManager>(*world, assets);
-        return scenes->LoadScene("Shop");
+        world->SetAssets(_current);
+        scenes = std::make_unique<engine::SceneManager>(*world, *_current);
+        return scenes->LoadScene(_sceneName);
     }
     // The scene's refusal, or "" when it loads.
     std::string RefusalOf(const std::string& objects) {
@@ -94,6 +100,7 @@ protected:
     testsupport::TempDir dir;
     engine::ComponentRegistry registry;
     engine::AssetDatabase assets{dir.Path(), registry};
+    engine::AssetDatabase gameAssets{SHOPFLOOR_DEFAULT_ASSETS, registry};
     std::shared_ptr<SaveLoadService> saveLoad = std::make_shared<SaveLoadService>();
     std::shared_ptr<GameVariables> gameVariables;
     std::vector<engine::HapticKind> haptics;
@@ -101,6 +108,9 @@ protected:
     std::unique_ptr<engine::SceneManager> scenes;
 
 private:
+    engine::AssetDatabase* _current = &assets;
+    std::string _sceneName = "Shop";
+
     void DropWorld() {
         scenes.reset();
         world.reset();

@@ -131,7 +131,6 @@ TEST_F(HudTest, TheLevelLabelFollowsTheLevel) {
 }
 
 TEST_F(HudTest, TheHudTemplateCarriesTheCoinCounterItsPlusButtonAndTheLevelLabel) {
-    engine::AssetDatabase gameAssets(SHOPFLOOR_DEFAULT_ASSETS, registry);
     Load("[]");
     gameVariables->AddCoins(1500);
     engine::SceneObject* hud = world->AttachRoot(gameAssets.BuildTemplate(*world, "UI/Hud"), world->ActiveScene());
