@@ -9,12 +9,19 @@
 namespace shopfloor {
 
 void Machine::Awake() {
-    _saveLoadService = AllServices::Container().Single<ISaveLoadService>();
-    if (!_saveLoadService) throw std::logic_error("Machine needs the save service");
+    Prepare();
     _openForm->GetSceneObject().SetActive(false);
     _createForm->GetSceneObject().SetActive(false);
-    _saveKeyPrefix = SaveKeyPrefixStart + GetSceneObject().Name();
     LoadData();
+}
+
+// A machine under a hidden parent has not woken yet when a chain opens or
+// builds it; it saves its new state, and shows it once it wakes and loads it.
+void Machine::Prepare() {
+    if (_saveLoadService) return;
+    _saveLoadService = AllServices::Container().Single<ISaveLoadService>();
+    if (!_saveLoadService) throw std::logic_error("Machine needs the save service");
+    _saveKeyPrefix = SaveKeyPrefixStart + GetSceneObject().Name();
 }
 
 void Machine::LoadData() {
@@ -30,6 +37,7 @@ void Machine::LoadData() {
 }
 
 void Machine::SaveData() {
+    Prepare();
     _saveLoadService->SaveInt(_saveKeyPrefix + _isOpenSaveKey, _isOpen ? 1 : 0);
     _saveLoadService->SaveInt(_saveKeyPrefix + _isCreatedSaveKey, _isCreated ? 1 : 0);
 }

@@ -50,6 +50,8 @@ protected:
     void Start() override { Initialize(); }
 
 private:
+    void Prepare();
+
     engine::Ref<SceneObjectAnimatedActivator> _openForm;
     engine::Ref<SceneObjectAnimatedActivator> _createForm;
     bool _defaultOpen = false;

@@ -257,6 +257,23 @@ TEST_F(MachinesTest, ChainedMachinesFollowTheirPredecessorOnce) {
     EXPECT_TRUE(events.empty()) << "a machine already open is not opened again";
 }
 
+TEST_F(MachinesTest, AChainReachingAMachineInAHiddenHallShowsItWhenTheHallOpens) {
+    std::string groom = MachineJson("Groom");
+    for (size_t at = groom.find("\"Groom/"); at != std::string::npos; at = groom.find("\"Groom/", at + 7)) {
+        groom.insert(at + 1, "Hall/");
+    }
+    Load("[" + MachineJson("Wash") + R"(, {"name": "Hall", "active": false, "children": [)" + groom + R"(]},
+        {"name": "Chain", "components": [{"type": "ByPreviousMachineActivator", "_previousMachine": "Wash",
+           "_triggerAction": "CREATE", "_activatedMachine": "Hall/Groom", "_resultAction": "OPEN"}]}])");
+    Frames(1);
+    Get<Machine>("Wash").CreateMachine();
+    EXPECT_EQ(Stored("Machine_GroomIsOpen"), 1);
+    Object("Hall").SetActive(true);
+    Frames(3);
+    EXPECT_TRUE(Get<Machine>("Hall/Groom").IsOpen());
+    EXPECT_TRUE(Shown("Hall/Groom/Open/Body"));
+}
+
 TEST_F(MachinesTest, TheZoneLightsUpOnlyOnARealChange) {
     Load(R"([{"name": "Zone", "components": [
         {"type": "ActivatableZone", "_zoneSprite": "Zone", "_defaultColor": "#ffffff", "_activeColor": "#00ff00"},
