@@ -130,6 +130,10 @@ public:
         }
         scope.BindAll();
         for (const auto& root : roots) CheckRequired(*root, root->Name(), file.string());
+        for (const SceneCheck& check : _db.Registry().SceneChecks()) {
+            const std::string problem = check(roots);
+            if (!problem.empty()) scope.Fail("", problem);
+        }
         return roots;
     }
 

@@ -16,6 +16,8 @@
 //
 // Building is all or nothing: a broken file throws AssetError with one line
 // naming the file, object, component and field, and nothing of it runs.
+// A built scene also passes the registry's scene checks (rules that span
+// several objects, such as names that must be unique).
 #include <filesystem>
 #include <map>
 #include <memory>

@@ -24,6 +24,11 @@ struct ComponentType {
     std::function<std::string(const Component&)> missingRequired;
 };
 
+// A rule over a whole scene, run once the scene is built and its references
+// bound (before anything of it runs): "" when the scene is fine, else one
+// line naming the objects at fault. The scene is then refused.
+using SceneCheck = std::function<std::string(const std::vector<std::unique_ptr<SceneObject>>& roots)>;
+
 class ComponentRegistry {
 public:
     template <class T>
@@ -61,10 +66,14 @@ public:
     }
     size_t Count() const { return _types.size(); }
 
+    void AddSceneCheck(SceneCheck check) { _sceneChecks.push_back(std::move(check)); }
+    const std::vector<SceneCheck>& SceneChecks() const { return _sceneChecks; }
+
 private:
     std::vector<ComponentType> _types;
     std::unordered_map<std::string, size_t> _byName;
     std::unordered_map<std::type_index, size_t> _byType;
+    std::vector<SceneCheck> _sceneChecks;
 };
 
 }  // namespace engine

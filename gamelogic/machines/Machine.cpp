@@ -1,0 +1,70 @@
+#include "gamelogic/machines/Machine.h"
+
+#include <stdexcept>
+
+#include "engine/scene/SceneObject.h"
+#include "infrastructure/saveload/ISaveLoadService.h"
+#include "infrastructure/services/AllServices.h"
+
+namespace shopfloor {
+
+void Machine::Awake() {
+    Prepare();
+    _openForm->GetSceneObject().SetActive(false);
+    _createForm->GetSceneObject().SetActive(false);
+    LoadData();
+}
+
+// A machine under a hidden parent has not woken yet when a chain opens or
+// builds it; it saves its new state, and shows it once it wakes and loads it.
+void Machine::Prepare() {
+    if (_saveLoadService) return;
+    _saveLoadService = AllServices::Container().Single<ISaveLoadService>();
+    if (!_saveLoadService) throw std::logic_error("Machine needs the save service");
+    _saveKeyPrefix = SaveKeyPrefixStart + GetSceneObject().Name();
+}
+
+void Machine::LoadData() {
+    int stored = 0;
+    _isOpen = _saveLoadService->TryLoadInt(_saveKeyPrefix + _isOpenSaveKey, stored) && stored == 1;
+    _isCreated = _saveLoadService->TryLoadInt(_saveKeyPrefix + _isCreatedSaveKey, stored) && stored == 1;
+    if (_defaultCreated) {
+        _isOpen = true;
+        _isCreated = true;
+    } else if (_defaultOpen) {
+        _isOpen = true;
+    }
+}
+
+void Machine::SaveData() {
+    Prepare();
+    _saveLoadService->SaveInt(_saveKeyPrefix + _isOpenSaveKey, _isOpen ? 1 : 0);
+    _saveLoadService->SaveInt(_saveKeyPrefix + _isCreatedSaveKey, _isCreated ? 1 : 0);
+}
+
+void Machine::Initialize() {
+    if (_isCreated) {
+        CreateMachine();
+    } else if (_isOpen) {
+        OpenMachine();
+    }
+}
+
+void Machine::OpenMachine() {
+    if (_isCreated) return;
+    _isOpen = true;
+    _openForm->Activate();
+    SaveData();
+    OpenMachineEvent.Raise(*this);
+}
+
+void Machine::CreateMachine() {
+    _isOpen = true;
+    _isCreated = true;
+    _openForm->Deactivate();
+    _createForm->Activate();
+    SaveData();
+    CreateMachineEvent.Raise(*this);
+}
+
+}  // namespace shopfloor

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "gamelogic/machines/BorderArrow.h"
+
+namespace shopfloor {
+namespace {
+
+// A 1280 x 720 screen with a 20 px margin: half sizes 620 x 340, centre (640, 360).
+class BorderArrowTest : public ::testing::Test {
+protected:
+    BorderArrow& Arrow(bool viewInScreen, float centerOffZone) {
+        engine::Json fields = {{"_borderOffset", 20}, {"_viewInScreen", viewInScreen}, {"_centerOffZone", centerOffZone}};
+        auto* arrow = world.CreateObject("Arrow")->AddComponent<BorderArrow>();
+        struct NoRefs : engine::ReadContext {
+            void DeferReference(std::string, Binder) override {}
+        } context;
+        engine::Fields<BorderArrow> described;
+        BorderArrow::Describe(described);
+        for (auto& [key, value] : fields.items()) described.Find(key)->read(*arrow, value, context);
+        arrow->SetScreenSize(1280, 720);
+        return *arrow;
+    }
+    engine::World world;
+};
+
+TEST_F(BorderArrowTest, OffScreenTargetsPutTheArrowOnTheEdgeTheyLieBeyond) {
+    const BorderArrow& arrow = Arrow(false, 0);
+    struct Case {
+        engine::Vector2 r;
+        engine::Vector3 at;
+    };
+    const Case cases[] = {
+        {{0, 5000}, {640, 700, 0}},     // straight above: top edge centre
+        {{0, -5000}, {640, 20, 0}},     // straight below
+        {{1240, 680}, {1260, 700, 0}},  // on the diagonal: the right edge wins the tie
+        {{-2000, 100}, {20, 391, 0}},   // left edge, slope 0.05
+        {{300, -1000}, {742, 20, 0}},   // bottom edge, x = 340 / (1000 / 300)
+    };
+    for (const Case& c : cases) {
+        const BorderArrow::Placement p = arrow.Place(c.r);
+        EXPECT_TRUE(p.onBorder);
+        EXPECT_NEAR(p.pivotLocalPosition.x, c.at.x, 1e-3f) << c.r.x << ", " << c.r.y;
+        EXPECT_NEAR(p.pivotLocalPosition.y, c.at.y, 1e-3f) << c.r.x << ", " << c.r.y;
+        EXPECT_EQ(p.direction.x, c.r.x);
+        EXPECT_EQ(p.direction.y, c.r.y);
+    }
+    const BorderArrow::Placement halfScale = arrow.Place({0, 5000}, {0.5f, 2});
+    EXPECT_NEAR(halfScale.pivotLocalPosition.x, 1280, 1e-3f);
+    EXPECT_NEAR(halfScale.pivotLocalPosition.y, 350, 1e-3f);
+}
+
+TEST_F(BorderArrowTest, OnScreenTargetsHideTheArrowUnlessItMayStandOnThem) {
+    const BorderArrow& hiding = Arrow(false, 0);
+    EXPECT_TRUE(hiding.Place({300, 100}).hidden);
+    EXPECT_NEAR(hiding.Place({300, 100}).pivotLocalPosition.x, 6400, 1e-3f);
+    EXPECT_NEAR(hiding.Place({300, 100}).pivotLocalPosition.y, 3600, 1e-3f);
+
+    // Central zone: radius sqrt(0.1) x 620, about 196 px.
+    const BorderArrow& showing = Arrow(true, 0.1f);
+    EXPECT_TRUE(showing.Place({190, 0}).hidden);
+    EXPECT_TRUE(showing.Place({-100, 150}).hidden);
+    const BorderArrow::Placement on = showing.Place({200, 0});
+    EXPECT_FALSE(on.hidden);
+    EXPECT_FALSE(on.onBorder);
+    EXPECT_NEAR(on.pivotLocalPosition.x, 840, 1e-3f);
+    EXPECT_NEAR(on.pivotLocalPosition.y, 360, 1e-3f);
+}
+
+}  // namespace
+}  // namespace shopfloor
