@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavigationSystem.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ World::World() : _routines(_time), _input(std::make_unique<Input>()) {
     _persistent = _scenes.back().get();
     _previous = g_current;
     g_current = this;
+    _navigation = std::make_unique<NavigationSystem>(*this);
+    AddSystem(_navigation.get());
 }
 
 World::~World() {
