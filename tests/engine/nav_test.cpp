@@ -113,4 +113,155 @@ TEST_F(NavTest, AgentWalksAroundAWallToItsDestination) {
     EXPECT_GT(path.Length(), 14.0f);
 }
 
+TEST_F(NavTest, OffMeshDestinationGoesToTheNearestPointOfTheMesh) {
+    AddBox("Desk", 5, 5, {2, 1, 2});
+    struct Case {
+        const char* what;
+        Vector3 asked;
+        Vector3 expected;  // where the agent ends up, within the clearance kept along edges
+    };
+    // The mesh keeps 0.4 m from the floor's edges and the desk's sides.
+    const Case cases[] = {
+        {"beyond the floor edge", {25, 0, 0}, {9.6f, 0, 0}},
+        {"inside the desk", {5, 0, 4.2f}, {5, 0, 3.6f}},
+        {"above the floor", {-3, 4, -3}, {-3, 0, -3}},
+        {"below the floor", {-3, -3, 3}, {-3, 0, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavMeshAgent* agent = AddAgent("Walker", {0, 0, 0});
+        Frames(1);
+        ASSERT_TRUE(agent->SetDestination(c.asked));
+        EXPECT_LT(Horizontal(agent->Destination(), c.expected), 0.25f);
+        EXPECT_NEAR(agent->Destination().y, 0.0f, 0.05f);
+        EXPECT_TRUE(RunUntil([&] { return Arrived(agent); }));
+        EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), agent->Destination()), 0.1f);
+        world.Destroy(&agent->GetSceneObject());
+        Frames(1);
+    }
+}
+
+TEST_F(NavTest, AgentPlacedOffTheMeshIsMovedOntoItWithAWarningNamingIt) {
+    AddBox("Machine", -5, -5, {2, 2, 2});
+    struct Case {
+        const char* what;
+        Vector3 placed;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"on the floor", {2, 0, 2}, false},
+        {"outside the floor", {15, 0, 0}, true},
+        {"inside the machine", {-5, 0, -5}, true},
+        {"high above the floor", {2, 3, 2}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        NavMeshAgent* agent = AddAgent("Shop/Walker", c.placed);
+        Frames(1);
+        ASSERT_TRUE(agent->IsOnNavMesh());
+        const Vector3 p = agent->GetSceneObject().Position();
+        Vector3 onMesh;
+        ASSERT_TRUE(world.Navigation().SamplePosition(c.placed, onMesh));
+        EXPECT_LT(Vector3::Distance(p, onMesh), 0.01f);
+        EXPECT_LE(std::abs(p.x), 9.6f + 0.05f);
+        EXPECT_FALSE(std::abs(p.x + 5) < 1.3f && std::abs(p.z + 5) < 1.3f) << "not in the machine nor its clearance";
+        EXPECT_EQ(log.Count(LogLevel::Warning, "\"Shop/Walker\""), c.warned ? 1 : 0);
+        world.Destroy(&agent->GetSceneObject());
+        Frames(1);
+    }
+}
+
+TEST_F(NavTest, DisabledAgentStandsStillAndRejoinsWhereItsObjectIs) {
+    NavMeshAgent* agent = AddAgent("Walker", {-5, 0, 0});
+    Frames(1);
+    agent->SetDestination({5, 0, 0});
+    Frames(30);
+    agent->SetEnabled(false);
+    const Vector3 stopped = agent->GetSceneObject().Position();
+    EXPECT_GT(stopped.x, -5.0f);
+    Frames(60);
+    EXPECT_EQ(agent->GetSceneObject().Position(), stopped);
+    EXPECT_EQ(agent->Velocity(), Vector3::Zero());
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    EXPECT_EQ(world.Navigation().AgentsInCrowd(), 0);
+
+    // Something else carries the body away meanwhile (a jump into a station).
+    agent->GetSceneObject().SetPosition({0, 0, 6});
+    agent->SetEnabled(true);
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    Frames(30);
+    EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), {0, 0, 6}), 0.01f) << "no destination after rejoining";
+    EXPECT_FALSE(agent->HasDestination());
+}
+
+TEST_F(NavTest, MoveSlidesAlongTheMeshEdgeAndNeverLeavesTheMesh) {
+    AddBox("Wall", 0, 5, {6, 2, 0.4f});
+    struct Case {
+        const char* what;
+        Vector3 start;
+        Vector3 step;  // per frame
+        float limitZ;  // the agent must stay below this z
+        float limitX;  // and below this x
+    };
+    const Case cases[] = {
+        {"into the floor edge", {8, 0, 0}, {0.1f, 0, 0.02f}, 9.65f, 9.65f},
+        {"into the wall", {0, 0, 3}, {0, 0, 0.1f}, 5 - 0.2f - 0.35f, 9.65f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavMeshAgent* agent = AddAgent("Player", c.start);
+        Frames(1);
+        for (int i = 0; i < 60; ++i) {
+            agent->Move(c.step);
+            const Vector3 p = agent->GetSceneObject().Position();
+            ASSERT_LT(p.z, c.limitZ) << "frame " << i;
+            ASSERT_LT(p.x, c.limitX) << "frame " << i;
+            Vector3 onMesh;
+            ASSERT_TRUE(world.Navigation().SamplePosition(p, onMesh));
+            ASSERT_LT(Vector3::Distance(p, onMesh), 0.02f) << "frame " << i;
+            Frames(1);
+        }
+        const Vector3 end = agent->GetSceneObject().Position();
+        EXPECT_GT(Horizontal(end, c.start), 1.0f) << "it moved as far as the edge let it";
+        world.Destroy(&agent->GetSceneObject());
+        Frames(1);
+    }
+}
+
+// Two agents walk head-on along the same line, while a third stands aside
+// with the highest number of all.
+TEST_F(NavTest, LowerPriorityNumberKeepsItsWayInAHeadOnMeeting) {
+    struct Case {
+        int westPriority, eastPriority;
+    };
+    for (const Case c : {Case{10, 90}, Case{90, 10}, Case{40, 60}, Case{50, 50}}) {
+        SCOPED_TRACE(::testing::Message() << "west " << c.westPriority << ", east " << c.eastPriority);
+        NavMeshAgent* west = AddAgent("West", {-8, 0, 0}, c.westPriority);
+        NavMeshAgent* east = AddAgent("East", {8, 0, 0}, c.eastPriority);
+        NavMeshAgent* bystander = AddAgent("Bystander", {0, 0, 8}, 99);
+        Frames(1);
+        west->SetDestination({8, 0, 0});
+        east->SetDestination({-8, 0, 0});
+        float westAside = 0, eastAside = 0, closest = 100;
+        ASSERT_TRUE(RunUntil([&] {
+            westAside = std::max(westAside, std::abs(west->GetSceneObject().Position().z));
+            eastAside = std::max(eastAside, std::abs(east->GetSceneObject().Position().z));
+            closest = std::min(closest, Horizontal(west->GetSceneObject().Position(), east->GetSceneObject().Position()));
+            return Arrived(west) && Arrived(east);
+        }));
+        EXPECT_GT(closest, 0.7f) << "they pass without bumping";
+        if (c.westPriority == c.eastPriority) {
+            EXPECT_NEAR(westAside, eastAside, 0.1f) << "equals share the avoiding";
+            EXPECT_GT(westAside, 0.2f);
+        } else {
+            const float keeper = c.westPriority < c.eastPriority ? westAside : eastAside;
+            const float yielder = c.westPriority < c.eastPriority ? eastAside : westAside;
+            EXPECT_LT(keeper * 3, yielder) << "kept " << keeper << ", yielded " << yielder;
+        }
+        for (NavMeshAgent* agent : {west, east, bystander}) world.Destroy(&agent->GetSceneObject());
+        Frames(1);
+    }
+}
+
 }  // namespace
