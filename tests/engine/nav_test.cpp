@@ -264,4 +264,117 @@ TEST_F(NavTest, LowerPriorityNumberKeepsItsWayInAHeadOnMeeting) {
     }
 }
 
+TEST_F(NavTest, FloorsThatTouchJoinAndInactiveOnesAreNotWalkable) {
+    SceneObject* annex = AddFloor("Annex", {15, 0, 0}, {10, 0.2f, 6});
+    NavMeshAgent* agent = AddAgent("Walker", {0, 0, 0});
+    Frames(1);
+    agent->SetDestination({18, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return Arrived(agent); }));
+    EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), {18, 0, 0}), 0.1f);
+
+    annex->SetActive(false);
+    Frames(1);  // rebuilt without the annex
+    EXPECT_LE(agent->GetSceneObject().Position().x, 9.65f) << "taken back onto the remaining floor";
+    agent->SetDestination({18, 0, 0});
+    EXPECT_LE(agent->Destination().x, 9.65f);
+}
+
+TEST_F(NavTest, AgentsKeepWalkingThroughARebuild) {
+    struct Case {
+        const char* what;
+        bool addObstacle;  // else an explicit Rebuild
+    };
+    for (const Case c : {Case{"a desk is placed", true}, Case{"Rebuild is called", false}}) {
+        SCOPED_TRACE(c.what);
+        NavMeshAgent* agent = AddAgent("Walker", {-8, 0, 0});
+        Frames(1);
+        agent->SetDestination({8, 0, 0});
+        Frames(90);
+        const Vector3 before = agent->GetSceneObject().Position();
+        const float speedBefore = agent->Velocity().Magnitude();
+        ASSERT_GT(speedBefore, 3.0f);
+        SceneObject* desk = nullptr;
+        if (c.addObstacle) {
+            desk = AddBox("Desk", 4, 0, {1, 1, 3});  // across the way ahead
+        } else {
+            world.Navigation().Rebuild();
+        }
+        Frames(1);
+        EXPECT_TRUE(agent->IsOnNavMesh());
+        EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), before), speedBefore * kStep * 1.5f) << "no jump";
+        EXPECT_GT(agent->Velocity().Magnitude(), speedBefore * 0.8f) << "no restart from standing";
+        bool inDesk = false;
+        ASSERT_TRUE(RunUntil([&] {
+            const Vector3 p = agent->GetSceneObject().Position();
+            inDesk = inDesk || (c.addObstacle && std::abs(p.x - 4) < 0.5f && std::abs(p.z) < 1.5f);
+            return Arrived(agent);
+        }));
+        EXPECT_FALSE(inDesk);
+        EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), {8, 0, 0}), 0.1f);
+        world.Destroy(&agent->GetSceneObject());
+        if (desk) world.Destroy(desk);
+        Frames(1);
+    }
+}
+
+TEST_F(NavTest, StoppingDistanceAndTurningRate) {
+    NavMeshAgent* agent = AddAgent("Walker", {0, 0, -6});
+    agent->stoppingDistance = 2;
+    agent->angularSpeed = 90;
+    Frames(1);
+    // Facing +z, sent towards +x: a quarter turn at 90 degrees per second.
+    agent->SetDestination({6, 0, -6});
+    float largestTurn = 0;
+    Quaternion last = agent->GetSceneObject().Rotation();
+    ASSERT_TRUE(RunUntil([&] {
+        const Quaternion now = agent->GetSceneObject().Rotation();
+        largestTurn = std::max(largestTurn, Quaternion::Angle(last, now));
+        last = now;
+        return agent->Velocity().Magnitude() < 0.01f;
+    }));
+    EXPECT_LE(largestTurn, 90 * kStep + 0.01f);
+    const Vector3 facing = agent->GetSceneObject().Forward();
+    EXPECT_GT(facing.x, 0.99f) << "turned to the way it walked";
+    EXPECT_LE(agent->RemainingDistance(), 2.0f);
+    EXPECT_GT(agent->RemainingDistance(), 1.2f) << "stopped near the stopping distance, not at the point";
+}
+
+// The same scene stepped twice on the fixed step ends bit for bit the same.
+TEST(NavDeterminism, SameInputsGiveTheSameWalk) {
+    auto run = [] {
+        World world;
+        world.CreateObject("Floor")->AddComponent<NavFloor>()->size = {20, 0.2f, 20};
+        SceneObject* pillar = world.CreateObject("Pillar");
+        auto* obstacle = pillar->AddComponent<NavObstacle>();
+        obstacle->shape = NavObstacleShape::Cylinder;
+        obstacle->radius = 1.5f;
+        obstacle->height = 2;
+        std::vector<NavMeshAgent*> agents;
+        for (int i = 0; i < 8; ++i) {
+            const float angle = static_cast<float>(i) * 0.785398f;
+            SceneObject* object = world.CreateObject("Agent");
+            object->SetPosition({8 * std::cos(angle), 0, 8 * std::sin(angle)});
+            auto* agent = object->AddComponent<NavMeshAgent>();
+            agent->avoidancePriority = 30 + 5 * i;
+            agents.push_back(agent);
+        }
+        world.Step(kStep);
+        for (NavMeshAgent* agent : agents) agent->SetDestination(-agent->GetSceneObject().Position());
+        std::vector<Vector3> trace;
+        for (int frame = 0; frame < 600; ++frame) {
+            world.Step(kStep);
+            if (frame % 60 == 0) {
+                for (NavMeshAgent* agent : agents) trace.push_back(agent->GetSceneObject().Position());
+            }
+        }
+        for (NavMeshAgent* agent : agents) trace.push_back(agent->GetSceneObject().Position());
+        return trace;
+    };
+    const std::vector<Vector3> first = run();
+    const std::vector<Vector3> second = run();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "sample " << i;
+    EXPECT_GT(Horizontal(first[first.size() - 8], first[0]), 10.0f) << "they crossed the floor";
+}
+
 }  // namespace
