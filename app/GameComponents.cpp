@@ -5,6 +5,7 @@
 #include "core/items/ItemProperty.h"
 #include "core/items/ItemsCollection.h"
 #include "engine/EngineComponents.h"
+#include "gamelogic/characters/AgentMover.h"
 #include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/debug/DebugHotKeysController.h"
 #include "infrastructure/states/GameBootstrapper.h"
@@ -28,6 +29,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ResourceTypeProperty>("ResourceTypeProperty");
     registry.Register<ItemFilter>("ItemFilter");
     registry.Register<ItemsCollection>("ItemsCollection");
+
+    // Characters
+    registry.Register<AgentMover>("AgentMover");
 
     // Shop progression
     registry.Register<SaveableVariable>("SaveableVariable");
