@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/NavPlaygroundWalker.h"
 #include "core/items/Item.h"
 #include "core/items/ItemFilter.h"
 #include "core/items/ItemProperty.h"
@@ -39,6 +40,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // Utilities
     registry.Register<RoutineRunner>("RoutineRunner");
     registry.Register<RoutineHelper_Debuger>("RoutineHelper_Debuger");
+
+    // Playground helpers
+    registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");
 }
 
 }  // namespace shopfloor
