@@ -63,9 +63,11 @@ dtObstacleAvoidanceParams BandParams(int band) {
     p.weightToi = 0.75f + 2.5f * t;
     p.horizTime = 1.0f + 2.0f * t;
     p.gridSize = 33;
-    p.adaptiveDivs = 7;
+    // 13 velocity samples per agent and frame: enough for a shop, and a
+    // thousand agents stay within a few milliseconds.
+    p.adaptiveDivs = 6;
     p.adaptiveRings = 2;
-    p.adaptiveDepth = 2;
+    p.adaptiveDepth = 1;
     return p;
 }
 
@@ -76,7 +78,7 @@ dtCrowdAgentParams AgentParams(const NavMeshAgent& agent, bool avoid, int band) 
     p.height = std::max(agent.height, 0.1f);
     p.maxAcceleration = std::max(agent.acceleration, 0.0f);
     p.maxSpeed = std::max(agent.speed, 0.0f);
-    p.collisionQueryRange = p.radius * 12.0f;
+    p.collisionQueryRange = p.radius * 10.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
@@ -394,7 +396,8 @@ void NavigationSystem::CreateCrowd(int capacity) {
     float maxRadius = _settings.agentRadius;
     for (NavMeshAgent* agent : _agents) maxRadius = std::max(maxRadius, agent->radius);
     _crowd = dtAllocCrowd();
-    _crowd->init(capacity, std::max(maxRadius, 0.5f), _mesh);
+    // The crowd's neighbour grid has cells of three times this radius.
+    _crowd->init(capacity, std::max(maxRadius, 1.0f), _mesh);
     _crowdCapacity = capacity;
     for (int band = 0; band < DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS; ++band) {
         const dtObstacleAvoidanceParams params = BandParams(band);
