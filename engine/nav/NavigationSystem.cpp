@@ -205,6 +205,10 @@ void NavigationSystem::Rebuild() {
     if (BuildMesh()) {
         CreateCrowd(std::max(_crowdCapacity, kMinCrowdCapacity));
         AttachAll(carried);
+    } else if (!_floors.empty()) {
+        Log::Warning(fmt::format("Navigation: the {} active floor(s) from \"{}\" on give no walkable area "
+                                 "(too small, too steep or covered by obstacles); agents wait for a mesh",
+                                 _floors.size(), _floors.front()->GetSceneObject().Path()));
     }
     _lastBuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }

@@ -111,6 +111,10 @@ TEST_F(NavTest, AgentWalksAroundAWallToItsDestination) {
     ASSERT_TRUE(world.Navigation().CalculatePath({0, 0, -5}, {0, 0, 5}, path));
     EXPECT_FALSE(path.partial);
     EXPECT_GT(path.Length(), 14.0f);
+    Vector3 hit;
+    ASSERT_TRUE(world.Navigation().Raycast({0, 0, -5}, {0, 0, 5}, hit));
+    EXPECT_NEAR(hit.z, -0.25f - 0.4f, 0.15f) << "stopped by the wall's clearance";
+    EXPECT_FALSE(world.Navigation().Raycast({-8, 0, -5}, {-8, 0, 5}, hit)) << "clear past the end of the wall";
 }
 
 TEST_F(NavTest, OffMeshDestinationGoesToTheNearestPointOfTheMesh) {
@@ -337,6 +341,59 @@ TEST_F(NavTest, StoppingDistanceAndTurningRate) {
     EXPECT_GT(facing.x, 0.99f) << "turned to the way it walked";
     EXPECT_LE(agent->RemainingDistance(), 2.0f);
     EXPECT_GT(agent->RemainingDistance(), 1.2f) << "stopped near the stopping distance, not at the point";
+}
+
+TEST_F(NavTest, WarpPutsTheAgentOnTheMeshAndDropsItsDestination) {
+    NavMeshAgent* agent = AddAgent("Walker", {0, 0, 0});
+    Frames(1);
+    agent->SetDestination({8, 0, 8});
+    Frames(10);
+    LogCapture log;
+    EXPECT_TRUE(agent->Warp({-30, 0, 0}));
+    EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), {-9.6f, 0, 0}), 0.25f);
+    EXPECT_FALSE(agent->HasDestination());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "a warp asked for is no misplacement";
+    Frames(30);
+    EXPECT_LT(agent->Velocity().Magnitude(), 0.05f);
+
+    agent->SetEnabled(false);
+    EXPECT_TRUE(agent->Warp({3, 0, 3}));
+    EXPECT_EQ(agent->GetSceneObject().Position(), Vector3(3, 0, 3));
+    agent->SetEnabled(true);
+    EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), {3, 0, 3}), 0.01f);
+}
+
+TEST_F(NavTest, TheCrowdGrowsWithoutLosingItsWalkers) {
+    NavMeshAgent* first = AddAgent("First", {-9, 0, -9});
+    Frames(1);
+    first->SetDestination({9, 0, 9});
+    Frames(30);
+    const float speed = first->Velocity().Magnitude();
+    std::vector<NavMeshAgent*> more;
+    for (int i = 0; i < 150; ++i) {
+        more.push_back(AddAgent("More", {-9.0f + static_cast<float>(i % 15) * 1.2f, 0, 2.0f + static_cast<float>(i / 15) * 0.7f}));
+    }
+    EXPECT_EQ(world.Navigation().AgentsInCrowd(), 151);
+    EXPECT_GT(first->Velocity().Magnitude(), speed * 0.8f);
+    EXPECT_TRUE(first->HasDestination());
+    EXPECT_TRUE(RunUntil([&] { return Arrived(first); }));
+}
+
+TEST(NavFloors, FloorsWithoutWalkableAreaAreReportedAndAgentsWait) {
+    World world;
+    SceneObject* floor = world.CreateObject("Counter");
+    floor->AddComponent<NavFloor>()->size = {0.5f, 0.2f, 0.5f};  // narrower than the clearance
+    NavMeshAgent* agent = world.CreateObject("Walker")->AddComponent<NavMeshAgent>();
+    LogCapture log;
+    world.Step(kStep);
+    EXPECT_FALSE(world.Navigation().HasMesh());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "\"Counter\""), 1);
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    EXPECT_EQ(world.Navigation().AgentsWaiting(), 1);
+
+    floor->GetComponent<NavFloor>()->size = {10, 0.2f, 10};
+    world.Navigation().Rebuild();
+    EXPECT_TRUE(agent->IsOnNavMesh());
 }
 
 // The same scene stepped twice on the fixed step ends bit for bit the same.
