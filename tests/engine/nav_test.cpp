@@ -176,6 +176,44 @@ TEST_F(NavTest, AgentPlacedOffTheMeshIsMovedOntoItWithAWarningNamingIt) {
     }
 }
 
+TEST_F(NavTest, ObstaclesCarveByTheirShapeTurnAndHeight) {
+    SceneObject* diamond = AddBox("Diamond", 5, 5, {2, 2, 2});
+    diamond->SetRotation(Quaternion::Euler(0, 45, 0));
+    SceneObject* pillar = world.CreateObject("Pillar");
+    pillar->SetPosition({-5, 0, -5});
+    auto* round = pillar->AddComponent<NavObstacle>();
+    round->shape = NavObstacleShape::Cylinder;
+    round->radius = 1;
+    round->height = 2;
+    round->center = {0, 1, 0};
+    SceneObject* lamp = world.CreateObject("Lamp");  // hangs above head height
+    lamp->SetPosition({5, 2.6f, -5});
+    lamp->AddComponent<NavObstacle>()->size = {2, 0.4f, 2};
+    SceneObject* tableTop = world.CreateObject("TableTop");  // low enough to walk into
+    tableTop->SetPosition({-5, 0.9f, 5});
+    tableTop->AddComponent<NavObstacle>()->size = {2, 0.1f, 2};
+    Frames(1);
+
+    struct Case {
+        const char* what;
+        Vector3 probe;
+        bool walkable;
+    };
+    const Case cases[] = {
+        {"inside the turned box's corner", {6.3f, 0, 5}, false},
+        {"beside the turned box, where it would stand unturned", {6.1f, 0, 6.1f}, true},
+        {"within the pillar's clearance", {-5 + 1.2f, 0, -5}, false},
+        {"past the pillar's clearance", {-5 + 1.6f, 0, -5}, true},
+        {"under the lamp", {5, 0, -5}, true},
+        {"under the table top", {-5, 0, 5}, false},
+    };
+    for (const Case& c : cases) {
+        Vector3 onMesh;
+        ASSERT_TRUE(world.Navigation().SamplePosition(c.probe, onMesh)) << c.what;
+        EXPECT_EQ(Horizontal(onMesh, c.probe) < 0.05f, c.walkable) << c.what;
+    }
+}
+
 TEST_F(NavTest, DisabledAgentStandsStillAndRejoinsWhereItsObjectIs) {
     NavMeshAgent* agent = AddAgent("Walker", {-5, 0, 0});
     Frames(1);
