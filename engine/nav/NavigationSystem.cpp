@@ -296,8 +296,9 @@ bool NavigationSystem::BuildMesh() {
     if (!rcRasterizeTriangles(&ctx, verts.data(), vertCount, tris.data(), areas.data(), triCount, *solid, walkableClimb)) {
         return false;
     }
+    // No ledge filter: the edge of a floor (or a drop too high to step) is a
+    // boundary for the erosion below, which keeps exactly the agents' radius.
     rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
 
     RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());

@@ -136,7 +136,7 @@ TEST_F(NavTest, OffMeshDestinationGoesToTheNearestPointOfTheMesh) {
         NavMeshAgent* agent = AddAgent("Walker", {0, 0, 0});
         Frames(1);
         ASSERT_TRUE(agent->SetDestination(c.asked));
-        EXPECT_LT(Horizontal(agent->Destination(), c.expected), 0.25f);
+        EXPECT_LT(Horizontal(agent->Destination(), c.expected), 0.15f) << "within a voxel";
         EXPECT_NEAR(agent->Destination().y, 0.0f, 0.05f);
         EXPECT_TRUE(RunUntil([&] { return Arrived(agent); }));
         EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), agent->Destination()), 0.1f);
@@ -388,7 +388,7 @@ TEST_F(NavTest, WarpPutsTheAgentOnTheMeshAndDropsItsDestination) {
     Frames(10);
     LogCapture log;
     EXPECT_TRUE(agent->Warp({-30, 0, 0}));
-    EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), {-9.6f, 0, 0}), 0.25f);
+    EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), {-9.6f, 0, 0}), 0.1f);
     EXPECT_FALSE(agent->HasDestination());
     EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "a warp asked for is no misplacement";
     Frames(30);
