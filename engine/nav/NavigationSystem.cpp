@@ -496,12 +496,15 @@ void NavigationSystem::UpdatePriorityBands() {
 void NavigationSystem::RequestTarget(NavMeshAgent* agent) {
     std::uint64_t ref = 0;
     Vector3 onMesh;
-    if (!FindNearest(agent->_requestedDestination, std::numeric_limits<float>::infinity(), ref, onMesh)) return;
-    agent->_destination = onMesh;
-    float pos[3];
-    ToArray(onMesh, pos);
-    agent->_targetRequested = _crowd->requestMoveTarget(agent->_crowdIndex, static_cast<dtPolyRef>(ref), pos);
     agent->_stopped = false;
+    agent->_targetRequested = false;
+    float pos[3];
+    if (FindNearest(agent->_requestedDestination, std::numeric_limits<float>::infinity(), ref, onMesh)) {
+        agent->_destination = onMesh;
+        ToArray(onMesh, pos);
+        agent->_targetRequested = _crowd->requestMoveTarget(agent->_crowdIndex, static_cast<dtPolyRef>(ref), pos);
+    }
+    if (!agent->_targetRequested) _crowd->resetMoveTarget(agent->_crowdIndex);  // not on to the previous one
 }
 
 // --- queries -----------------------------------------------------------------
