@@ -1,7 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "app/ItemsPlaygroundDrivers.h"
-
+#include "app/NavPlaygroundWalker.h"
 #include "core/items/BallisticLerpAndScaleItemMover.h"
 #include "core/items/BallisticLerpItemMover.h"
 #include "core/items/CollectionChangeVibrator.h"
@@ -29,6 +29,7 @@
 #include "core/items/TriggerObserver.h"
 #include "core/items/UpAnchor.h"
 #include "engine/EngineComponents.h"
+#include "gamelogic/characters/AgentMover.h"
 #include "gamelogic/machines/ActivatableZone.h"
 #include "gamelogic/machines/BorderArrow.h"
 #include "gamelogic/machines/ByPreviousMachineActivator.h"
@@ -96,6 +97,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CollectionChangeVibrator>("CollectionChangeVibrator");
     registry.Register<TakeItemProgressViewer>("TakeItemProgressViewer");
 
+    // Characters
+    registry.Register<AgentMover>("AgentMover");
+
     // Shop progression
     registry.Register<SaveableVariable>("SaveableVariable");
     registry.Register<Machine>("Machine");
@@ -131,6 +135,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // Utilities
     registry.Register<RoutineRunner>("RoutineRunner");
     registry.Register<RoutineHelper_Debuger>("RoutineHelper_Debuger");
+
+    // Playground helpers
+    registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");
 }
 
 }  // namespace shopfloor
