@@ -9,15 +9,7 @@ namespace shopfloor {
 void DynamicStackItemCollectionViewer::Start() {
     _itemsCollection->ItemRegisteredEvent.Add(this, &DynamicStackItemCollectionViewer::OnItemRegistered);
     _itemsCollection->ItemRemoveEvent.Add(this, &DynamicStackItemCollectionViewer::OnItemRemoved);
-    for (const auto& held : _itemsCollection->GetEnumerator(false)) {
-        Item* item = held.Get();
-        if (!item) continue;
-        if (ItemSlot* slot = ItemSlot::FindFree(_slots)) {
-            slot->PlaceAtOnce(*item);
-        } else {
-            LogNoFreeSlot(*this, *item);
-        }
-    }
+    PlaceHeldItems(*this, *_itemsCollection, _slots);
 }
 
 void DynamicStackItemCollectionViewer::OnDestroy() {

@@ -9,15 +9,7 @@ void StackItemCollectionViewer::Start() {
     _itemsCollection->ItemRemoveEvent.Add(this, &StackItemCollectionViewer::OnItemRemoved);
     // A pile filled before this frame: placed at once; the slots keep their
     // authored positions until the first change.
-    for (const auto& held : _itemsCollection->GetEnumerator(false)) {
-        Item* item = held.Get();
-        if (!item) continue;
-        if (ItemSlot* slot = ItemSlot::FindFree(_slots)) {
-            slot->PlaceAtOnce(*item);
-        } else {
-            LogNoFreeSlot(*this, *item);
-        }
-    }
+    PlaceHeldItems(*this, *_itemsCollection, _slots);
 }
 
 void StackItemCollectionViewer::OnDestroy() {

@@ -15,4 +15,17 @@ void LogNoSlot(const engine::Component& viewer, const Item& item) {
                         item.GetSceneObject().Name() + "\" has no slot");
 }
 
+void PlaceHeldItems(const engine::Component& viewer, const ItemsCollection& collection,
+                    const std::vector<engine::Ref<ItemSlot>>& slots) {
+    for (const auto& held : collection.GetEnumerator(false)) {
+        Item* item = held.Get();
+        if (!item) continue;
+        if (ItemSlot* slot = ItemSlot::FindFree(slots)) {
+            slot->PlaceAtOnce(*item);
+        } else {
+            LogNoFreeSlot(viewer, *item);
+        }
+    }
+}
+
 }  // namespace shopfloor

@@ -1,6 +1,11 @@
 #pragma once
-// The lines collection viewers write when their slots do not fit the collection.
+// Shared steps of the collection viewers, and the lines they write when their
+// slots do not fit the collection.
+#include <vector>
+
 #include "core/items/Item.h"
+#include "core/items/ItemSlot.h"
+#include "core/items/ItemsCollection.h"
 #include "engine/scene/Component.h"
 
 namespace shopfloor {
@@ -9,5 +14,10 @@ namespace shopfloor {
 void LogNoFreeSlot(const engine::Component& viewer, const Item& item);
 // An item of the collection holds no slot of the viewer.
 void LogNoSlot(const engine::Component& viewer, const Item& item);
+
+// Places every item already in the collection, head to tail, at once in the
+// next free slot; items beyond the slots are logged and left where they are.
+void PlaceHeldItems(const engine::Component& viewer, const ItemsCollection& collection,
+                    const std::vector<engine::Ref<ItemSlot>>& slots);
 
 }  // namespace shopfloor
