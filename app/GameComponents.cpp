@@ -1,9 +1,23 @@
 #include "app/GameComponents.h"
 
+#include "core/items/BallisticLerpAndScaleItemMover.h"
+#include "core/items/BallisticLerpItemMover.h"
+#include "core/items/CollectionChangeVibrator.h"
+#include "core/items/DirectionLerpItemMover.h"
+#include "core/items/DynamicStackItemCollectionViewer.h"
+#include "core/items/FixPositionItemCollectionViewer.h"
 #include "core/items/Item.h"
 #include "core/items/ItemFilter.h"
+#include "core/items/ItemModelRotator.h"
+#include "core/items/ItemMover.h"
 #include "core/items/ItemProperty.h"
+#include "core/items/ItemSlot.h"
 #include "core/items/ItemsCollection.h"
+#include "core/items/ItemsCollectionMonitor.h"
+#include "core/items/OnePointItemCollectionViewer.h"
+#include "core/items/ScaleCreateItemMover.h"
+#include "core/items/StackItemCollectionViewer.h"
+#include "core/items/UpAnchor.h"
 #include "engine/EngineComponents.h"
 #include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/debug/DebugHotKeysController.h"
@@ -28,6 +42,22 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ResourceTypeProperty>("ResourceTypeProperty");
     registry.Register<ItemFilter>("ItemFilter");
     registry.Register<ItemsCollection>("ItemsCollection");
+
+    // Item presentation
+    registry.Register<ItemSlot>("ItemSlot");
+    registry.Register<ItemMover>("ItemMover");
+    registry.Register<DirectionLerpItemMover>("DirectionLerpItemMover");
+    registry.Register<BallisticLerpItemMover>("BallisticLerpItemMover");
+    registry.Register<BallisticLerpAndScaleItemMover>("BallisticLerpAndScaleItemMover");
+    registry.Register<ScaleCreateItemMover>("ScaleCreateItemMover");
+    registry.Register<StackItemCollectionViewer>("StackItemCollectionViewer");
+    registry.Register<DynamicStackItemCollectionViewer>("DynamicStackItemCollectionViewer");
+    registry.Register<UpAnchor>("UpAnchor");
+    registry.Register<FixPositionItemCollectionViewer>("FixPositionItemCollectionViewer");
+    registry.Register<OnePointItemCollectionViewer>("OnePointItemCollectionViewer");
+    registry.Register<ItemModelRotator>("ItemModelRotator");
+    registry.Register<ItemsCollectionMonitor>("ItemsCollectionMonitor");
+    registry.Register<CollectionChangeVibrator>("CollectionChangeVibrator");
 
     // Shop progression
     registry.Register<SaveableVariable>("SaveableVariable");
