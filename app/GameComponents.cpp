@@ -8,15 +8,22 @@
 #include "core/items/FixPositionItemCollectionViewer.h"
 #include "core/items/Item.h"
 #include "core/items/ItemFilter.h"
+#include "core/items/ItemGiver.h"
 #include "core/items/ItemModelRotator.h"
 #include "core/items/ItemMover.h"
 #include "core/items/ItemProperty.h"
 #include "core/items/ItemSlot.h"
+#include "core/items/ItemTaker.h"
 #include "core/items/ItemsCollection.h"
 #include "core/items/ItemsCollectionMonitor.h"
+#include "core/items/ItemsDestroyer.h"
+#include "core/items/MoneyCollector.h"
 #include "core/items/OnePointItemCollectionViewer.h"
+#include "core/items/ResourceCreator.h"
 #include "core/items/ScaleCreateItemMover.h"
 #include "core/items/StackItemCollectionViewer.h"
+#include "core/items/TakeItemArea.h"
+#include "core/items/TriggerObserver.h"
 #include "core/items/UpAnchor.h"
 #include "engine/EngineComponents.h"
 #include "gamelogic/machines/SaveableVariable.h"
@@ -42,6 +49,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ResourceTypeProperty>("ResourceTypeProperty");
     registry.Register<ItemFilter>("ItemFilter");
     registry.Register<ItemsCollection>("ItemsCollection");
+    registry.Register<ItemGiver>("ItemGiver");
+    registry.Register<ItemTaker>("ItemTaker");
+    registry.Register<TriggerObserver>("TriggerObserver");
+    registry.Register<TakeItemArea>("TakeItemArea");
+    registry.Register<ResourceCreator>("ResourceCreator");
+    registry.Register<ItemsDestroyer>("ItemsDestroyer");
+    registry.Register<MoneyCollector>("MoneyCollector");
 
     // Item presentation
     registry.Register<ItemSlot>("ItemSlot");

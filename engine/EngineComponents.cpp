@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/fx/ParticleEffect.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiText.h"
@@ -13,6 +14,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<UiGroup>("UiGroup");
     registry.Register<UiText>("UiText");
     registry.Register<UiButton>("UiButton");
+    registry.Register<ParticleEffect>("ParticleEffect");
 }
 
 }  // namespace engine

@@ -27,11 +27,13 @@ namespace {
 // One file being built: its reference scope and the bindings it waits for.
 class FileScope : public ReadContext {
 public:
-    explicit FileScope(std::string file) : file(std::move(file)) {}
+    FileScope(std::string file, const AssetDatabase& assets) : file(std::move(file)), _assets(assets) {}
 
     void DeferReference(std::string path, Binder bind) override {
         _pending.push_back({std::move(path), std::move(bind), where});
     }
+
+    bool HasTemplate(std::string_view path) const override { return _assets.HasTemplate(path); }
 
     [[noreturn]] void Fail(const std::string& at, const std::string& problem) const {
         throw AssetError(file + ": " + (at.empty() ? "" : at + ": ") + problem);
@@ -73,6 +75,7 @@ private:
         Binder bind;
         std::string where;
     };
+    const AssetDatabase& _assets;
     std::vector<Pending> _pending;
 };
 
@@ -94,7 +97,7 @@ public:
         }
         const Json& json = Load(file);
         _stack.emplace_back(path);
-        FileScope scope(file.string());
+        FileScope scope(file.string(), _db);
         auto root = BuildNode(json, scope, "", true);
         _stack.pop_back();
         if (_stack.empty()) CheckRequired(*root, root->Name(), file.string());
@@ -107,7 +110,7 @@ public:
             throw AssetError("no scene \"" + std::string(name) + "\" (" + file.string() + ")");
         }
         const Json& json = Load(file);
-        FileScope scope(file.string());
+        FileScope scope(file.string(), _db);
         if (!json.is_object()) scope.Fail("", "a scene file holds an object with \"objects\"");
         for (const auto& [key, value] : json.items()) {
             if (key != "objects") scope.Fail("", "unknown key \"" + key + "\"");

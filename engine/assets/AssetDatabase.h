@@ -12,6 +12,7 @@
 // References are object paths: in a scene, from the scene's top ("Root/Child");
 // in a template, from the template's root ("." is the root itself). A field of
 // type Ref<SomeComponent> takes that component from the object at the path.
+// A text field described as a template path must name an existing template.
 //
 // Building is all or nothing: a broken file throws AssetError with one line
 // naming the file, object, component and field, and nothing of it runs.

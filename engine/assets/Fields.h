@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -46,6 +47,12 @@ public:
     using Binder = std::function<std::string(SceneObject* target)>;
     virtual ~ReadContext() = default;
     virtual void DeferReference(std::string path, Binder bind) = 0;
+    // Whether `path` names a template of the assets being read. A context
+    // without an assets folder cannot tell, and accepts every path.
+    virtual bool HasTemplate(std::string_view path) const {
+        (void)path;
+        return true;
+    }
 };
 
 // Enums read from their names (or numbers). Specialise with a Names table:
@@ -85,6 +92,20 @@ public:
     // list that is not empty): a file that leaves it out is refused.
     Fields& Required() {
         if (!_entries.empty()) _entries.back().isSet = _lastIsSet;
+        return *this;
+    }
+
+    // The field added last (a string) is a template path: a path that names
+    // no template is refused while the file is read. Empty means none.
+    Fields& TemplatePath() {
+        if (_entries.empty()) return *this;
+        auto read = std::move(_entries.back().read);
+        _entries.back().read = [read](S& target, const Json& value, ReadContext& context) {
+            read(target, value, context);
+            if (value.is_string() && !value.get<std::string>().empty() && !context.HasTemplate(value.get<std::string>())) {
+                throw FieldError("no template \"" + value.get<std::string>() + "\"");
+            }
+        };
         return *this;
     }
 

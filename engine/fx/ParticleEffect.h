@@ -1,7 +1,8 @@
 #pragma once
 // A particle effect, as data until a renderer draws it: it plays for its
 // duration (or loops), and can be stopped. Placed from a template like any
-// object; `destroyWhenDone` removes a one-shot effect once it has played.
+// object; `destroyWhenDone` removes the effect's object once it is done
+// (played out, or stopped).
 #include "engine/assets/Fields.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
@@ -34,6 +35,8 @@ protected:
     void Update() override;
 
 private:
+    void Finish();
+
     bool _playing = false;
     float _elapsed = 0;
 };

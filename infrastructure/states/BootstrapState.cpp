@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/items/ItemsFactory.h"
 #include "infrastructure/saveload/GameVariables.h"
 #include "infrastructure/saveload/SaveLoadService.h"
 #include "infrastructure/services/AllServices.h"
@@ -36,7 +37,8 @@ void BootstrapState::RegisterServices() {
     auto saveLoad = std::make_shared<SaveLoadService>();
     _services.RegisterSingle<ISaveLoadService>(saveLoad);
     _services.RegisterSingle<IGameVariables>(std::make_shared<GameVariables>(*saveLoad));
-    // Fifth and sixth: the border arrow factory and the item factory, with their subsystems.
+    // Fifth: the border arrow factory, with its subsystem.
+    _services.RegisterSingle<IItemsFactory>(std::make_shared<ItemsFactory>(*assets));
     _services.RegisterSingle<IGameFactory>(std::make_shared<GameFactory>(*assets));
 }
 

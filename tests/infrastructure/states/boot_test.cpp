@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "core/items/IItemsFactory.h"
 #include "engine/ui/UiGroup.h"
 #include "infrastructure/debug/DebugHotKeysController.h"
 #include "infrastructure/saveload/IGameVariables.h"
@@ -38,6 +39,7 @@ TEST(Boot, RunsFromTheBootSceneThroughTheOneSecondLoadIntoTheGameLoop) {
     EXPECT_NE(services.Single<IAssetProvider>(), nullptr);
     EXPECT_NE(services.Single<ISaveLoadService>(), nullptr);
     EXPECT_NE(services.Single<IGameVariables>(), nullptr);
+    EXPECT_NE(services.Single<IItemsFactory>(), nullptr);
     EXPECT_NE(services.Single<IGameFactory>(), nullptr);
     auto* curtain = world.FindObjectOfType<LoadingCurtain>();
     ASSERT_NE(curtain, nullptr);

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/items/MoneyCollector.h"
+#include "core/items/ResourceCreator.h"
+#include "engine/assets/SceneManager.h"
+#include "tests/items/ItemsFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace shopfloor {
+namespace {
+
+// Scene files on a copy of the game's templates, so they can name the item
+// templates and effects of the game.
+class ItemScenesTest : public ItemsFixture {
+protected:
+    void SetUp() override {
+        ItemsFixture::SetUp();
+        std::filesystem::create_directories(dir / "scenes");
+        std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates", dir / "templates",
+                              std::filesystem::copy_options::recursive);
+        files = std::make_unique<engine::AssetDatabase>(dir.Path(), registry);
+        world->SetAssets(files.get());
+        scenes = std::make_unique<engine::SceneManager>(*world, *files);
+    }
+    void TearDown() override {
+        scenes.reset();
+        ItemsFixture::TearDown();
+    }
+    void WriteScene(const std::string& name, const std::string& text) {
+        std::ofstream(dir / ("scenes/" + name + ".json")) << text;
+        files->ClearCache();
+    }
+    std::string ErrorOf(const std::string& scene) {
+        try {
+            files->ValidateScene(scene);
+        } catch (const engine::AssetError& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<engine::AssetDatabase> files;
+    std::unique_ptr<engine::SceneManager> scenes;
+};
+
+constexpr const char* kShop = R"({"objects": [
+    {"name": "Pile", "components": [
+        {"type": "ItemsCollection", "_size": 3},
+        {"type": "ItemGiver", "_itemsCollection": "Pile"},
+        {"type": "ResourceCreator", "_itemsCollection": "Pile", "_createCoolDown": 2}]},
+    {"name": "Player", "components": [
+        {"type": "ItemsCollection", "_size": 2},
+        {"type": "ItemFilter"},
+        {"type": "ItemTaker", "_itemCollection": "Player", "_filter": "Player", "_takeItemCoolDown": 0.25, "_isTailAdd": true},
+        {"type": "TriggerObserver"},
+        {"type": "TakeItemArea", "_triggerObserver": "Player", "_itemTaker": "Player"}]},
+    {"name": "Wallet", "components": [
+        {"type": "ItemsCollection", "_size": 10},
+        {"type": "MoneyCollector", "_itemsCollection": "Wallet", "_fxPrefab": "Fx/MoneyCollect"}]}
+]})";
+
+TEST_F(ItemScenesTest, AShopFileWiresPilesTakersAndCollectors) {
+    WriteScene("Shop", kShop);
+    engine::Scene& scene = scenes->LoadScene("Shop");
+    engine::SceneObject* pile = scene.Find("Pile");
+    engine::SceneObject* player = scene.Find("Player");
+    auto* area = player->GetComponent<TakeItemArea>();
+    Step(0.25f);
+    EXPECT_EQ(pile->GetComponent<ItemsCollection>()->ContainedCount(), 3);
+
+    player->GetComponent<TriggerObserver>()->TriggerEnterEvent.Raise(*pile->AddComponent<engine::BoxCollider>());
+    Step(0.25f, 3);
+    EXPECT_EQ(player->GetComponent<ItemsCollection>()->Count(), 2);
+    EXPECT_FALSE(area->IsCollecting()) << "the carried stack is full";
+
+    auto* wallet = scene.Find("Wallet")->GetComponent<ItemsCollection>();
+    Put(wallet, AllServices::Container().Single<IItemsFactory>()->CreateMoneyItem({}, 2));
+    EXPECT_EQ(variables->CoinsCount(), 2);
+}
+
+TEST_F(ItemScenesTest, MissingPartsAndUnknownEffectsAreRefusedWithTheObjectAndField) {
+    struct Case {
+        const char* components;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {R"({"type": "TriggerObserver"}, {"type": "TakeItemArea", "_triggerObserver": "A"})",
+         {"component TakeItemArea", "field \"_itemTaker\"", "required"}},
+        {R"({"type": "TakeItemArea", "_itemTaker": "A"}, {"type": "ItemsCollection"}, {"type": "ItemFilter"},
+            {"type": "ItemTaker", "_itemCollection": "A", "_filter": "A"})",
+         {"component TakeItemArea", "field \"_triggerObserver\"", "required"}},
+        {R"({"type": "ItemFilter"}, {"type": "ItemTaker", "_filter": "A"})",
+         {"component ItemTaker", "field \"_itemCollection\"", "required"}},
+        {R"({"type": "ItemsCollection"}, {"type": "ItemTaker", "_itemCollection": "A"})",
+         {"component ItemTaker", "field \"_filter\"", "required"}},
+        {R"({"type": "ItemsCollection"}, {"type": "MoneyCollector", "_itemsCollection": "A", "_fxPrefab": "Fx/Confetti"})",
+         {"component MoneyCollector", "field \"_fxPrefab\"", "no template \"Fx/Confetti\""}},
+    };
+    for (const Case& c : cases) {
+        WriteScene("Broken", std::string(R"({"objects": [{"name": "A", "components": [)") + c.components + "]}]}");
+        const std::string message = ErrorOf("Broken");
+        EXPECT_NE(message.find("Broken.json: object \"A\""), std::string::npos) << message;
+        for (const std::string& fragment : c.expected) {
+            EXPECT_NE(message.find(fragment), std::string::npos) << c.components << "\n  gave: " << message;
+        }
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+}
+
+}  // namespace
+}  // namespace shopfloor
