@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleEffect.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiText.h"
@@ -15,6 +16,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<UiText>("UiText");
     registry.Register<UiButton>("UiButton");
     registry.Register<ParticleEffect>("ParticleEffect");
+    registry.Register<BoxCollider>("BoxCollider");
+    registry.Register<SphereCollider>("SphereCollider");
 }
 
 }  // namespace engine

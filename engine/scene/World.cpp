@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ World* g_current = nullptr;
 World::World() : _routines(_time), _input(std::make_unique<Input>()) {
     _scenes.push_back(std::unique_ptr<Scene>(new Scene("DontDestroyOnLoad", true)));
     _persistent = _scenes.back().get();
+    _physics = std::make_unique<PhysicsSystem>(*this);
+    AddSystem(_physics.get());
     _previous = g_current;
     g_current = this;
 }
@@ -214,6 +217,13 @@ void World::ActivateTree(SceneObject* object) {
 
 void World::DeactivateTree(SceneObject* object) {
     if (!object->_activeInHierarchy) return;
+    // Colliders leave first, while every component of the object is still
+    // active: both sides of each pair hear the exit.
+    for (size_t i = 0; i < object->_components.size(); ++i) {
+        auto* collider = dynamic_cast<Collider*>(object->_components[i].get());
+        if (collider && collider->_enableCalled) _physics->Unregister(*collider);
+    }
+    if (!object->_activeInHierarchy) return;  // an exit hook deactivated it already
     object->_activeInHierarchy = false;
     for (size_t i = 0; i < object->_components.size(); ++i) {
         Component* c = object->_components[i].get();

@@ -22,6 +22,7 @@ namespace engine {
 class Input;
 class AssetDatabase;
 class SceneManager;
+class PhysicsSystem;
 
 // An engine service that takes part in the frame (scene loading, triggers, ...).
 class WorldSystem {
@@ -51,6 +52,8 @@ public:
     void SetAssets(AssetDatabase* assets) { _assets = assets; }
     SceneManager* Scenes() const { return _sceneManager; }
     void SetSceneManager(SceneManager* scenes) { _sceneManager = scenes; }
+    // Colliders and trigger reports; one per world, stepped after each fixed step.
+    PhysicsSystem& Physics() { return *_physics; }
 
     // --- frame ---
     void Step(float unscaledDeltaTime);
@@ -132,6 +135,7 @@ private:
     RoutineScheduler _routines;
     std::unique_ptr<Input> _input;
     std::vector<WorldSystem*> _systems;
+    std::unique_ptr<PhysicsSystem> _physics;
     AssetDatabase* _assets = nullptr;
     SceneManager* _sceneManager = nullptr;
 

@@ -1,0 +1,131 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+float Axis(const Vector3& v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+
+bool SphereSphere(const WorldShape& a, const WorldShape& b) {
+    const float r = a.radius + b.radius;
+    return (b.center - a.center).SqrMagnitude() <= r * r;
+}
+
+bool BoxSphere(const WorldShape& box, const WorldShape& sphere) {
+    // Distance from the sphere's centre to the nearest point of the box, in the box's frame.
+    const Vector3 d = sphere.center - box.center;
+    float sqr = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float local = Vector3::Dot(d, box.axes[i]);
+        const float half = Axis(box.halfSize, i);
+        const float outside = std::abs(local) - half;
+        if (outside > 0) sqr += outside * outside;
+    }
+    return sqr <= sphere.radius * sphere.radius;
+}
+
+// Separating axis test over the 15 candidate axes of two oriented boxes.
+bool BoxBox(const WorldShape& a, const WorldShape& b) {
+    // Keeps near-parallel edge pairs from producing a false separating axis.
+    constexpr float kEpsilon = 1e-6f;
+    const float ea[3] = {a.halfSize.x, a.halfSize.y, a.halfSize.z};
+    const float eb[3] = {b.halfSize.x, b.halfSize.y, b.halfSize.z};
+    float r[3][3];
+    float absR[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = Vector3::Dot(a.axes[i], b.axes[j]);
+            absR[i][j] = std::abs(r[i][j]) + kEpsilon;
+        }
+    }
+    const Vector3 d = b.center - a.center;
+    const float t[3] = {Vector3::Dot(d, a.axes[0]), Vector3::Dot(d, a.axes[1]), Vector3::Dot(d, a.axes[2])};
+
+    for (int i = 0; i < 3; ++i) {
+        const float rb = eb[0] * absR[i][0] + eb[1] * absR[i][1] + eb[2] * absR[i][2];
+        if (std::abs(t[i]) > ea[i] + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float ra = ea[0] * absR[0][j] + ea[1] * absR[1][j] + ea[2] * absR[2][j];
+        const float dist = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (std::abs(dist) > ra + eb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const float ra = ea[i1] * absR[i2][j] + ea[i2] * absR[i1][j];
+            const float rb = eb[j1] * absR[i][j2] + eb[j2] * absR[i][j1];
+            const float dist = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+            if (std::abs(dist) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Bounds WorldShape::WorldBounds() const {
+    Vector3 extent;
+    if (kind == Kind::Sphere) {
+        extent = {radius, radius, radius};
+    } else {
+        for (int j = 0; j < 3; ++j) {
+            const float h = Axis(halfSize, j);
+            extent += Vector3{std::abs(axes[j].x), std::abs(axes[j].y), std::abs(axes[j].z)} * h;
+        }
+    }
+    return {center - extent, center + extent};
+}
+
+bool WorldShape::Overlaps(const WorldShape& a, const WorldShape& b) {
+    if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) return SphereSphere(a, b);
+    if (a.kind == Kind::Box && b.kind == Kind::Box) return BoxBox(a, b);
+    return a.kind == Kind::Box ? BoxSphere(a, b) : BoxSphere(b, a);
+}
+
+bool Collider::Overlaps(const Collider& a, const Collider& b) {
+    return WorldShape::Overlaps(a.GetWorldShape(), b.GetWorldShape());
+}
+
+void Collider::OnEnable() { GetWorld().Physics().Register(*this); }
+
+void Collider::OnDisable() { GetWorld().Physics().Unregister(*this); }
+
+void Collider::OnDestroy() { GetWorld().Physics().Unregister(*this); }
+
+WorldShape BoxCollider::GetWorldShape() const {
+    const SceneObject& object = GetSceneObject();
+    const Quaternion rotation = object.Rotation();
+    const Vector3 scale = object.LossyScale();
+    WorldShape shape;
+    shape.kind = WorldShape::Kind::Box;
+    shape.center = object.TransformPoint(center);
+    shape.axes[0] = rotation * Vector3::Right();
+    shape.axes[1] = rotation * Vector3::Up();
+    shape.axes[2] = rotation * Vector3::Forward();
+    shape.halfSize = {std::abs(scale.x * size.x) * 0.5f, std::abs(scale.y * size.y) * 0.5f,
+                      std::abs(scale.z * size.z) * 0.5f};
+    return shape;
+}
+
+WorldShape SphereCollider::GetWorldShape() const {
+    const SceneObject& object = GetSceneObject();
+    const Vector3 scale = object.LossyScale();
+    WorldShape shape;
+    shape.kind = WorldShape::Kind::Sphere;
+    shape.center = object.TransformPoint(center);
+    shape.radius = std::abs(radius) * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    return shape;
+}
+
+}  // namespace engine
