@@ -2,6 +2,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleEffect.h"
+#include "engine/nav/NavFloor.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
@@ -18,6 +21,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<ParticleEffect>("ParticleEffect");
     registry.Register<BoxCollider>("BoxCollider");
     registry.Register<SphereCollider>("SphereCollider");
+    registry.Register<NavFloor>("NavFloor");
+    registry.Register<NavObstacle>("NavObstacle");
+    registry.Register<NavMeshAgent>("NavMeshAgent");
 }
 
 }  // namespace engine

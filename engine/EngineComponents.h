@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// Registers the engine's own component types (UI elements, ...).
+// Registers the engine's own component types (UI elements, navigation, ...).
 void RegisterEngineComponents(ComponentRegistry& registry);
 
 }  // namespace engine

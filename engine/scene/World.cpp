@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ World::World() : _routines(_time), _input(std::make_unique<Input>()) {
     AddSystem(_physics.get());
     _previous = g_current;
     g_current = this;
+    _navigation = std::make_unique<NavigationSystem>(*this);
+    AddSystem(_navigation.get());
 }
 
 World::~World() {

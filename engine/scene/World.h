@@ -1,7 +1,7 @@
 #pragma once
 // The world runs the frame loop over its scenes. One frame, in order:
 //   time advances; input applies this frame's events; systems' early update
-//   (scene loading); Start of components new since the last frame; fixed steps
+//   (navigation, then scene loading); Start of components new since the last frame; fixed steps
 //   (FixedUpdate, then the systems' physics step); Update; routines resume;
 //   LateUpdate; systems' end of frame; deferred destruction.
 // An exception escaping a hook or a routine step is logged as an error naming
@@ -23,6 +23,7 @@ class Input;
 class AssetDatabase;
 class SceneManager;
 class PhysicsSystem;
+class NavigationSystem;
 
 // An engine service that takes part in the frame (scene loading, triggers, ...).
 class WorldSystem {
@@ -54,6 +55,9 @@ public:
     void SetSceneManager(SceneManager* scenes) { _sceneManager = scenes; }
     // Colliders and trigger reports; one per world, stepped after each fixed step.
     PhysicsSystem& Physics() { return *_physics; }
+    // The navigation mesh and crowd of this world's floors and agents (the
+    // first system of the frame: see engine/nav/NavigationSystem.h).
+    NavigationSystem& Navigation() { return *_navigation; }
 
     // --- frame ---
     void Step(float unscaledDeltaTime);
@@ -136,6 +140,7 @@ private:
     std::unique_ptr<Input> _input;
     std::vector<WorldSystem*> _systems;
     std::unique_ptr<PhysicsSystem> _physics;
+    std::unique_ptr<NavigationSystem> _navigation;
     AssetDatabase* _assets = nullptr;
     SceneManager* _sceneManager = nullptr;
 

@@ -1,0 +1,548 @@
+#include "engine/nav/NavigationSystem.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavFloor.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavObstacle.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr unsigned short kWalkableFlag = 1;
+constexpr int kQueryNodes = 4096;
+constexpr int kMaxPathPolys = 1024;
+constexpr int kMaxStraightPath = 256;
+constexpr int kMinCrowdCapacity = 64;
+constexpr int kVertsPerPoly = 6;
+// An agent further than this from the mesh point it is put on is "off the mesh".
+constexpr float kOffMeshHorizontal = 0.05f;
+
+void ToArray(Vector3 v, float out[3]) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+}
+
+Vector3 FromArray(const float* a) { return {a[0], a[1], a[2]}; }
+
+float HorizontalDistance(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+// Avoidance by priority: agents fall into one of the crowd's avoidance
+// settings by their priority. Low numbers hold on to their desired velocity
+// and mind impacts late; high numbers give up their velocity readily and
+// steer away from impacts early, so they do most of the avoiding.
+int PriorityBand(int priority) {
+    return std::clamp(priority, 0, 99) * DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS / 100;
+}
+
+dtObstacleAvoidanceParams BandParams(int band) {
+    const float t = static_cast<float>(band) / (DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS - 1);
+    dtObstacleAvoidanceParams p{};
+    p.velBias = 0.4f;
+    p.weightDesVel = 4.0f - 2.0f * t;
+    p.weightCurVel = 0.75f;
+    p.weightSide = 0.75f;
+    p.weightToi = 0.5f + 2.5f * t;
+    p.horizTime = 1.5f + 1.5f * t;
+    p.gridSize = 33;
+    p.adaptiveDivs = 7;
+    p.adaptiveRings = 2;
+    p.adaptiveDepth = 2;
+    return p;
+}
+
+dtCrowdAgentParams AgentParams(const NavMeshAgent& agent) {
+    dtCrowdAgentParams p;
+    std::memset(&p, 0, sizeof(p));
+    p.radius = std::max(agent.radius, 0.05f);
+    p.height = std::max(agent.height, 0.1f);
+    p.maxAcceleration = std::max(agent.acceleration, 0.0f);
+    p.maxSpeed = std::max(agent.speed, 0.0f);
+    p.collisionQueryRange = p.radius * 12.0f;
+    p.pathOptimizationRange = p.radius * 30.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    p.obstacleAvoidanceType = static_cast<unsigned char>(PriorityBand(agent.avoidancePriority));
+    p.queryFilterType = 0;
+    return p;
+}
+
+// Convex hull of points in the XZ plane (monotone chain), y of the input kept.
+std::vector<Vector3> HullXZ(std::vector<Vector3> points) {
+    std::sort(points.begin(), points.end(), [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+    auto cross = [](Vector3 o, Vector3 a, Vector3 b) { return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x); };
+    std::vector<Vector3> hull(points.size() * 2);
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    return hull;
+}
+
+struct RecastFree {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
+template <class T>
+using RecastPtr = std::unique_ptr<T, RecastFree>;
+
+}  // namespace
+
+float NavPath::Length() const {
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += Vector3::Distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+NavigationSystem::NavigationSystem(World& world) : _world(world), _filter(std::make_unique<dtQueryFilter>()) {}
+
+NavigationSystem::~NavigationSystem() {
+    for (NavMeshAgent* agent : _agents) agent->_crowdIndex = -1;
+    DestroyMesh();
+}
+
+// --- registration ------------------------------------------------------------
+
+void NavigationSystem::AddFloor(NavFloor* floor) {
+    _floors.push_back(floor);
+    _dirty = true;
+}
+
+void NavigationSystem::RemoveFloor(NavFloor* floor) {
+    std::erase(_floors, floor);
+    _dirty = true;
+}
+
+void NavigationSystem::AddObstacle(NavObstacle* obstacle) {
+    _obstacles.push_back(obstacle);
+    _dirty = true;
+}
+
+void NavigationSystem::RemoveObstacle(NavObstacle* obstacle) {
+    std::erase(_obstacles, obstacle);
+    _dirty = true;
+}
+
+void NavigationSystem::AddAgent(NavMeshAgent* agent) {
+    _agents.push_back(agent);
+    if (!_crowd) return;  // joins once there is a mesh
+    if (static_cast<int>(_agents.size()) > _crowdCapacity) {
+        GrowCrowd();  // places the new agent too
+    } else {
+        AttachAgent(agent, agent->GetSceneObject().Position(), true);
+    }
+}
+
+void NavigationSystem::RemoveAgent(NavMeshAgent* agent) {
+    DetachAgent(agent);
+    std::erase(_agents, agent);
+}
+
+int NavigationSystem::AgentsInCrowd() const {
+    return static_cast<int>(std::count_if(_agents.begin(), _agents.end(), [](auto* a) { return a->_crowdIndex >= 0; }));
+}
+
+int NavigationSystem::AgentsWaiting() const { return static_cast<int>(_agents.size()) - AgentsInCrowd(); }
+
+// --- frame -------------------------------------------------------------------
+
+void NavigationSystem::EarlyUpdate() {
+    if (_dirty) Rebuild();
+    if (!_crowd) return;
+    for (NavMeshAgent* agent : _agents) {
+        if (agent->_crowdIndex < 0) AttachAgent(agent, agent->GetSceneObject().Position(), true);
+    }
+    const float dt = _world.GetTime().deltaTime;
+    if (dt <= 0) return;
+    for (NavMeshAgent* agent : _agents) {
+        if (agent->_crowdIndex >= 0) ApplyAgentParams(agent);
+    }
+    _crowd->update(dt, nullptr);
+    for (size_t i = 0; i < _agents.size(); ++i) {
+        if (_agents[i]->_crowdIndex >= 0) _agents[i]->AfterCrowdStep(dt);
+    }
+}
+
+// --- building ----------------------------------------------------------------
+
+void NavigationSystem::Rebuild() {
+    _dirty = false;
+    const auto begin = std::chrono::steady_clock::now();
+    std::vector<Carried> carried = TakeCrowd();
+    DestroyMesh();
+    if (BuildMesh()) {
+        CreateCrowd(std::max(_crowdCapacity, kMinCrowdCapacity));
+        AttachAll(carried);
+    }
+    _lastBuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
+std::vector<NavigationSystem::Carried> NavigationSystem::TakeCrowd() {
+    std::vector<Carried> carried(_agents.size());
+    for (size_t i = 0; i < _agents.size(); ++i) {
+        NavMeshAgent* agent = _agents[i];
+        if (agent->_crowdIndex < 0 || !_crowd) continue;
+        const dtCrowdAgent* ag = _crowd->getAgent(agent->_crowdIndex);
+        carried[i] = {true, FromArray(ag->npos), FromArray(ag->vel)};
+        agent->_crowdIndex = -1;
+        agent->_targetRequested = false;
+    }
+    return carried;
+}
+
+void NavigationSystem::AttachAll(const std::vector<Carried>& carried) {
+    // In the order the agents were enabled, so that crowd slots (and the
+    // crowd's stepping order) do not depend on how the crowd came about.
+    for (size_t i = 0; i < _agents.size(); ++i) {
+        NavMeshAgent* agent = _agents[i];
+        const bool was = i < carried.size() && carried[i].attached;
+        const Vector3 position = was ? carried[i].position : agent->GetSceneObject().Position();
+        if (AttachAgent(agent, position, !was) && was) {
+            ToArray(carried[i].velocity, _crowd->getEditableAgent(agent->_crowdIndex)->vel);
+        }
+    }
+}
+
+void NavigationSystem::DestroyMesh() {
+    for (NavMeshAgent* agent : _agents) {
+        agent->_crowdIndex = -1;
+        agent->_targetRequested = false;
+    }
+    dtFreeCrowd(_crowd);
+    _crowd = nullptr;
+    dtFreeNavMeshQuery(_query);
+    _query = nullptr;
+    dtFreeNavMesh(_mesh);
+    _mesh = nullptr;
+    _polygonCount = 0;
+}
+
+bool NavigationSystem::BuildMesh() {
+    if (_floors.empty()) return false;
+    const NavBuildSettings& s = _settings;
+    const float cs = std::max(s.cellSize, 0.01f);
+    const float ch = std::max(s.cellHeight, 0.01f);
+    const int walkableHeight = static_cast<int>(std::ceil(s.agentHeight / ch));
+    const int walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / ch));
+    const int walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cs));
+
+    // Walking surfaces: the top face of every floor, facing up.
+    std::vector<float> verts;
+    std::vector<int> tris;
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (NavFloor* floor : _floors) {
+        Vector3 c[4];
+        floor->TopCorners(c);
+        if (Vector3::Cross(c[1] - c[0], c[2] - c[0]).y < 0) std::swap(c[1], c[3]);
+        const int base = static_cast<int>(verts.size() / 3);
+        for (Vector3 v : c) {
+            // A hair below the surface, so that a floor at a whole number of
+            // cells gets spans whose top is the surface itself.
+            verts.insert(verts.end(), {v.x, v.y - 1e-3f, v.z});
+            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+        }
+        tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    float bmin[3] = {lo.x, std::floor(lo.y / ch) * ch - ch, lo.z};
+    float bmax[3] = {hi.x, hi.y + s.agentHeight, hi.z};
+    int width = 0, height = 0;
+    rcCalcGridSize(bmin, bmax, cs, &width, &height);
+    if (width <= 0 || height <= 0) return false;
+
+    rcContext ctx(false);
+    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, cs, ch)) return false;
+    const int vertCount = static_cast<int>(verts.size() / 3);
+    const int triCount = static_cast<int>(tris.size() / 3);
+    std::vector<unsigned char> areas(static_cast<size_t>(triCount), 0);
+    rcMarkWalkableTriangles(&ctx, s.agentMaxSlope, verts.data(), vertCount, tris.data(), triCount, areas.data());
+    if (!rcRasterizeTriangles(&ctx, verts.data(), vertCount, tris.data(), areas.data(), triCount, *solid, walkableClimb)) {
+        return false;
+    }
+    rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
+
+    RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
+    if (!chf || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *chf)) return false;
+    solid.reset();
+
+    // Obstacles cut out the floor spans they stand on or hang less than an
+    // agent's height above; erosion then keeps the agents' radius away.
+    for (NavObstacle* obstacle : _obstacles) {
+        const SceneObject& object = obstacle->GetSceneObject();
+        if (obstacle->shape == NavObstacleShape::Cylinder) {
+            const Vector3 scale = object.LossyScale();
+            const float r = obstacle->radius * std::max(std::abs(scale.x), std::abs(scale.z));
+            const float h = obstacle->height * std::abs(scale.y);
+            const Vector3 c = object.TransformPoint(obstacle->center);
+            float pos[3] = {c.x, c.y - h * 0.5f - s.agentHeight, c.z};
+            rcMarkCylinderArea(&ctx, pos, r, h + s.agentHeight + ch, RC_NULL_AREA, *chf);
+        } else {
+            std::vector<Vector3> corners;
+            float ymin = 1e30f, ymax = -1e30f;
+            for (int i = 0; i < 8; ++i) {
+                const Vector3 local{obstacle->center.x + obstacle->size.x * ((i & 1) ? 0.5f : -0.5f),
+                                    obstacle->center.y + obstacle->size.y * ((i & 2) ? 0.5f : -0.5f),
+                                    obstacle->center.z + obstacle->size.z * ((i & 4) ? 0.5f : -0.5f)};
+                const Vector3 w = object.TransformPoint(local);
+                corners.push_back(w);
+                ymin = std::min(ymin, w.y);
+                ymax = std::max(ymax, w.y);
+            }
+            const std::vector<Vector3> hull = HullXZ(corners);
+            if (hull.size() < 3) continue;
+            std::vector<float> poly;
+            for (Vector3 v : hull) poly.insert(poly.end(), {v.x, ymin, v.z});
+            rcMarkConvexPolyArea(&ctx, poly.data(), static_cast<int>(hull.size()), ymin - s.agentHeight, ymax + ch,
+                                 RC_NULL_AREA, *chf);
+        }
+    }
+
+    if (!rcErodeWalkableArea(&ctx, walkableRadius, *chf)) return false;
+    if (!rcBuildDistanceField(&ctx, *chf)) return false;
+    if (!rcBuildRegions(&ctx, *chf, 0, 8 * 8, 20 * 20)) return false;
+
+    RecastPtr<rcContourSet> contours(rcAllocContourSet());
+    if (!contours || !rcBuildContours(&ctx, *chf, 1.3f, static_cast<int>(12.0f / cs), *contours)) return false;
+    RecastPtr<rcPolyMesh> polys(rcAllocPolyMesh());
+    if (!polys || !rcBuildPolyMesh(&ctx, *contours, kVertsPerPoly, *polys)) return false;
+    RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
+    if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *chf, cs * 6.0f, ch, *detail)) return false;
+    if (polys->npolys == 0) return false;
+    for (int i = 0; i < polys->npolys; ++i) {
+        polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+    }
+
+    dtNavMeshCreateParams params;
+    std::memset(&params, 0, sizeof(params));
+    params.verts = polys->verts;
+    params.vertCount = polys->nverts;
+    params.polys = polys->polys;
+    params.polyAreas = polys->areas;
+    params.polyFlags = polys->flags;
+    params.polyCount = polys->npolys;
+    params.nvp = polys->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentMaxClimb;
+    rcVcopy(params.bmin, polys->bmin);
+    rcVcopy(params.bmax, polys->bmax);
+    params.cs = cs;
+    params.ch = ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
+
+    _mesh = dtAllocNavMesh();
+    if (!_mesh || dtStatusFailed(_mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        DestroyMesh();
+        return false;
+    }
+    _query = dtAllocNavMeshQuery();
+    if (!_query || dtStatusFailed(_query->init(_mesh, kQueryNodes))) {
+        DestroyMesh();
+        return false;
+    }
+    _meshMin = FromArray(polys->bmin);
+    _meshMax = FromArray(polys->bmax);
+    _polygonCount = polys->npolys;
+    return true;
+}
+
+void NavigationSystem::CreateCrowd(int capacity) {
+    dtFreeCrowd(_crowd);
+    while (capacity < static_cast<int>(_agents.size())) capacity *= 2;
+    float maxRadius = _settings.agentRadius;
+    for (NavMeshAgent* agent : _agents) maxRadius = std::max(maxRadius, agent->radius);
+    _crowd = dtAllocCrowd();
+    _crowd->init(capacity, std::max(maxRadius, 0.5f), _mesh);
+    _crowdCapacity = capacity;
+    for (int band = 0; band < DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS; ++band) {
+        const dtObstacleAvoidanceParams params = BandParams(band);
+        _crowd->setObstacleAvoidanceParams(band, &params);
+    }
+}
+
+void NavigationSystem::GrowCrowd() {
+    std::vector<Carried> carried = TakeCrowd();
+    CreateCrowd(_crowdCapacity * 2);
+    AttachAll(carried);
+}
+
+// --- agents ------------------------------------------------------------------
+
+bool NavigationSystem::AttachAgent(NavMeshAgent* agent, Vector3 position, bool warnIfOffMesh) {
+    if (!_crowd || agent->_crowdIndex >= 0) return agent->_crowdIndex >= 0;
+    std::uint64_t ref = 0;
+    Vector3 onMesh;
+    if (!FindNearest(position, std::numeric_limits<float>::infinity(), ref, onMesh)) return false;
+    if (warnIfOffMesh && (HorizontalDistance(position, onMesh) > kOffMeshHorizontal ||
+                          std::abs(position.y - onMesh.y) > _settings.agentMaxClimb + _settings.cellHeight)) {
+        Log::Warning(fmt::format("NavMeshAgent on \"{}\" is off the navigation mesh at ({:.2f}, {:.2f}, {:.2f}); "
+                                 "moved to the nearest point ({:.2f}, {:.2f}, {:.2f})",
+                                 agent->GetSceneObject().Path(), position.x, position.y, position.z, onMesh.x,
+                                 onMesh.y, onMesh.z));
+    }
+    const dtCrowdAgentParams params = AgentParams(*agent);
+    float pos[3];
+    ToArray(onMesh, pos);
+    const int index = _crowd->addAgent(pos, &params);
+    if (index < 0) return false;
+    agent->_crowdIndex = index;
+    agent->_appliedSpeed = agent->speed;
+    agent->_appliedAcceleration = agent->acceleration;
+    agent->_appliedRadius = agent->radius;
+    agent->_appliedHeight = agent->height;
+    agent->_appliedPriority = agent->avoidancePriority;
+    agent->GetSceneObject().SetPosition(onMesh);
+    if (agent->_hasDestination) RequestTarget(agent);
+    return true;
+}
+
+void NavigationSystem::DetachAgent(NavMeshAgent* agent) {
+    if (agent->_crowdIndex >= 0 && _crowd) _crowd->removeAgent(agent->_crowdIndex);
+    agent->_crowdIndex = -1;
+    agent->_targetRequested = false;
+}
+
+void NavigationSystem::ApplyAgentParams(NavMeshAgent* agent) {
+    if (agent->_appliedSpeed == agent->speed && agent->_appliedAcceleration == agent->acceleration &&
+        agent->_appliedRadius == agent->radius && agent->_appliedHeight == agent->height &&
+        agent->_appliedPriority == agent->avoidancePriority) {
+        return;
+    }
+    const dtCrowdAgentParams params = AgentParams(*agent);
+    _crowd->updateAgentParameters(agent->_crowdIndex, &params);
+    agent->_appliedSpeed = agent->speed;
+    agent->_appliedAcceleration = agent->acceleration;
+    agent->_appliedRadius = agent->radius;
+    agent->_appliedHeight = agent->height;
+    agent->_appliedPriority = agent->avoidancePriority;
+}
+
+void NavigationSystem::RequestTarget(NavMeshAgent* agent) {
+    std::uint64_t ref = 0;
+    Vector3 onMesh;
+    if (!FindNearest(agent->_requestedDestination, std::numeric_limits<float>::infinity(), ref, onMesh)) return;
+    agent->_destination = onMesh;
+    float pos[3];
+    ToArray(onMesh, pos);
+    agent->_targetRequested = _crowd->requestMoveTarget(agent->_crowdIndex, static_cast<dtPolyRef>(ref), pos);
+    agent->_stopped = false;
+}
+
+// --- queries -----------------------------------------------------------------
+
+bool NavigationSystem::FindNearest(Vector3 position, float maxDistance, std::uint64_t& polyRef, Vector3& onMesh) const {
+    if (!_query) return false;
+    // The search box grows until it holds the whole mesh seen from `position`.
+    float reach = 0;
+    for (Vector3 corner : {_meshMin, _meshMax}) {
+        reach = std::max({reach, std::abs(corner.x - position.x), std::abs(corner.y - position.y),
+                          std::abs(corner.z - position.z)});
+    }
+    float center[3];
+    ToArray(position, center);
+    for (float half = 1.0f;; half *= 4.0f) {
+        const float extents[3] = {half, std::max(half, _settings.agentHeight), half};
+        dtPolyRef ref = 0;
+        float nearest[3];
+        if (dtStatusSucceed(_query->findNearestPoly(center, extents, _filter.get(), &ref, nearest)) && ref != 0) {
+            onMesh = FromArray(nearest);
+            if (HorizontalDistance(position, onMesh) > maxDistance) return false;
+            polyRef = ref;
+            return true;
+        }
+        if (half > reach) return false;
+    }
+}
+
+bool NavigationSystem::SamplePosition(Vector3 position, Vector3& onMesh, float maxDistance) const {
+    std::uint64_t ref = 0;
+    return FindNearest(position, maxDistance, ref, onMesh);
+}
+
+bool NavigationSystem::CalculatePath(Vector3 from, Vector3 to, NavPath& path) const {
+    path.corners.clear();
+    path.partial = false;
+    std::uint64_t startRef = 0, endRef = 0;
+    Vector3 start, end;
+    const float inf = std::numeric_limits<float>::infinity();
+    if (!FindNearest(from, inf, startRef, start) || !FindNearest(to, inf, endRef, end)) return false;
+    float s[3], e[3];
+    ToArray(start, s);
+    ToArray(end, e);
+    dtPolyRef polys[kMaxPathPolys];
+    int count = 0;
+    const dtStatus status = _query->findPath(static_cast<dtPolyRef>(startRef), static_cast<dtPolyRef>(endRef), s, e,
+                                             _filter.get(), polys, &count, kMaxPathPolys);
+    if (dtStatusFailed(status) || count == 0) return false;
+    if (polys[count - 1] != static_cast<dtPolyRef>(endRef)) {
+        path.partial = true;
+        float closest[3];
+        _query->closestPointOnPoly(polys[count - 1], e, closest, nullptr);
+        dtVcopy(e, closest);
+    }
+    float straight[kMaxStraightPath * 3];
+    int straightCount = 0;
+    _query->findStraightPath(s, e, polys, count, straight, nullptr, nullptr, &straightCount, kMaxStraightPath);
+    for (int i = 0; i < straightCount; ++i) path.corners.push_back(FromArray(&straight[i * 3]));
+    return !path.corners.empty();
+}
+
+bool NavigationSystem::Raycast(Vector3 from, Vector3 to, Vector3& hit) const {
+    std::uint64_t startRef = 0;
+    Vector3 start;
+    if (!FindNearest(from, std::numeric_limits<float>::infinity(), startRef, start)) return false;
+    float s[3], e[3], normal[3];
+    ToArray(start, s);
+    ToArray(to, e);
+    float t = 0;
+    dtPolyRef visited[kMaxPathPolys];
+    int visitedCount = 0;
+    if (dtStatusFailed(_query->raycast(static_cast<dtPolyRef>(startRef), s, e, _filter.get(), &t, normal, visited,
+                                       &visitedCount, kMaxPathPolys))) {
+        return false;
+    }
+    if (t > 1.0f) return false;  // reached the end
+    hit = start + (to - start) * t;
+    return true;
+}
+
+}  // namespace engine
