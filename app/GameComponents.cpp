@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/NavPlaygroundWalker.h"
 #include "core/items/BallisticLerpAndScaleItemMover.h"
 #include "core/items/BallisticLerpItemMover.h"
 #include "core/items/CollectionChangeVibrator.h"
@@ -26,6 +27,7 @@
 #include "core/items/TriggerObserver.h"
 #include "core/items/UpAnchor.h"
 #include "engine/EngineComponents.h"
+#include "gamelogic/characters/AgentMover.h"
 #include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/debug/DebugHotKeysController.h"
 #include "infrastructure/states/GameBootstrapper.h"
@@ -73,12 +75,18 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ItemsCollectionMonitor>("ItemsCollectionMonitor");
     registry.Register<CollectionChangeVibrator>("CollectionChangeVibrator");
 
+    // Characters
+    registry.Register<AgentMover>("AgentMover");
+
     // Shop progression
     registry.Register<SaveableVariable>("SaveableVariable");
 
     // Utilities
     registry.Register<RoutineRunner>("RoutineRunner");
     registry.Register<RoutineHelper_Debuger>("RoutineHelper_Debuger");
+
+    // Playground helpers
+    registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");
 }
 
 }  // namespace shopfloor

@@ -24,7 +24,9 @@ public:
     float radius = 0.4f;
     float height = 2.0f;
     // 0..99. An agent with a lower number keeps its way; agents with higher
-    // numbers give way to it. Equal numbers share the avoiding.
+    // numbers give way to it. Equal numbers share the avoiding. What counts
+    // is the order among the numbers in use: with more than eight different
+    // numbers, neighbouring ones may avoid alike.
     int avoidancePriority = 50;
 
     static void Describe(Fields<NavMeshAgent>& f) {
@@ -76,7 +78,8 @@ private:
     Vector3 _destination;           // on the mesh, once there is one
     // The crowd parameters last applied, to notice changed fields.
     float _appliedSpeed = -1, _appliedAcceleration = -1, _appliedRadius = -1, _appliedHeight = -1;
-    int _appliedPriority = -1;
+    int _appliedBand = -1;
+    bool _appliedAvoid = true;
 };
 
 }  // namespace engine

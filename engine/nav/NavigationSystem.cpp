@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -46,23 +47,21 @@ float HorizontalDistance(Vector3 a, Vector3 b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-// Avoidance by priority: agents fall into one of the crowd's avoidance
-// settings by their priority. Low numbers hold on to their desired velocity
-// and mind impacts late; high numbers give up their velocity readily and
-// steer away from impacts early, so they do most of the avoiding.
-int PriorityBand(int priority) {
-    return std::clamp(priority, 0, 99) * DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS / 100;
-}
-
+// Avoidance by priority: each agent uses one of the crowd's avoidance
+// settings ("bands"). Low bands hold on to their desired velocity and mind
+// impacts late; high bands give up their velocity readily and steer away from
+// impacts early, so they do most of the avoiding. Bands follow the rank of an
+// agent's priority among the priorities in use (see UpdatePriorityBands), so
+// any two different priorities meet in different bands.
 dtObstacleAvoidanceParams BandParams(int band) {
     const float t = static_cast<float>(band) / (DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS - 1);
     dtObstacleAvoidanceParams p{};
     p.velBias = 0.4f;
-    p.weightDesVel = 4.0f - 2.0f * t;
+    p.weightDesVel = 4.0f - 2.5f * t;
     p.weightCurVel = 0.75f;
     p.weightSide = 0.75f;
-    p.weightToi = 0.5f + 2.5f * t;
-    p.horizTime = 1.5f + 1.5f * t;
+    p.weightToi = 0.75f + 2.5f * t;
+    p.horizTime = 1.0f + 2.0f * t;
     p.gridSize = 33;
     p.adaptiveDivs = 7;
     p.adaptiveRings = 2;
@@ -70,7 +69,7 @@ dtObstacleAvoidanceParams BandParams(int band) {
     return p;
 }
 
-dtCrowdAgentParams AgentParams(const NavMeshAgent& agent) {
+dtCrowdAgentParams AgentParams(const NavMeshAgent& agent, bool avoid, int band) {
     dtCrowdAgentParams p;
     std::memset(&p, 0, sizeof(p));
     p.radius = std::max(agent.radius, 0.05f);
@@ -79,8 +78,9 @@ dtCrowdAgentParams AgentParams(const NavMeshAgent& agent) {
     p.maxSpeed = std::max(agent.speed, 0.0f);
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    p.obstacleAvoidanceType = static_cast<unsigned char>(PriorityBand(agent.avoidancePriority));
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.obstacleAvoidanceType = static_cast<unsigned char>(band);
     p.queryFilterType = 0;
     return p;
 }
@@ -121,7 +121,9 @@ float NavPath::Length() const {
     return length;
 }
 
-NavigationSystem::NavigationSystem(World& world) : _world(world), _filter(std::make_unique<dtQueryFilter>()) {}
+NavigationSystem::NavigationSystem(World& world) : _world(world), _filter(std::make_unique<dtQueryFilter>()) {
+    _bandOfPriority.fill(static_cast<unsigned char>((DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS - 1) / 2));
+}
 
 NavigationSystem::~NavigationSystem() {
     for (NavMeshAgent* agent : _agents) agent->_crowdIndex = -1;
@@ -181,6 +183,7 @@ void NavigationSystem::EarlyUpdate() {
     }
     const float dt = _world.GetTime().deltaTime;
     if (dt <= 0) return;
+    UpdatePriorityBands();
     for (NavMeshAgent* agent : _agents) {
         if (agent->_crowdIndex >= 0) ApplyAgentParams(agent);
     }
@@ -419,7 +422,8 @@ bool NavigationSystem::AttachAgent(NavMeshAgent* agent, Vector3 position, bool w
                                  agent->GetSceneObject().Path(), position.x, position.y, position.z, onMesh.x,
                                  onMesh.y, onMesh.z));
     }
-    const dtCrowdAgentParams params = AgentParams(*agent);
+    const int band = BandOf(agent->avoidancePriority);
+    const dtCrowdAgentParams params = AgentParams(*agent, true, band);
     float pos[3];
     ToArray(onMesh, pos);
     const int index = _crowd->addAgent(pos, &params);
@@ -429,7 +433,8 @@ bool NavigationSystem::AttachAgent(NavMeshAgent* agent, Vector3 position, bool w
     agent->_appliedAcceleration = agent->acceleration;
     agent->_appliedRadius = agent->radius;
     agent->_appliedHeight = agent->height;
-    agent->_appliedPriority = agent->avoidancePriority;
+    agent->_appliedBand = band;
+    agent->_appliedAvoid = true;
     agent->GetSceneObject().SetPosition(onMesh);
     if (agent->_hasDestination) RequestTarget(agent);
     return true;
@@ -442,18 +447,42 @@ void NavigationSystem::DetachAgent(NavMeshAgent* agent) {
 }
 
 void NavigationSystem::ApplyAgentParams(NavMeshAgent* agent) {
+    // Avoidance also keeps an agent a radius away from the mesh edges, on top
+    // of the clearance the mesh has already: on the last stretch it would stop
+    // short of a destination by a wall. So the last stretch is walked straight.
+    const bool avoid = !agent->_targetRequested || agent->RemainingDistance() > agent->radius * 2.0f;
+    const int band = BandOf(agent->avoidancePriority);
     if (agent->_appliedSpeed == agent->speed && agent->_appliedAcceleration == agent->acceleration &&
         agent->_appliedRadius == agent->radius && agent->_appliedHeight == agent->height &&
-        agent->_appliedPriority == agent->avoidancePriority) {
+        agent->_appliedBand == band && agent->_appliedAvoid == avoid) {
         return;
     }
-    const dtCrowdAgentParams params = AgentParams(*agent);
+    const dtCrowdAgentParams params = AgentParams(*agent, avoid, band);
     _crowd->updateAgentParameters(agent->_crowdIndex, &params);
     agent->_appliedSpeed = agent->speed;
     agent->_appliedAcceleration = agent->acceleration;
     agent->_appliedRadius = agent->radius;
     agent->_appliedHeight = agent->height;
-    agent->_appliedPriority = agent->avoidancePriority;
+    agent->_appliedBand = band;
+    agent->_appliedAvoid = avoid;
+}
+
+int NavigationSystem::BandOf(int priority) const {
+    return _bandOfPriority[static_cast<size_t>(std::clamp(priority, 0, kPriorityCount - 1))];
+}
+
+void NavigationSystem::UpdatePriorityBands() {
+    std::array<bool, kPriorityCount> used{};
+    for (NavMeshAgent* agent : _agents) used[static_cast<size_t>(std::clamp(agent->avoidancePriority, 0, kPriorityCount - 1))] = true;
+    const int distinct = static_cast<int>(std::count(used.begin(), used.end(), true));
+    const int lastBand = DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS - 1;
+    // Ranks spread over the bands; one priority alone sits in the middle.
+    int rank = 0;
+    for (int p = 0; p < kPriorityCount; ++p) {
+        const int band = distinct <= 1 ? lastBand / 2 : (rank * lastBand + (distinct - 1) / 2) / (distinct - 1);
+        _bandOfPriority[static_cast<size_t>(p)] = static_cast<unsigned char>(band);
+        if (used[static_cast<size_t>(p)]) ++rank;
+    }
 }
 
 void NavigationSystem::RequestTarget(NavMeshAgent* agent) {

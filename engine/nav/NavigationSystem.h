@@ -17,6 +17,7 @@
 // deterministic: agents are stepped in the order they were enabled.
 //
 // Moving a floor or an obstacle by code is not noticed: call Rebuild().
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -118,6 +119,8 @@ private:
     void DetachAgent(NavMeshAgent* agent);
     bool FindNearest(Vector3 position, float maxDistance, std::uint64_t& polyRef, Vector3& onMesh) const;
     void ApplyAgentParams(NavMeshAgent* agent);
+    void UpdatePriorityBands();
+    int BandOf(int priority) const;
     void RequestTarget(NavMeshAgent* agent);
 
     World& _world;
@@ -131,6 +134,8 @@ private:
     int _polygonCount = 0;
     double _lastBuildMs = 0;
     bool _dirty = false;
+    static constexpr int kPriorityCount = 100;
+    std::array<unsigned char, kPriorityCount> _bandOfPriority{};
 
     std::vector<NavFloor*> _floors;
     std::vector<NavObstacle*> _obstacles;
