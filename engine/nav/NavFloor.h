@@ -6,9 +6,10 @@
 namespace engine {
 
 // A walkable box. Its top face is the walking surface and passes through the
-// object's position; the box reaches `size.y` below it. The object's rotation
-// and scale apply, so a tilted floor is a ramp. Floors that touch at the same
-// height (or within a step) join into one walkable area.
+// object's position; the box reaches `size.y` below it (only the top face is
+// walked on). The object's rotation and scale apply, so a tilted floor is a
+// ramp. Floors that touch at the same height (or within a step) join into one
+// walkable area.
 class NavFloor : public Component {
 public:
     Vector3 size{10, 0.2f, 10};

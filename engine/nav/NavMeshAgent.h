@@ -20,7 +20,7 @@ public:
     float speed = 3.5f;            // metres per second
     float angularSpeed = 120.0f;   // degrees per second
     float acceleration = 8.0f;     // metres per second squared
-    float stoppingDistance = 0.0f; // stops this close to the destination
+    float stoppingDistance = 0.0f; // stops this close to the destination, until given the next one
     float radius = 0.4f;
     float height = 2.0f;
     // 0..99. An agent with a lower number keeps its way; agents with higher

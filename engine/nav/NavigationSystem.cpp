@@ -63,9 +63,11 @@ dtObstacleAvoidanceParams BandParams(int band) {
     p.weightToi = 0.75f + 2.5f * t;
     p.horizTime = 1.0f + 2.0f * t;
     p.gridSize = 33;
-    p.adaptiveDivs = 7;
+    // 13 velocity samples per agent and frame: enough for a shop, and a
+    // thousand agents stay within a few milliseconds.
+    p.adaptiveDivs = 6;
     p.adaptiveRings = 2;
-    p.adaptiveDepth = 2;
+    p.adaptiveDepth = 1;
     return p;
 }
 
@@ -76,7 +78,7 @@ dtCrowdAgentParams AgentParams(const NavMeshAgent& agent, bool avoid, int band) 
     p.height = std::max(agent.height, 0.1f);
     p.maxAcceleration = std::max(agent.acceleration, 0.0f);
     p.maxSpeed = std::max(agent.speed, 0.0f);
-    p.collisionQueryRange = p.radius * 12.0f;
+    p.collisionQueryRange = p.radius * 10.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
@@ -203,6 +205,10 @@ void NavigationSystem::Rebuild() {
     if (BuildMesh()) {
         CreateCrowd(std::max(_crowdCapacity, kMinCrowdCapacity));
         AttachAll(carried);
+    } else if (!_floors.empty()) {
+        Log::Warning(fmt::format("Navigation: the {} active floor(s) from \"{}\" on give no walkable area "
+                                 "(too small, too steep or covered by obstacles); agents wait for a mesh",
+                                 _floors.size(), _floors.front()->GetSceneObject().Path()));
     }
     _lastBuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }
@@ -290,8 +296,9 @@ bool NavigationSystem::BuildMesh() {
     if (!rcRasterizeTriangles(&ctx, verts.data(), vertCount, tris.data(), areas.data(), triCount, *solid, walkableClimb)) {
         return false;
     }
+    // No ledge filter: the edge of a floor (or a drop too high to step) is a
+    // boundary for the erosion below, which keeps exactly the agents' radius.
     rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, walkableHeight, walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
 
     RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
@@ -394,7 +401,8 @@ void NavigationSystem::CreateCrowd(int capacity) {
     float maxRadius = _settings.agentRadius;
     for (NavMeshAgent* agent : _agents) maxRadius = std::max(maxRadius, agent->radius);
     _crowd = dtAllocCrowd();
-    _crowd->init(capacity, std::max(maxRadius, 0.5f), _mesh);
+    // The crowd's neighbour grid has cells of three times this radius.
+    _crowd->init(capacity, std::max(maxRadius, 1.0f), _mesh);
     _crowdCapacity = capacity;
     for (int band = 0; band < DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS; ++band) {
         const dtObstacleAvoidanceParams params = BandParams(band);
@@ -488,12 +496,15 @@ void NavigationSystem::UpdatePriorityBands() {
 void NavigationSystem::RequestTarget(NavMeshAgent* agent) {
     std::uint64_t ref = 0;
     Vector3 onMesh;
-    if (!FindNearest(agent->_requestedDestination, std::numeric_limits<float>::infinity(), ref, onMesh)) return;
-    agent->_destination = onMesh;
-    float pos[3];
-    ToArray(onMesh, pos);
-    agent->_targetRequested = _crowd->requestMoveTarget(agent->_crowdIndex, static_cast<dtPolyRef>(ref), pos);
     agent->_stopped = false;
+    agent->_targetRequested = false;
+    float pos[3];
+    if (FindNearest(agent->_requestedDestination, std::numeric_limits<float>::infinity(), ref, onMesh)) {
+        agent->_destination = onMesh;
+        ToArray(onMesh, pos);
+        agent->_targetRequested = _crowd->requestMoveTarget(agent->_crowdIndex, static_cast<dtPolyRef>(ref), pos);
+    }
+    if (!agent->_targetRequested) _crowd->resetMoveTarget(agent->_crowdIndex);  // not on to the previous one
 }
 
 // --- queries -----------------------------------------------------------------

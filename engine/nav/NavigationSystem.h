@@ -6,15 +6,16 @@
 // The world owns one NavigationSystem (World::Navigation()). Its place in the
 // frame is the world systems' early update, right after time advances:
 //   1. if floors or obstacles were enabled, disabled or destroyed since the
-//      last frame, the mesh is rebuilt (so a loaded scene gets its mesh on its
-//      first frame) and every agent is re-attached to it where it stands;
+//      last frame, the mesh is rebuilt (a scene that loaded gets its mesh in
+//      the first frame after its objects appeared) and every agent is
+//      re-attached to it where it stands;
 //   2. agents waiting for a mesh join the crowd;
 //   3. the crowd advances by the frame delta time (nothing moves while the
 //      game is paused) and each agent writes its position and rotation back
 //      to its object.
 // Destinations set during Update therefore take effect in the next frame,
 // while Move offsets apply at once. Under a fixed frame step the run is
-// deterministic: agents are stepped in the order they were enabled.
+// deterministic: the same calls in the same order give the same walk.
 //
 // Moving a floor or an obstacle by code is not noticed: call Rebuild().
 #include <array>

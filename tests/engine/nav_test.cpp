@@ -111,6 +111,10 @@ TEST_F(NavTest, AgentWalksAroundAWallToItsDestination) {
     ASSERT_TRUE(world.Navigation().CalculatePath({0, 0, -5}, {0, 0, 5}, path));
     EXPECT_FALSE(path.partial);
     EXPECT_GT(path.Length(), 14.0f);
+    Vector3 hit;
+    ASSERT_TRUE(world.Navigation().Raycast({0, 0, -5}, {0, 0, 5}, hit));
+    EXPECT_NEAR(hit.z, -0.25f - 0.4f, 0.15f) << "stopped by the wall's clearance";
+    EXPECT_FALSE(world.Navigation().Raycast({-8, 0, -5}, {-8, 0, 5}, hit)) << "clear past the end of the wall";
 }
 
 TEST_F(NavTest, OffMeshDestinationGoesToTheNearestPointOfTheMesh) {
@@ -132,7 +136,7 @@ TEST_F(NavTest, OffMeshDestinationGoesToTheNearestPointOfTheMesh) {
         NavMeshAgent* agent = AddAgent("Walker", {0, 0, 0});
         Frames(1);
         ASSERT_TRUE(agent->SetDestination(c.asked));
-        EXPECT_LT(Horizontal(agent->Destination(), c.expected), 0.25f);
+        EXPECT_LT(Horizontal(agent->Destination(), c.expected), 0.15f) << "within a voxel";
         EXPECT_NEAR(agent->Destination().y, 0.0f, 0.05f);
         EXPECT_TRUE(RunUntil([&] { return Arrived(agent); }));
         EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), agent->Destination()), 0.1f);
@@ -169,6 +173,44 @@ TEST_F(NavTest, AgentPlacedOffTheMeshIsMovedOntoItWithAWarningNamingIt) {
         EXPECT_EQ(log.Count(LogLevel::Warning, "\"Shop/Walker\""), c.warned ? 1 : 0);
         world.Destroy(&agent->GetSceneObject());
         Frames(1);
+    }
+}
+
+TEST_F(NavTest, ObstaclesCarveByTheirShapeTurnAndHeight) {
+    SceneObject* diamond = AddBox("Diamond", 5, 5, {2, 2, 2});
+    diamond->SetRotation(Quaternion::Euler(0, 45, 0));
+    SceneObject* pillar = world.CreateObject("Pillar");
+    pillar->SetPosition({-5, 0, -5});
+    auto* round = pillar->AddComponent<NavObstacle>();
+    round->shape = NavObstacleShape::Cylinder;
+    round->radius = 1;
+    round->height = 2;
+    round->center = {0, 1, 0};
+    SceneObject* lamp = world.CreateObject("Lamp");  // hangs above head height
+    lamp->SetPosition({5, 2.6f, -5});
+    lamp->AddComponent<NavObstacle>()->size = {2, 0.4f, 2};
+    SceneObject* tableTop = world.CreateObject("TableTop");  // low enough to walk into
+    tableTop->SetPosition({-5, 0.9f, 5});
+    tableTop->AddComponent<NavObstacle>()->size = {2, 0.1f, 2};
+    Frames(1);
+
+    struct Case {
+        const char* what;
+        Vector3 probe;
+        bool walkable;
+    };
+    const Case cases[] = {
+        {"inside the turned box's corner", {6.3f, 0, 5}, false},
+        {"beside the turned box, where it would stand unturned", {6.1f, 0, 6.1f}, true},
+        {"within the pillar's clearance", {-5 + 1.2f, 0, -5}, false},
+        {"past the pillar's clearance", {-5 + 1.6f, 0, -5}, true},
+        {"under the lamp", {5, 0, -5}, true},
+        {"under the table top", {-5, 0, 5}, false},
+    };
+    for (const Case& c : cases) {
+        Vector3 onMesh;
+        ASSERT_TRUE(world.Navigation().SamplePosition(c.probe, onMesh)) << c.what;
+        EXPECT_EQ(Horizontal(onMesh, c.probe) < 0.05f, c.walkable) << c.what;
     }
 }
 
@@ -337,6 +379,59 @@ TEST_F(NavTest, StoppingDistanceAndTurningRate) {
     EXPECT_GT(facing.x, 0.99f) << "turned to the way it walked";
     EXPECT_LE(agent->RemainingDistance(), 2.0f);
     EXPECT_GT(agent->RemainingDistance(), 1.2f) << "stopped near the stopping distance, not at the point";
+}
+
+TEST_F(NavTest, WarpPutsTheAgentOnTheMeshAndDropsItsDestination) {
+    NavMeshAgent* agent = AddAgent("Walker", {0, 0, 0});
+    Frames(1);
+    agent->SetDestination({8, 0, 8});
+    Frames(10);
+    LogCapture log;
+    EXPECT_TRUE(agent->Warp({-30, 0, 0}));
+    EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), {-9.6f, 0, 0}), 0.1f);
+    EXPECT_FALSE(agent->HasDestination());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "a warp asked for is no misplacement";
+    Frames(30);
+    EXPECT_LT(agent->Velocity().Magnitude(), 0.05f);
+
+    agent->SetEnabled(false);
+    EXPECT_TRUE(agent->Warp({3, 0, 3}));
+    EXPECT_EQ(agent->GetSceneObject().Position(), Vector3(3, 0, 3));
+    agent->SetEnabled(true);
+    EXPECT_LT(Horizontal(agent->GetSceneObject().Position(), {3, 0, 3}), 0.01f);
+}
+
+TEST_F(NavTest, TheCrowdGrowsWithoutLosingItsWalkers) {
+    NavMeshAgent* first = AddAgent("First", {-9, 0, -9});
+    Frames(1);
+    first->SetDestination({9, 0, 9});
+    Frames(30);
+    const float speed = first->Velocity().Magnitude();
+    std::vector<NavMeshAgent*> more;
+    for (int i = 0; i < 150; ++i) {
+        more.push_back(AddAgent("More", {-9.0f + static_cast<float>(i % 15) * 1.2f, 0, 2.0f + static_cast<float>(i / 15) * 0.7f}));
+    }
+    EXPECT_EQ(world.Navigation().AgentsInCrowd(), 151);
+    EXPECT_GT(first->Velocity().Magnitude(), speed * 0.8f);
+    EXPECT_TRUE(first->HasDestination());
+    EXPECT_TRUE(RunUntil([&] { return Arrived(first); }));
+}
+
+TEST(NavFloors, FloorsWithoutWalkableAreaAreReportedAndAgentsWait) {
+    World world;
+    SceneObject* floor = world.CreateObject("Counter");
+    floor->AddComponent<NavFloor>()->size = {0.5f, 0.2f, 0.5f};  // narrower than the clearance
+    NavMeshAgent* agent = world.CreateObject("Walker")->AddComponent<NavMeshAgent>();
+    LogCapture log;
+    world.Step(kStep);
+    EXPECT_FALSE(world.Navigation().HasMesh());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "\"Counter\""), 1);
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    EXPECT_EQ(world.Navigation().AgentsWaiting(), 1);
+
+    floor->GetComponent<NavFloor>()->size = {10, 0.2f, 10};
+    world.Navigation().Rebuild();
+    EXPECT_TRUE(agent->IsOnNavMesh());
 }
 
 // The same scene stepped twice on the fixed step ends bit for bit the same.
