@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Register<UiGroup>("UiGroup");
     registry.Register<UiText>("UiText");
+    registry.Register<UiImage>("UiImage");
     registry.Register<UiButton>("UiButton");
     registry.Register<ParticleEffect>("ParticleEffect");
     registry.Register<BoxCollider>("BoxCollider");
