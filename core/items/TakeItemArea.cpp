@@ -36,6 +36,8 @@ void TakeItemArea::OnTriggerEnterHandler(engine::Collider& collider) {
 }
 
 void TakeItemArea::OnTriggerExitHandler(engine::Collider& collider) {
+    // Givers destroyed while in range read as empty: forget them here too.
+    std::erase_if(_itemGivers, [](const auto& g) { return !g; });
     IItemGiver* giver = collider.GetSceneObject().GetComponent<IItemGiver>();
     if (!giver || !InRange(giver)) return;
     engine::Log::Info("Remove Item Giver");
@@ -64,6 +66,7 @@ void TakeItemArea::SetCollecting(bool value) {
 }
 
 void TakeItemArea::Update() {
+    if (!_itemTaker) return;  // refused when created (see Awake)
     UpdateCollectingStatus();
     if (!_isCollecting) return;
     if (_takeTimer > 0) {

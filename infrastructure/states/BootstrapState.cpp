@@ -37,7 +37,7 @@ void BootstrapState::RegisterServices() {
     auto saveLoad = std::make_shared<SaveLoadService>();
     _services.RegisterSingle<ISaveLoadService>(saveLoad);
     _services.RegisterSingle<IGameVariables>(std::make_shared<GameVariables>(*saveLoad));
-    // Fifth: the border arrow factory, with its subsystem.
+    // Fifth, still to come with its subsystem: the border arrow factory.
     _services.RegisterSingle<IItemsFactory>(std::make_shared<ItemsFactory>(*assets));
     _services.RegisterSingle<IGameFactory>(std::make_shared<GameFactory>(*assets));
 }

@@ -14,15 +14,13 @@
 namespace shopfloor {
 namespace {
 
-// Scene files on a copy of the game's templates, so they can name the item
+// Scene files on a copy of the game's assets, so they can name the item
 // templates and effects of the game.
 class ItemScenesTest : public ItemsFixture {
 protected:
     void SetUp() override {
         ItemsFixture::SetUp();
-        std::filesystem::create_directories(dir / "scenes");
-        std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates", dir / "templates",
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(SHOPFLOOR_DEFAULT_ASSETS, dir.Path(), std::filesystem::copy_options::recursive);
         files = std::make_unique<engine::AssetDatabase>(dir.Path(), registry);
         world->SetAssets(files.get());
         scenes = std::make_unique<engine::SceneManager>(*world, *files);
@@ -49,25 +47,8 @@ protected:
     std::unique_ptr<engine::SceneManager> scenes;
 };
 
-constexpr const char* kShop = R"({"objects": [
-    {"name": "Pile", "components": [
-        {"type": "ItemsCollection", "_size": 3},
-        {"type": "ItemGiver", "_itemsCollection": "Pile"},
-        {"type": "ResourceCreator", "_itemsCollection": "Pile", "_createCoolDown": 2}]},
-    {"name": "Player", "components": [
-        {"type": "ItemsCollection", "_size": 2},
-        {"type": "ItemFilter"},
-        {"type": "ItemTaker", "_itemCollection": "Player", "_filter": "Player", "_takeItemCoolDown": 0.25, "_isTailAdd": true},
-        {"type": "TriggerObserver"},
-        {"type": "TakeItemArea", "_triggerObserver": "Player", "_itemTaker": "Player"}]},
-    {"name": "Wallet", "components": [
-        {"type": "ItemsCollection", "_size": 10},
-        {"type": "MoneyCollector", "_itemsCollection": "Wallet", "_fxPrefab": "Fx/MoneyCollect"}]}
-]})";
-
-TEST_F(ItemScenesTest, AShopFileWiresPilesTakersAndCollectors) {
-    WriteScene("Shop", kShop);
-    engine::Scene& scene = scenes->LoadScene("Shop");
+TEST_F(ItemScenesTest, ThePlaygroundWiresPilesTakersAndSinks) {
+    engine::Scene& scene = scenes->LoadScene("ItemsPlayground");
     engine::SceneObject* pile = scene.Find("Pile");
     engine::SceneObject* player = scene.Find("Player");
     auto* area = player->GetComponent<TakeItemArea>();
@@ -82,6 +63,16 @@ TEST_F(ItemScenesTest, AShopFileWiresPilesTakersAndCollectors) {
     auto* wallet = scene.Find("Wallet")->GetComponent<ItemsCollection>();
     Put(wallet, AllServices::Container().Single<IItemsFactory>()->CreateMoneyItem({}, 2));
     EXPECT_EQ(variables->CoinsCount(), 2);
+
+    auto* bin = scene.Find("Bin")->GetComponent<ItemsCollection>();
+    auto* carried = player->GetComponent<ItemsCollection>();
+    Item* box = nullptr;
+    for (const auto& item : carried->GetEnumerator(false)) box = item.Get();
+    carried->RemoveItem(box);
+    Put(bin, box);
+    Step(0.25f);
+    EXPECT_TRUE(wallet->IsEmpty());
+    EXPECT_TRUE(bin->IsEmpty());
 }
 
 TEST_F(ItemScenesTest, MissingPartsAndUnknownEffectsAreRefusedWithTheObjectAndField) {
