@@ -110,9 +110,14 @@ WorldShape BoxCollider::GetWorldShape() const {
     WorldShape shape;
     shape.kind = WorldShape::Kind::Box;
     shape.center = object.TransformPoint(center);
-    shape.axes[0] = rotation * Vector3::Right();
-    shape.axes[1] = rotation * Vector3::Up();
-    shape.axes[2] = rotation * Vector3::Forward();
+    // The columns of the rotation matrix: the box's axes in the world.
+    const Quaternion& q = rotation;
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    shape.axes[0] = {1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)};
+    shape.axes[1] = {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)};
+    shape.axes[2] = {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)};
     shape.halfSize = {std::abs(scale.x * size.x) * 0.5f, std::abs(scale.y * size.y) * 0.5f,
                       std::abs(scale.z * size.z) * 0.5f};
     return shape;

@@ -18,8 +18,9 @@ struct Bounds {
     Vector3 max;
 
     bool Intersects(const Bounds& o) const {
-        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y && min.z <= o.max.z &&
-               o.min.z <= max.z;
+        // Non-short-circuit: one branch instead of six in the broad phase.
+        return (min.x <= o.max.x) & (o.min.x <= max.x) & (min.y <= o.max.y) & (o.min.y <= max.y) & (min.z <= o.max.z) &
+               (o.min.z <= max.z);
     }
 };
 
@@ -33,6 +34,7 @@ struct WorldShape {
     float radius = 0;                                                          // sphere
 
     Bounds WorldBounds() const;
+    bool operator==(const WorldShape&) const = default;
     // Exact test; shapes that only touch overlap.
     static bool Overlaps(const WorldShape& a, const WorldShape& b);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/scene/SceneObject.h"
@@ -10,16 +11,19 @@ namespace engine {
 
 namespace {
 
-// A collider spanning more cells than this is kept out of the grid.
-constexpr double kMaxCellsPerCollider = 4096;
+// A collider whose half size exceeds this many cells is kept out of the grid.
+constexpr float kLargeHalfExtentInCells = 2;
 
 bool IsFinite(const Bounds& b) {
     return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.min.z) && std::isfinite(b.max.x) &&
            std::isfinite(b.max.y) && std::isfinite(b.max.z);
 }
 
-std::uint64_t CellKey(std::int32_t x, std::int32_t z) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
+constexpr size_t kMinBuckets = 64;
+
+std::uint32_t BucketOf(std::int32_t x, std::int32_t z, size_t bucketCount) {
+    const std::uint32_t h = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(z) * 19349663u);
+    return h & static_cast<std::uint32_t>(bucketCount - 1);
 }
 
 }  // namespace
@@ -48,7 +52,7 @@ void PhysicsSystem::Register(Collider& collider) {
 void PhysicsSystem::Unregister(Collider& collider) {
     if (collider._physicsSlot < 0) return;
     const auto slot = static_cast<std::uint32_t>(collider._physicsSlot);
-    Unbin(slot, _entries[slot]);
+    const std::uint32_t serial = _entries[slot].serial;
     _entries[slot] = Entry{};
     _freeSlots.push_back(slot);
     collider._physicsSlot = -1;
@@ -57,28 +61,56 @@ void PhysicsSystem::Unregister(Collider& collider) {
     // Every pair it belongs to ends now. Sides that were told it entered are
     // told it left; a report still on its way is cut short.
     std::vector<Delivery> deliveries;
-    for (Contact& c : _contacts) {
-        if (c.a != &collider && c.b != &collider) continue;
-        switch (c.state) {
+    for (Contact* c : ContactsOf(serial)) {
+        switch (c->state) {
             case ContactState::Pending:
                 break;
             case ContactState::Inside:
-                if (!c.waitA) deliveries.push_back({c.a, c.b, false});
-                if (!c.waitB) deliveries.push_back({c.b, c.a, false});
+                if (!c->waitA) deliveries.push_back({c->a, c->b, false});
+                if (!c->waitB) deliveries.push_back({c->b, c->a, false});
                 break;
             case ContactState::Leaving:
-                deliveries.push_back({c.a, c.b, false});
-                deliveries.push_back({c.b, c.a, false});
+                deliveries.push_back({c->a, c->b, false});
+                deliveries.push_back({c->b, c->a, false});
                 break;
             case ContactState::Gone:
-                if (c.waitA) deliveries.push_back({c.a, c.b, false});
-                if (c.waitB) deliveries.push_back({c.b, c.a, false});
+                if (c->waitA) deliveries.push_back({c->a, c->b, false});
+                if (c->waitB) deliveries.push_back({c->b, c->a, false});
                 break;
         }
-        c.state = ContactState::Gone;
-        c.waitA = c.waitB = false;
+        c->state = ContactState::Gone;
+        c->waitA = c->waitB = false;
     }
     for (const Delivery& d : deliveries) Deliver(d.self, d.other, d.enter);
+}
+
+std::vector<PhysicsSystem::Contact*> PhysicsSystem::ContactsOf(std::uint32_t serial) {
+    std::vector<Contact*> found;
+    auto newer = [this](std::uint32_t i) { return static_cast<std::uint32_t>(_contacts[i].key); };
+    // Many colliders leaving together (a scene unloads) would each scan every
+    // contact: past a few, an index by the newer side pays for itself.
+    if (!_byNewerValid && ++_scansSinceChange > 8) {
+        _byNewer.resize(_contacts.size());
+        for (std::uint32_t i = 0; i < _byNewer.size(); ++i) _byNewer[i] = i;
+        std::sort(_byNewer.begin(), _byNewer.end(), [&](std::uint32_t l, std::uint32_t r) { return newer(l) < newer(r); });
+        _byNewerValid = true;
+    }
+    if (!_byNewerValid) {
+        for (Contact& c : _contacts) {
+            if ((c.key >> 32) == serial || static_cast<std::uint32_t>(c.key) == serial) found.push_back(&c);
+        }
+        return found;
+    }
+    // As the older side its contacts are one run of keys.
+    const std::uint64_t first = static_cast<std::uint64_t>(serial) << 32;
+    auto byKey = [](const Contact& c, std::uint64_t k) { return c.key < k; };
+    auto it = std::lower_bound(_contacts.begin(), _contacts.end(), first, byKey);
+    const auto end = std::lower_bound(it, _contacts.end(), first + (std::uint64_t{1} << 32), byKey);
+    for (; it != end; ++it) found.push_back(&*it);
+    // As the newer side, through the index.
+    for (std::uint32_t i : std::ranges::equal_range(_byNewer, serial, std::ranges::less{}, newer)) found.push_back(&_contacts[i]);
+    std::sort(found.begin(), found.end(), [](const Contact* l, const Contact* r) { return l->key < r->key; });
+    return found;
 }
 
 size_t PhysicsSystem::ContactCount() const {
@@ -88,123 +120,123 @@ size_t PhysicsSystem::ContactCount() const {
 
 void PhysicsSystem::SetCellSize(float metres) {
     if (!(metres > 0) || !std::isfinite(metres)) throw std::invalid_argument("PhysicsSystem cell size must be positive");
-    for (std::uint32_t slot = 0; slot < _entries.size(); ++slot) Unbin(slot, _entries[slot]);
-    _cells.clear();
-    _cellIndex.clear();
     _cellSize = metres;
 }
 
 // --- grid --------------------------------------------------------------------
 
-std::vector<std::uint32_t>& PhysicsSystem::Cell(std::int32_t x, std::int32_t z) {
-    auto [it, added] = _cellIndex.try_emplace(CellKey(x, z), static_cast<std::uint32_t>(_cells.size()));
-    if (added) _cells.emplace_back();
-    return _cells[it->second];
+void PhysicsSystem::Refresh(Entry& entry) {
+    const WorldShape shape = entry.collider->GetWorldShape();
+    const bool trigger = entry.collider->isTrigger;
+    entry.moved = entry.fresh || !(shape == entry.shape) || trigger != entry.trigger;
+    if (!entry.moved) return;
+    entry.fresh = false;
+    entry.shape = shape;
+    entry.trigger = trigger;
+    entry.bounds = shape.WorldBounds();
 }
 
-std::vector<std::uint32_t>* PhysicsSystem::FindCell(std::int32_t x, std::int32_t z) {
-    auto it = _cellIndex.find(CellKey(x, z));
-    return it == _cellIndex.end() ? nullptr : &_cells[it->second];
-}
-
-void PhysicsSystem::Bin(std::uint32_t slot, Entry& entry) {
-    if (entry.binning == Binning::Large) {
-        _large.push_back(slot);
-    } else if (entry.binning == Binning::Grid) {
-        for (std::int32_t x = entry.x0; x <= entry.x1; ++x) {
-            for (std::int32_t z = entry.z0; z <= entry.z1; ++z) Cell(x, z).push_back(slot);
-        }
+void PhysicsSystem::FileAll() {
+    size_t bucketCount = kMinBuckets;  // about two a collider keeps shared buckets rare
+    while (bucketCount < _colliderCount * 2) bucketCount *= 2;
+    for (Grid* grid : {&_triggers, &_solids}) {
+        grid->start.assign(bucketCount + 1, 0);
+        grid->maxHalfExtent = 0;
     }
-}
+    _bucketOf.resize(_entries.size());
+    _large.clear();
 
-void PhysicsSystem::Unbin(std::uint32_t slot, Entry& entry) {
-    auto remove = [slot](std::vector<std::uint32_t>& list) {
-        auto it = std::find(list.begin(), list.end(), slot);
-        if (it == list.end()) return;
-        *it = list.back();
-        list.pop_back();
-    };
-    if (entry.binning == Binning::Large) {
-        remove(_large);
-    } else if (entry.binning == Binning::Grid) {
-        for (std::int32_t x = entry.x0; x <= entry.x1; ++x) {
-            for (std::int32_t z = entry.z0; z <= entry.z1; ++z) {
-                if (auto* cell = FindCell(x, z)) remove(*cell);
-            }
-        }
-    }
-    entry.binning = Binning::None;
-}
-
-void PhysicsSystem::Refresh(std::uint32_t slot, Entry& entry) {
-    entry.shape = entry.collider->GetWorldShape();
-    entry.bounds = entry.shape.WorldBounds();
-    entry.trigger = entry.collider->isTrigger;
-
-    Binning binning = Binning::None;  // a shape that is not finite overlaps nothing
-    std::int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
-    if (IsFinite(entry.bounds)) {
-        const double fx0 = std::floor(entry.bounds.min.x / _cellSize);
-        const double fz0 = std::floor(entry.bounds.min.z / _cellSize);
-        const double fx1 = std::floor(entry.bounds.max.x / _cellSize);
-        const double fz1 = std::floor(entry.bounds.max.z / _cellSize);
+    // Count, then place each grid collider in its bucket's range.
+    constexpr std::uint32_t kNotFiled = ~0u;
+    for (std::uint32_t slot = 0; slot < _entries.size(); ++slot) {
+        Entry& entry = _entries[slot];
+        _bucketOf[slot] = kNotFiled;
+        if (!entry.collider) continue;
+        const Bounds& b = entry.bounds;
+        entry.binning = Binning::None;  // a shape that is not finite overlaps nothing
+        if (!IsFinite(b)) continue;
+        const float halfX = (b.max.x - b.min.x) * 0.5f;
+        const float halfZ = (b.max.z - b.min.z) * 0.5f;
+        const double x = std::floor((static_cast<double>(b.min.x) + halfX) / _cellSize);
+        const double z = std::floor((static_cast<double>(b.min.z) + halfZ) / _cellSize);
         constexpr double kLimit = 1e9;
-        const bool inRange = std::abs(fx0) < kLimit && std::abs(fz0) < kLimit && std::abs(fx1) < kLimit && std::abs(fz1) < kLimit;
-        if (!inRange || (fx1 - fx0 + 1) * (fz1 - fz0 + 1) > kMaxCellsPerCollider) {
-            binning = Binning::Large;
-        } else {
-            binning = Binning::Grid;
-            x0 = static_cast<std::int32_t>(fx0);
-            z0 = static_cast<std::int32_t>(fz0);
-            x1 = static_cast<std::int32_t>(fx1);
-            z1 = static_cast<std::int32_t>(fz1);
+        if (std::max(halfX, halfZ) > kLargeHalfExtentInCells * _cellSize || std::abs(x) > kLimit || std::abs(z) > kLimit) {
+            entry.binning = Binning::Large;
+            _large.push_back({b, slot, entry.serial, entry.trigger, entry.moved});
+            continue;
         }
+        entry.binning = Binning::Grid;
+        Grid& grid = entry.trigger ? _triggers : _solids;
+        grid.maxHalfExtent = std::max({grid.maxHalfExtent, halfX, halfZ});
+        const std::uint32_t bucket = BucketOf(static_cast<std::int32_t>(x), static_cast<std::int32_t>(z), bucketCount);
+        _bucketOf[slot] = bucket;
+        ++grid.start[bucket + 1];
     }
-    if (binning == entry.binning &&
-        (binning != Binning::Grid || (x0 == entry.x0 && z0 == entry.z0 && x1 == entry.x1 && z1 == entry.z1))) {
-        return;  // stays in its cells
+    for (Grid* grid : {&_triggers, &_solids}) {
+        for (size_t i = 1; i <= bucketCount; ++i) grid->start[i] += grid->start[i - 1];
+        grid->fill.assign(grid->start.begin(), grid->start.end() - 1);
+        grid->records.resize(grid->start[bucketCount]);
     }
-    Unbin(slot, entry);
-    entry.binning = binning;
-    entry.x0 = x0;
-    entry.z0 = z0;
-    entry.x1 = x1;
-    entry.z1 = z1;
-    Bin(slot, entry);
+    for (std::uint32_t slot = 0; slot < _entries.size(); ++slot) {
+        if (_bucketOf[slot] == kNotFiled) continue;
+        const Entry& entry = _entries[slot];
+        Grid& grid = entry.trigger ? _triggers : _solids;
+        grid.records[grid.fill[_bucketOf[slot]]++] = {entry.bounds, slot, entry.serial, entry.trigger, entry.moved};
+    }
 }
 
 // --- finding pairs -----------------------------------------------------------
 
-void PhysicsSystem::Consider(Entry& self, Entry& other) {
-    if (other.stamp == _queryStamp) return;  // seen in another cell of this query
-    other.stamp = _queryStamp;
-    if (other.trigger && other.serial < self.serial) return;  // two triggers: the older one's query finds the pair
-    if (other.object == self.object) return;
-    if (!self.bounds.Intersects(other.bounds)) return;
-    if (!WorldShape::Overlaps(self.shape, other.shape)) return;
-    const Entry& older = self.serial < other.serial ? self : other;
-    const Entry& newer = self.serial < other.serial ? other : self;
-    _found.push_back({(static_cast<std::uint64_t>(older.serial) << 32) | newer.serial, older.collider, newer.collider});
+inline void PhysicsSystem::Consider(const Entry& a, std::uint32_t selfSlot, const Record& candidate) {
+    if (!a.bounds.Intersects(candidate.bounds) || candidate.slot == selfSlot) return;
+    if (!a.trigger && !candidate.trigger) return;
+    if (candidate.moved && candidate.serial < a.serial) return;  // both moved: the older one's query finds the pair
+    const Entry& b = _entries[candidate.slot];
+    if (a.object == b.object) return;
+    if (!WorldShape::Overlaps(a.shape, b.shape)) return;
+    if (a.serial < b.serial) {
+        _found.push_back({(static_cast<std::uint64_t>(a.serial) << 32) | b.serial, a.collider, b.collider});
+    } else {
+        _found.push_back({(static_cast<std::uint64_t>(b.serial) << 32) | a.serial, b.collider, a.collider});
+    }
+}
+
+void PhysicsSystem::QueryGrid(const Entry& self, std::uint32_t selfSlot, const Grid& grid) {
+    // A collider of this grid can reach into these bounds only from a cell this close.
+    const Bounds& b = self.bounds;
+    const float reach = grid.maxHalfExtent;
+    const auto cell = [this](float v) { return static_cast<std::int32_t>(std::floor(v / _cellSize)); };
+    const std::int32_t x0 = cell(b.min.x - reach), x1 = cell(b.max.x + reach);
+    const std::int32_t z0 = cell(b.min.z - reach), z1 = cell(b.max.z + reach);
+    const size_t bucketCount = grid.start.size() - 1;
+    _visited.clear();
+    for (std::int32_t x = x0; x <= x1; ++x) {
+        for (std::int32_t z = z0; z <= z1; ++z) {
+            const std::uint32_t bucket = BucketOf(x, z, bucketCount);
+            if (grid.start[bucket] == grid.start[bucket + 1]) continue;
+            if (std::find(_visited.begin(), _visited.end(), bucket) != _visited.end()) continue;
+            _visited.push_back(bucket);
+            for (std::uint32_t i = grid.start[bucket]; i < grid.start[bucket + 1]; ++i) Consider(self, selfSlot, grid.records[i]);
+        }
+    }
 }
 
 void PhysicsSystem::Query(std::uint32_t slot) {
-    Entry& self = _entries[slot];
-    self.stamp = ++_queryStamp;
+    // Every collider is filed once, in one bucket of one grid or among the
+    // large ones, so visiting each bucket once sees each candidate once.
+    const Entry& self = _entries[slot];
     if (self.binning == Binning::Large) {
-        for (Entry& other : _entries) {
-            if (other.collider && other.binning != Binning::None) Consider(self, other);
+        for (const Record& r : _triggers.records) Consider(self, slot, r);
+        if (self.trigger) {
+            for (const Record& r : _solids.records) Consider(self, slot, r);
         }
+    } else if (self.binning == Binning::Grid) {
+        QueryGrid(self, slot, _triggers);
+        if (self.trigger) QueryGrid(self, slot, _solids);
+    } else {
         return;
     }
-    if (self.binning != Binning::Grid) return;
-    for (std::int32_t x = self.x0; x <= self.x1; ++x) {
-        for (std::int32_t z = self.z0; z <= self.z1; ++z) {
-            if (const auto* cell = FindCell(x, z)) {
-                for (std::uint32_t s : *cell) Consider(self, _entries[s]);
-            }
-        }
-    }
-    for (std::uint32_t s : _large) Consider(self, _entries[s]);
+    for (const Record& r : _large) Consider(self, slot, r);
 }
 
 void PhysicsSystem::MergeContacts() {
@@ -219,6 +251,10 @@ void PhysicsSystem::MergeContacts() {
         } else if (j == _found.size() || (i < _contacts.size() && _contacts[i].key < _found[j].key)) {
             Contact c = _contacts[i++];
             if (c.state != ContactState::Inside) continue;
+            if (!Moved(*c.a) && !Moved(*c.b)) {  // neither looked: still inside
+                _merged.push_back(c);
+                continue;
+            }
             c.state = ContactState::Leaving;
             _exits.push_back(c.key);
             _merged.push_back(c);
@@ -232,6 +268,11 @@ void PhysicsSystem::MergeContacts() {
         }
     }
     _contacts.swap(_merged);
+    ContactsChanged();
+}
+
+bool PhysicsSystem::Moved(const Collider& collider) const {
+    return _entries[static_cast<size_t>(collider._physicsSlot)].moved;
 }
 
 PhysicsSystem::Contact* PhysicsSystem::FindContact(std::uint64_t key) {
@@ -243,12 +284,13 @@ PhysicsSystem::Contact* PhysicsSystem::FindContact(std::uint64_t key) {
 // --- reporting ---------------------------------------------------------------
 
 void PhysicsSystem::PhysicsStep() {
-    for (std::uint32_t slot = 0; slot < _entries.size(); ++slot) {
-        if (_entries[slot].collider) Refresh(slot, _entries[slot]);
+    for (Entry& entry : _entries) {
+        if (entry.collider) Refresh(entry);
     }
+    FileAll();
     _found.clear();
     for (std::uint32_t slot = 0; slot < _entries.size(); ++slot) {
-        if (_entries[slot].collider && _entries[slot].trigger) Query(slot);
+        if (_entries[slot].collider && _entries[slot].moved) Query(slot);
     }
     std::sort(_found.begin(), _found.end());
     MergeContacts();
@@ -264,6 +306,12 @@ void PhysicsSystem::PhysicsStep() {
         if (c && c->state == ContactState::Pending) Report(*c, true);
     }
     std::erase_if(_contacts, [](const Contact& c) { return c.state == ContactState::Gone; });
+    ContactsChanged();
+}
+
+void PhysicsSystem::ContactsChanged() {
+    _byNewerValid = false;
+    _scansSinceChange = 0;
 }
 
 void PhysicsSystem::Report(Contact& contact, bool enter) {

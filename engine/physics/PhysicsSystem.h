@@ -13,12 +13,15 @@
 // both sides hear the exit. An enter still waiting to be reported for it is
 // dropped.
 //
-// Broad phase: a uniform grid over the floor plane (x and z). A collider is
-// re-filed only when it crosses into other cells, so colliders that stand
-// still cost one shape update a step. Colliders too large for the grid are
-// kept apart and tested against every trigger.
+// Broad phase: a uniform grid over the floor plane (x and z), filed anew at
+// every step by a counting sort (each collider by the cell of its centre), so
+// filing costs a few nanoseconds a collider and candidates lie side by side in
+// memory. Only colliders that moved or changed since the last step look for
+// partners, in the cells their bounds reach widened by the largest half size
+// in the grid; a pair of colliders that both stood still keeps its state
+// without a test. Colliders much larger than a cell are kept apart and seen by
+// every query.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -40,7 +43,7 @@ public:
 
     // Side of a grid cell in metres; suits colliders of about that size.
     float CellSize() const { return _cellSize; }
-    void SetCellSize(float metres);
+    void SetCellSize(float metres);  // positive; applies from the next step
 
     size_t ColliderCount() const { return _colliderCount; }
     // Pairs reported as overlapping and not yet as leaving.
@@ -51,13 +54,29 @@ private:
     struct Entry {
         Collider* collider = nullptr;  // nullptr: free slot
         const SceneObject* object = nullptr;
-        std::uint32_t serial = 0;      // registration order
+        std::uint32_t serial = 0;  // registration order
         bool trigger = false;
+        bool moved = true;  // shape or trigger flag changed at this step, or new
+        bool fresh = true;  // registered since the last step
         Binning binning = Binning::None;
-        std::int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // cells while binned in the grid
-        std::uint64_t stamp = 0;       // last query that looked at this entry
         WorldShape shape;
         Bounds bounds;
+    };
+    // A filed candidate: what the search for pairs reads first, side by side.
+    struct Record {
+        Bounds bounds;
+        std::uint32_t slot;
+        std::uint32_t serial;
+        bool trigger;
+        bool moved;
+    };
+    // Cells hash into a power-of-two number of buckets; cells that share a
+    // bucket only add candidates that the bounds test turns away.
+    struct Grid {
+        std::vector<std::uint32_t> start;  // records of bucket b: [start[b], start[b + 1])
+        std::vector<std::uint32_t> fill;
+        std::vector<Record> records;
+        float maxHalfExtent = 0;  // over its colliders, this step
     };
     enum class ContactState : std::uint8_t { Pending, Inside, Leaving, Gone };
     struct Contact {
@@ -82,31 +101,38 @@ private:
         bool enter;
     };
 
-    void Refresh(std::uint32_t slot, Entry& entry);
-    void Bin(std::uint32_t slot, Entry& entry);
-    void Unbin(std::uint32_t slot, Entry& entry);
-    std::vector<std::uint32_t>& Cell(std::int32_t x, std::int32_t z);
-    std::vector<std::uint32_t>* FindCell(std::int32_t x, std::int32_t z);
+    void Refresh(Entry& entry);
+    void FileAll();
     void Query(std::uint32_t slot);
-    void Consider(Entry& self, Entry& other);
+    void Consider(const Entry& self, std::uint32_t selfSlot, const Record& candidate);
+    void QueryGrid(const Entry& self, std::uint32_t selfSlot, const Grid& grid);
     void MergeContacts();
     Contact* FindContact(std::uint64_t key);
+    // The contacts of the collider with this serial, in key order.
+    std::vector<Contact*> ContactsOf(std::uint32_t serial);
+    void ContactsChanged();
+    bool Moved(const Collider& collider) const;
     void Report(Contact& contact, bool enter);
     void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, bool enter);
 
     World& _world;
     float _cellSize = 2.0f;
-    std::vector<Entry> _entries;
+    std::vector<Entry> _entries;  // by slot
     std::vector<std::uint32_t> _freeSlots;
     size_t _colliderCount = 0;
     std::uint32_t _nextSerial = 1;
-    std::uint64_t _queryStamp = 0;
 
-    std::unordered_map<std::uint64_t, std::uint32_t> _cellIndex;  // cell key -> index in _cells
-    std::vector<std::vector<std::uint32_t>> _cells;               // slots filed in each cell
-    std::vector<std::uint32_t> _large;                            // slots too large for the grid
+    // Triggers and solid colliders are filed apart: a solid one looks among triggers only.
+    Grid _triggers;
+    Grid _solids;
+    std::vector<std::uint32_t> _bucketOf;  // by slot, while filing
+    std::vector<Record> _large;            // colliders too large for the grid
+    std::vector<std::uint32_t> _visited;   // buckets one query has looked at
 
     std::vector<Contact> _contacts;  // sorted by key
+    std::vector<std::uint32_t> _byNewer;  // indices into _contacts by the newer side's serial
+    bool _byNewerValid = false;
+    int _scansSinceChange = 0;
     std::vector<Contact> _merged;
     std::vector<Found> _found;
     std::vector<std::uint64_t> _enters;

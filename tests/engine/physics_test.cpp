@@ -227,6 +227,19 @@ TEST_F(PhysicsTest, WhatGameCodeMovesBetweenStepsIsSeenAtTheNextStep) {
     area->GetSceneObject().SetPosition({-30, 10, 0});
     Frame(world);
     EXPECT_EQ(TakeLog(), (Log{"Area>Enter:Slab", "Floor>Enter:Ball"}));
+
+    // Turned in place, or made solid, a collider that stays put still changes its pairs.
+    BoxCollider* bar = AddBox(world, "Bar", {20, 0, 0}, true, {4, 0.2f, 0.2f});
+    Watch(bar);
+    AddSphere(world, "Post", {20, 0, 1.5f}, 0.2f, false);
+    Frame(world);
+    EXPECT_TRUE(TakeLog().empty());
+    bar->GetSceneObject().SetRotation(Quaternion::Euler(0, 90, 0));
+    Frame(world);
+    EXPECT_EQ(TakeLog(), (Log{"Bar>Enter:Post"}));
+    bar->isTrigger = false;
+    Frame(world);
+    EXPECT_EQ(TakeLog(), (Log{"Bar>Exit:Post"}));
 }
 
 TEST_F(PhysicsTest, AColliderLeavingWhileInsideIsReportedToBothSidesBeforeItGoes) {
@@ -314,6 +327,27 @@ TEST_F(PhysicsTest, HooksThatDeactivateOrUnloadOthersDuringReportsAreSafe) {
     EXPECT_EQ(other.Physics().ColliderCount(), 1u);
     Frame(other);
     EXPECT_TRUE(TakeLog().empty());
+}
+
+TEST_F(PhysicsTest, UnloadingACrowdedSceneReportsEveryExitInOrder) {
+    world.CreateScene("Shop");
+    std::vector<std::string> names;
+    for (int i = 1; i <= 14; ++i) names.push_back(std::to_string(i).insert(0, 1, 'V'));
+    for (int i = 0; i < 10; ++i) AddSphere(world, names[i].c_str(), {}, 0.5f, false);
+    BoxCollider* box = AddBox(world, "Area", {}, true, {2, 2, 2});  // older than some visitors, newer than others
+    world.DontDestroyOnLoad(&box->GetSceneObject());
+    Watcher* area = Watch(box);
+    for (int i = 10; i < 14; ++i) AddSphere(world, names[i].c_str(), {}, 0.5f, false);
+    Frame(world);
+    ASSERT_EQ(area->inside.size(), 14u);
+    g_log.clear();
+
+    world.UnloadScene(world.FindScene("Shop"));
+    Log expected;
+    for (const std::string& name : names) expected.push_back(std::string("Area>Exit:").append(name));
+    EXPECT_EQ(TakeLog(), expected);
+    EXPECT_TRUE(area->inside.empty());
+    EXPECT_EQ(world.Physics().ColliderCount(), 1u);
 }
 
 class Thrower : public engine::Component {
