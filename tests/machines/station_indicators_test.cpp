@@ -23,7 +23,7 @@ std::string Station(const std::string& overrides = "") {
               "_serviceType": "WASH", "_customerServiceLocations": ["WashA/Queue"], "_clientPoint": "Queues"}]})";
 }
 
-class IndicatorsTest : public ShopTest {
+class StationIndicatorsTest : public ShopTest {
 protected:
     WashingClientService& Wash() { return Get<WashingClientService>("WashA"); }
     ItemsCollection& Stack() { return Get<ItemsCollection>("WashA/InStack"); }
@@ -34,7 +34,7 @@ protected:
     int Level(const std::string& variable) { return Get<SaveableVariable>("WashA/" + variable).Value(); }
 };
 
-TEST_F(IndicatorsTest, SpendingTheLastBoxTurnsTheLampOffFirstThenTheEffectsAndAttendantInTheSameStep) {
+TEST_F(StationIndicatorsTest, SpendingTheLastBoxTurnsTheLampOffFirstThenTheEffectsAndAttendantInTheSameStep) {
     Load(Station());
     Frame();
     EXPECT_FALSE(Lamp());
@@ -65,7 +65,7 @@ TEST_F(IndicatorsTest, SpendingTheLastBoxTurnsTheLampOffFirstThenTheEffectsAndAt
     EXPECT_FALSE(Sign());
 }
 
-TEST_F(IndicatorsTest, TheLampShowsTheStationsStateOnItsFirstFrameWithoutAnyChangeEvent) {
+TEST_F(StationIndicatorsTest, TheLampShowsTheStationsStateOnItsFirstFrameWithoutAnyChangeEvent) {
     Load(Station(R"(, "Lamp": {"active": false})"));
     AddBox(Stack());  // announced while the lamp was not listening
     ASSERT_TRUE(Wash().IsWork());
@@ -75,7 +75,7 @@ TEST_F(IndicatorsTest, TheLampShowsTheStationsStateOnItsFirstFrameWithoutAnyChan
     EXPECT_TRUE(Lamp());
 }
 
-TEST_F(IndicatorsTest, TheFormFollowsTheLevelClampedToTheFormsThere) {
+TEST_F(StationIndicatorsTest, TheFormFollowsTheLevelClampedToTheFormsThere) {
     Load(Station(R"(, "StackLevel#SaveableVariable": {"_maxValue": 5},
                     "Upgrades#ServiceInputStackSizeChanger": {"_stackSizeByLevelValues": [3, 5, 8, 8, 8, 8]})"));
     Frame();
@@ -91,7 +91,7 @@ TEST_F(IndicatorsTest, TheFormFollowsTheLevelClampedToTheFormsThere) {
     }
 }
 
-TEST_F(IndicatorsTest, UpgradeLevelsSetTheStackSizeAtOnceAndTheProcessingTimeFromTheNextClient) {
+TEST_F(StationIndicatorsTest, UpgradeLevelsSetTheStackSizeAtOnceAndTheProcessingTimeFromTheNextClient) {
     Load(Station(R"(, "Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [4, 3, 2]})"));
     Frame();
     EXPECT_EQ(Level("StackLevel"), 0);
@@ -118,7 +118,7 @@ TEST_F(IndicatorsTest, UpgradeLevelsSetTheStackSizeAtOnceAndTheProcessingTimeFro
         << "the client in processing keeps its timer";
 }
 
-TEST_F(IndicatorsTest, TablesThatMissALevelAreRefusedWithTheObjectAndField) {
+TEST_F(StationIndicatorsTest, TablesThatMissALevelAreRefusedWithTheObjectAndField) {
     struct Case {
         const char* overrides;
         const char* where;

@@ -34,7 +34,7 @@ std::string Shop(const std::string& kind, const std::string& extraOverrides = ""
               "_serviceType": "PAY", "_customerServiceLocations": ["Desk/Queue"], "_clientPoint": "CashQueues"}]})";
 }
 
-class StationsTest : public ShopTest {
+class ResourceStationsTest : public ShopTest {
 protected:
     // A client of `kind` placed in the station's queue.
     Client& Queued(const std::string& name, float x = 0) {
@@ -49,7 +49,7 @@ protected:
     float Now() const { return static_cast<float>(world.GetTime().time); }
 };
 
-TEST_F(StationsTest, OneBoxServesOneClientAndIsSpentOnlyAtTheVeryEnd) {
+TEST_F(ResourceStationsTest, OneBoxServesOneClientAndIsSpentOnlyAtTheVeryEnd) {
     Load(Shop("Washing"));
     Item& box = AddBox(Stack());
     engine::Ref<Item> boxRef(&box);
@@ -84,7 +84,7 @@ TEST_F(StationsTest, OneBoxServesOneClientAndIsSpentOnlyAtTheVeryEnd) {
     EXPECT_GE(client.Mover()->Priority(), 13) << "on its way to the cash desk";
 }
 
-TEST_F(StationsTest, RunningOutOfStockPausesProcessingAndMoreBoxesDoNotShortenIt) {
+TEST_F(ResourceStationsTest, RunningOutOfStockPausesProcessingAndMoreBoxesDoNotShortenIt) {
     Load(Shop("Grooming"));
     Item& first = AddBox(Stack());
     Queued("Client");
@@ -116,7 +116,7 @@ TEST_F(StationsTest, RunningOutOfStockPausesProcessingAndMoreBoxesDoNotShortenIt
     EXPECT_FALSE(Stack().Contains(&first)) << "the front box is the one spent";
 }
 
-TEST_F(StationsTest, PosingStationsPoseTheClientWhileServingAndLeaveItClean) {
+TEST_F(ResourceStationsTest, PosingStationsPoseTheClientWhileServingAndLeaveItClean) {
     struct Case {
         const char* kind;
         bool (Client::*pose)() const;
@@ -136,7 +136,7 @@ TEST_F(StationsTest, PosingStationsPoseTheClientWhileServingAndLeaveItClean) {
     }
 }
 
-TEST_F(StationsTest, TrainingWalksTheCourseAndShrinksTheClient) {
+TEST_F(ResourceStationsTest, TrainingWalksTheCourseAndShrinksTheClient) {
     struct Case {
         const char* wayPoints;
         int walked;  // way points walked to; the last one is only looked at
@@ -181,7 +181,7 @@ TEST_F(StationsTest, TrainingWalksTheCourseAndShrinksTheClient) {
     }
 }
 
-TEST_F(StationsTest, TheTrainingPipeShakesWhileTheLastClientInIsInside) {
+TEST_F(ResourceStationsTest, TheTrainingPipeShakesWhileTheLastClientInIsInside) {
     Load(Shop("Training"));
     auto& pipe = Get<TrainingPipeTrigger>("Station/Course/Pipe");
     const Vector3 inside = Object("Station/Course/Pipe").Position();

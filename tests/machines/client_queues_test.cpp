@@ -33,7 +33,7 @@ std::string Manager(const std::vector<std::string>& queues) {
                "_serviceType": "WASH", "_customerServiceLocations": [)" + list + R"(], "_clientPoint": "WashQueues"}]})";
 }
 
-class QueuesTest : public ShopTest {
+class ClientQueuesTest : public ShopTest {
 protected:
     Client& Ready(const std::string& name, Vector3 at) {
         Client& client = Spawn(name, at);
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(QueuesTest, ClientsGoToTheCreatedQueueWithMostFreeSlotsTheEarlierAmongEquals) {
+TEST_F(ClientQueuesTest, ClientsGoToTheCreatedQueueWithMostFreeSlotsTheEarlierAmongEquals) {
     Load(Wash("WashA", -4, 2) + ", " + Wash("WashB", 0, 3) + ", " + Wash("WashC", 4, 4, false) + ", " +
          Manager({"WashA", "WashB", "WashC"}));
     auto& manager = Get<ClientQueuesManager>("WashQueues");
@@ -67,7 +67,7 @@ TEST_F(QueuesTest, ClientsGoToTheCreatedQueueWithMostFreeSlotsTheEarlierAmongEqu
     EXPECT_THROW(b.AddClient(&Ready("Extra", {0, 0, -9})), std::logic_error);
 }
 
-TEST_F(QueuesTest, TheFrontClientIsHandedOverOnlyWhenStandingReadyAndTheOthersMoveUp) {
+TEST_F(ClientQueuesTest, TheFrontClientIsHandedOverOnlyWhenStandingReadyAndTheOthersMoveUp) {
     Load(Wash("WashA", 0, 3) + ", " + Manager({"WashA"}));
     auto& station = Get<WashingClientService>("WashA");
     auto& queue = Get<ClientsQueue>("WashA/Queue");
@@ -100,7 +100,7 @@ TEST_F(QueuesTest, TheFrontClientIsHandedOverOnlyWhenStandingReadyAndTheOthersMo
     EXPECT_GT(Facing(*clients[2], slot0), 0.99f) << "the third faces the slot ahead";
 }
 
-TEST_F(QueuesTest, AStationWithoutStockKeepsItsQueueWaitingUntilABoxArrives) {
+TEST_F(ClientQueuesTest, AStationWithoutStockKeepsItsQueueWaitingUntilABoxArrives) {
     Load(Wash("WashA", 0, 3) + ", " + Manager({"WashA"}));
     auto& station = Get<WashingClientService>("WashA");
     auto& queue = Get<ClientsQueue>("WashA/Queue");
