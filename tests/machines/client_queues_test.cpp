@@ -127,5 +127,15 @@ TEST_F(ClientQueuesTest, AStationWithoutStockKeepsItsQueueWaitingUntilABoxArrive
     EXPECT_EQ(queue.SpendClient(), nullptr) << "an empty queue gives nobody";
 }
 
+TEST_F(ClientQueuesTest, AQueueWithoutWaitPointsOrAStationWithoutItsPointIsRefusedAtLoad) {
+    const std::string noSlots = RefusalOf(Wash("WashA", 0, 0) + ", " + Manager({"WashA"}));
+    EXPECT_NE(noSlots.find(R"(object "WashA/Queue", component ClientsQueue, field "_waitPoints": required)"), std::string::npos)
+        << noSlots;
+    const std::string noPoint = RefusalOf(
+        R"({"template": "Stations/WashingStation", "name": "WashA", "overrides": {"#WashingClientService": {"_clientPoint": null}}})");
+    EXPECT_NE(noPoint.find(R"(object "WashA", component WashingClientService, field "_clientPoint": required)"), std::string::npos)
+        << noPoint;
+}
+
 }  // namespace
 }  // namespace shopfloor::testing
