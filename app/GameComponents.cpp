@@ -1,6 +1,7 @@
 #include "app/GameComponents.h"
 
 #include "app/NavPlaygroundWalker.h"
+#include "app/ServicePlaygroundDirector.h"
 #include "core/items/BallisticLerpAndScaleItemMover.h"
 #include "core/items/BallisticLerpItemMover.h"
 #include "core/items/CollectionChangeVibrator.h"
@@ -131,6 +132,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // Playground helpers
     registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");
+    registry.Register<ServicePlaygroundDirector>("ServicePlaygroundDirector");
 }
 
 }  // namespace shopfloor
