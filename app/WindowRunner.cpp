@@ -2,15 +2,23 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/RunSetup.h"
+#include "engine/audio/device/AudioOutput.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/FrameStats.h"
+#include "engine/core/Log.h"
+#include "engine/input/device/SdlInput.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/device/GL.h"
+#include "engine/render/Camera.h"
 #include "engine/render/device/GameWindow.h"
+#include "engine/render/device/SceneRenderer.h"
+#include "engine/render/device/UiRenderer.h"
 #include "engine/render/device/WindowScreenCapture.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPointer.h"
 
 namespace shopfloor {
 
@@ -18,7 +26,10 @@ namespace {
 // Installs the window's capture for the run and removes it again.
 struct CaptureInstall {
     explicit CaptureInstall(engine::ScreenCapture* capture) { engine::ScreenCapture::Use(capture); }
-    ~CaptureInstall() { engine::ScreenCapture::Use(nullptr); }
+    ~CaptureInstall() {
+        engine::ScreenCapture::Use(nullptr);
+        engine::Screen::ResetSize();
+    }
 };
 }  // namespace
 
@@ -31,18 +42,37 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     std::unique_ptr<engine::GameWindow> window = engine::GameWindow::Open(settings, noWindow);
     if (!window) return std::nullopt;
 
+    engine::SceneRenderer renderer;
+    engine::UiRenderer ui;
+    std::string problem;
+    if (!renderer.Init(problem) || !ui.Init(window->Handle(), window->Context(), problem)) {
+        err << "shopfloor: " << problem << "\n";
+        return 2;
+    }
+    engine::AudioOutput audio;
+    audio.Open();
+
     std::optional<PreparedRun> run = PrepareRun(options, err);
     if (!run) return 2;
+    engine::World& world = run->session->World();
 
     engine::WindowScreenCapture capture;
     CaptureInstall install(&capture);
     engine::RealClockDriver driver;
     engine::FrameStats stats;
+    engine::UiLayout layout;
+    engine::UiPointer pointer;
     const bool timed = options.secondsGiven || !options.screenshot.empty();
     bool screenshotRequested = false;
     int code = 0;
     auto lastFrame = std::chrono::steady_clock::now();
-    auto onEvent = [](const SDL_Event&) {};
+
+    auto onEvent = [&](const SDL_Event& event) {
+        int windowWidth = 0, windowHeight = 0;
+        SDL_GetWindowSize(window->Handle(), &windowWidth, &windowHeight);
+        const float scale = windowWidth > 0 ? static_cast<float>(window->Width()) / static_cast<float>(windowWidth) : 1.0f;
+        engine::FeedSdlEvent(event, world.GetInput(), pointer, layout, scale, window->Height());
+    };
 
     while (!window->CloseRequested()) {
         window->PollEvents(onEvent);
@@ -53,23 +83,29 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
             lastFrame = std::chrono::steady_clock::now();
             continue;
         }
-        engine::Screen::SetSize(window->Width(), window->Height());
+        const int width = window->Width();
+        const int height = window->Height();
+        engine::Screen::SetSize(width, height);
+        pointer.joystick.radius = static_cast<float>(std::min(width, height)) * 0.1f;
+
         run->Step(driver.NextDelta());
         if (!run->session->FatalError().empty()) {
             err << "shopfloor: " << run->session->FatalError() << "\n";
             return 2;
         }
+        audio.Pump(world);
 
-        glViewport(0, 0, window->Width(), window->Height());
-        glClearColor(0.96f, 0.89f, 0.78f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const engine::Camera* camera = engine::Camera::Main();
+        renderer.Render(world, camera, width, height);
+        layout.Build(world, camera, width, height);
+        ui.Render(layout, pointer.joystick, width, height);
 
-        const double played = run->session->World().GetTime().unscaledTime;
+        const double played = world.GetTime().unscaledTime;
         if (!options.screenshot.empty() && !screenshotRequested && played >= options.seconds) {
             capture.CaptureScreenshot(options.screenshot);
             screenshotRequested = true;
         }
-        if (!capture.WritePending(window->Width(), window->Height()) && screenshotRequested) code = 1;
+        if (!capture.WritePending(width, height) && screenshotRequested) code = 1;
         window->SwapBuffers();
 
         const auto now = std::chrono::steady_clock::now();
