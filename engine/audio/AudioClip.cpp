@@ -104,12 +104,30 @@ AudioClip SynthesiseMusicLoop(int sampleRate) {
     return clip;
 }
 
-const AudioClip* AudioClips::Find(const std::string& name) {
+namespace {
+std::map<std::string, std::unique_ptr<AudioClip>>& Clips() {
     static std::map<std::string, std::unique_ptr<AudioClip>> clips;
+    return clips;
+}
+}  // namespace
+
+const AudioClip* AudioClips::Find(const std::string& name) {
+    auto& clips = Clips();
     if (auto it = clips.find(name); it != clips.end()) return it->second.get();
     if (name != "Music") return nullptr;
-    auto clip = std::make_unique<AudioClip>(SynthesiseMusicLoop(kSampleRate));
-    return clips.emplace(name, std::move(clip)).first->second.get();
+    return clips.emplace(name, std::make_unique<AudioClip>(SynthesiseMusicLoop(kSampleRate))).first->second.get();
+}
+
+bool AudioClips::Exists(const std::string& name) { return name == "Music" || Clips().count(name) > 0; }
+
+void AudioClips::Add(const std::string& name, AudioClip clip) {
+    // A clip being played keeps its address: replace the contents in place.
+    auto& slot = Clips()[name];
+    if (slot) {
+        *slot = std::move(clip);
+    } else {
+        slot = std::make_unique<AudioClip>(std::move(clip));
+    }
 }
 
 }  // namespace engine

@@ -16,8 +16,12 @@ struct AudioClip {
 class AudioClips {
 public:
     static constexpr int kSampleRate = 44100;
-    // nullptr when there is no clip of that name.
+    // nullptr when there is no clip of that name. Made clips are made here.
     static const AudioClip* Find(const std::string& name);
+    // Whether Find would give a clip, without making it.
+    static bool Exists(const std::string& name);
+    // Adds or replaces a clip (sounds made in code, tests).
+    static void Add(const std::string& name, AudioClip clip);
 };
 
 // A calm, seamless music loop: eight bars of I-vi-IV-V in C major with a pad,

@@ -17,8 +17,8 @@ std::vector<AudioSource*>& EnabledSources() {
 }  // namespace
 
 void AudioSource::Play() {
-    _clip = AudioClips::Find(clip);
-    if (!_clip) {
+    _clip = nullptr;  // found (and made, for the music) when first mixed
+    if (!AudioClips::Exists(clip)) {
         Log::Warning("AudioSource on " + GetSceneObject().Path() + ": no audio clip \"" + clip + "\"");
         _playing = false;
         return;
@@ -38,7 +38,9 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Mix(float* out, size_t frames) {
-    if (!_playing || !_clip || _clip->Frames() == 0) return;
+    if (!_playing) return;
+    if (!_clip) _clip = AudioClips::Find(clip);
+    if (!_clip || _clip->Frames() == 0) return;
     const size_t length = _clip->Frames();
     const float gain = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
     for (size_t i = 0; i < frames; ++i) {
