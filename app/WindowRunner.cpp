@@ -49,6 +49,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         err << "shopfloor: " << problem << "\n";
         return 2;
     }
+    renderer.SetSamples(options.msaa);
     engine::AudioOutput audio;
     audio.Open();
 

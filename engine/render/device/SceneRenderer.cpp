@@ -21,6 +21,7 @@ const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -29,7 +30,7 @@ out vec4 vLightSpace;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(uModel))) * aNormal;
+    vNormal = uNormalMatrix * aNormal;
     vLightSpace = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -55,12 +56,14 @@ float Lit(vec3 n) {
     vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float bias = max(0.0025 * (1.0 - dot(n, -uLightDirection)), 0.0008);
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    // Four filtered lookups (each a 2x2 compare) soften the edge over 3x3 texels.
+    vec2 texel = 0.5 / vec2(textureSize(uShadowMap, 0));
     float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - bias));
-    return sum / 9.0;
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-texel.x, -texel.y), p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(texel.x, -texel.y), p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-texel.x, texel.y), p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(texel.x, texel.y), p.z - bias));
+    return sum * 0.25;
 }
 
 void main() {
@@ -237,6 +240,20 @@ const SceneRenderer::Mesh& SceneRenderer::CapsuleFor(float heightOverWidth) {
     return it->second;
 }
 
+void SceneRenderer::AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit) {
+    // Normals go through the inverse transpose of the model's 3x3 part: the
+    // cofactor matrix, whose scale does not matter as the shader normalises.
+    auto m = [&model](int r, int c) { return model.At(r, c); };
+    std::array<float, 9> normal{};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
+            normal[static_cast<size_t>(c * 3 + r)] = m(r1, c1) * m(r2, c2) - m(r1, c2) * m(r2, c1);
+        }
+    }
+    _draws.push_back({mesh, model, normal, color, castShadows, unlit});
+}
+
 void SceneRenderer::Collect(const SceneObject& object) {
     if (!object.ActiveInHierarchy()) return;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
@@ -257,7 +274,7 @@ void SceneRenderer::Collect(const SceneObject& object) {
             mesh = &CapsuleFor(size.y / width);
             size = {size.x, size.x, size.z};
         }
-        _draws.push_back({mesh, world * Matrix4x4::Scale(size), renderer->color, renderer->castShadows, false});
+        AddDraw(mesh, world * Matrix4x4::Scale(size), renderer->color, renderer->castShadows, false);
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i));
 }
@@ -285,8 +302,8 @@ void SceneRenderer::CollectParticles([[maybe_unused]] const World& world) {
             const float lift = 3.0f + Unit(k + 2) * 2.5f;
             const Vector3 p = origin + Vector3{std::cos(angle) * spread * t, lift * t - 4.9f * t * t, std::sin(angle) * spread * t};
             const float size = 0.16f * (1.0f - age) + 0.02f;
-            _draws.push_back({cube, Matrix4x4::TRS(p, Quaternion::Euler(angle * 57.3f, angle * 30.0f, 0), {size, size, size}),
-                              effect->color, false, true});
+            AddDraw(cube, Matrix4x4::TRS(p, Quaternion::Euler(angle * 57.3f, angle * 30.0f, 0), {size, size, size}),
+                    effect->color, false, true);
         }
     }
 #endif
@@ -303,7 +320,8 @@ void SceneRenderer::EnsureTargets(int width, int height) {
     }
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    _samples = std::min(4, static_cast<int>(maxSamples));
+    _samples = std::min(_wantedSamples, static_cast<int>(maxSamples));
+    if (_samples < 2) _samples = 0;
     glBindRenderbuffer(GL_RENDERBUFFER, _msaaColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, _msaaDepth);
@@ -317,6 +335,7 @@ void SceneRenderer::EnsureTargets(int width, int height) {
 
 void SceneRenderer::DrawAll(unsigned program, bool shadowPass) {
     const GLint model = glGetUniformLocation(program, "uModel");
+    const GLint normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
     const GLint color = glGetUniformLocation(program, "uColor");
     const GLint unlit = glGetUniformLocation(program, "uUnlit");
     const Mesh* bound = nullptr;
@@ -328,6 +347,7 @@ void SceneRenderer::DrawAll(unsigned program, bool shadowPass) {
         }
         glUniformMatrix4fv(model, 1, GL_FALSE, draw.model.Data());
         if (!shadowPass) {
+            glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, draw.normal.data());
             glUniform3f(color, draw.color.r, draw.color.g, draw.color.b);
             glUniform1i(unlit, draw.unlit ? 1 : 0);
         }

@@ -3,6 +3,7 @@
 // MeshRenderer at its world transform, lit by the first enabled Light with a
 // shadow map, multisampled, into the window's back buffer. Particle effects
 // are drawn as small glowing cubes where the engine has them.
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ public:
 
     // Compiles the shaders and uploads the meshes; false with the reason.
     bool Init(std::string& error);
+    // Multisampling: 4 samples unless set (0 draws without); takes effect on the next frame.
+    void SetSamples(int samples) {
+        _wantedSamples = samples;
+        _targetWidth = 0;
+    }
     void Render(const World& world, const Camera* camera, int width, int height);
     size_t LastDrawCount() const { return _draws.size(); }
 
@@ -37,12 +43,14 @@ private:
     struct Draw {
         const Mesh* mesh;
         Matrix4x4 model;
+        std::array<float, 9> normal;  // column by column
         Color color;
         bool castShadows;
         bool unlit;
     };
 
     Mesh Upload(const struct MeshData& data);
+    void AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit);
     const Mesh& CapsuleFor(float heightOverWidth);
     void Collect(const SceneObject& object);
     void CollectParticles(const World& world);
@@ -55,9 +63,9 @@ private:
     Mesh _meshes[5];
     std::map<int, Mesh> _capsules;  // by height / width in twentieths
     unsigned _shadowFbo = 0, _shadowDepth = 0;
-    int _shadowSize = 2048;
+    int _shadowSize = 1536;
     unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
-    int _targetWidth = 0, _targetHeight = 0, _samples = 4;
+    int _targetWidth = 0, _targetHeight = 0, _samples = 0, _wantedSamples = 4;
     std::vector<Draw> _draws;
     const Light* _light = nullptr;
 };
