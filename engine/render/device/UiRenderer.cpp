@@ -140,9 +140,11 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
         const ImVec2 origin = toScreen(joystick.Origin());
         const ImVec2 knob = toScreen(joystick.Knob());
         const float radius = joystick.radius * sx;
-        list->AddCircleFilled(origin, radius, IM_COL32(255, 255, 255, 60), 48);
-        list->AddCircle(origin, radius, IM_COL32(255, 255, 255, 150), 48, 3.0f);
-        list->AddCircleFilled(knob, radius * 0.45f, IM_COL32(255, 250, 240, 200), 32);
+        // Light on a dark rim, so it reads on the pale floor as on the dark walls.
+        list->AddCircleFilled(origin, radius, IM_COL32(70, 45, 30, 45), 48);
+        list->AddCircle(origin, radius, IM_COL32(255, 255, 255, 190), 48, 3.0f);
+        list->AddCircleFilled(knob, radius * 0.45f, IM_COL32(255, 250, 242, 235), 32);
+        list->AddCircle(knob, radius * 0.45f, IM_COL32(70, 45, 30, 90), 32, 2.0f);
     }
 
     ImGui::Render();
