@@ -26,7 +26,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_flag("--stats", out.stats, "Window: add the median and 99th percentile frame time to the summary");
     app.add_option("--width", out.width, "Window width in pixels (default 1280)")->check(CLI::Range(64, 16384));
     app.add_option("--height", out.height, "Window height in pixels (default 720)")->check(CLI::Range(64, 16384));
-    app.add_option("--msaa", out.msaa, "Window: multisampling, 0, 2, 4 or 8 samples per pixel (default 4)")
+    app.add_option("--msaa", out.msaa, "Window: multisampling, 0, 2, 4 or 8 samples per pixel (default 4; 0 on a software rasteriser)")
         ->check(CLI::IsMember({0, 2, 4, 8}));
     try {
         app.parse(argc, argv);

@@ -22,7 +22,7 @@ struct CommandLine {
     bool stats = false;         // frame time figures in the summary
     int width = 1280;
     int height = 720;
-    int msaa = 4;  // samples per pixel of the 3D picture; 0 turns multisampling off
+    int msaa = -1;  // samples per pixel of the 3D picture; 0 off; -1: 4, or 0 on a software rasteriser
 };
 
 // Parses the flags. On --help or a bad flag it writes the help or one error

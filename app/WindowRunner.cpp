@@ -49,7 +49,8 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         err << "shopfloor: " << problem << "\n";
         return 2;
     }
-    renderer.SetSamples(options.msaa);
+    // Multisampling costs a software rasteriser more than the rest of the frame.
+    renderer.SetSamples(options.msaa >= 0 ? options.msaa : renderer.SoftwareRasteriser() ? 0 : 4);
     engine::AudioOutput audio;
     audio.Open();
 

@@ -8,6 +8,10 @@ namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
 
+struct Vector {
+    float x, y, z;
+};
+
 void Vertex(MeshData& mesh, float x, float y, float z, float nx, float ny, float nz) {
     for (float v : {x, y, z, nx, ny, nz}) mesh.vertices.push_back(v);
 }
@@ -57,30 +61,44 @@ void Disc(MeshData& mesh, int slices, float y, float ny) {
 }
 }  // namespace
 
+namespace {
+// A square face of `cells` × `cells` quads: its centre, normal and the two
+// half-axes across it.
+void Face(MeshData& mesh, Vector c, Vector n, Vector u, Vector v, int cells) {
+    const std::uint32_t first = VertexCount(mesh);
+    for (int j = 0; j <= cells; ++j) {
+        for (int i = 0; i <= cells; ++i) {
+            const float a = 2.0f * static_cast<float>(i) / static_cast<float>(cells) - 1.0f;
+            const float b = 2.0f * static_cast<float>(j) / static_cast<float>(cells) - 1.0f;
+            Vertex(mesh, c.x + a * u.x + b * v.x, c.y + a * u.y + b * v.y, c.z + a * u.z + b * v.z, n.x, n.y, n.z);
+        }
+    }
+    const auto stride = static_cast<std::uint32_t>(cells + 1);
+    for (int j = 0; j < cells; ++j) {
+        for (int i = 0; i < cells; ++i) {
+            const std::uint32_t k = first + static_cast<std::uint32_t>(j) * stride + static_cast<std::uint32_t>(i);
+            Quad(mesh, k, k + 1, k + stride + 1, k + stride);
+        }
+    }
+}
+}  // namespace
+
+// Faces are cut into cells because lighting is worked out per vertex.
 MeshData BoxMesh() {
     MeshData mesh;
-    // Each face: its normal and two axes across it.
-    const float faces[6][9] = {{1, 0, 0, 0, 1, 0, 0, 0, 1},  {-1, 0, 0, 0, 1, 0, 0, 0, -1}, {0, 1, 0, 0, 0, 1, 1, 0, 0},
-                               {0, -1, 0, 0, 0, -1, 1, 0, 0}, {0, 0, 1, 1, 0, 0, 0, 1, 0},  {0, 0, -1, -1, 0, 0, 0, 1, 0}};
-    for (const auto& f : faces) {
-        const std::uint32_t first = VertexCount(mesh);
-        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-        for (const auto& c : corners) {
-            Vertex(mesh, 0.5f * (f[0] + c[0] * f[3] + c[1] * f[6]), 0.5f * (f[1] + c[0] * f[4] + c[1] * f[7]),
-                   0.5f * (f[2] + c[0] * f[5] + c[1] * f[8]), f[0], f[1], f[2]);
-        }
-        Quad(mesh, first, first + 1, first + 2, first + 3);
-    }
+    const float h = 0.5f;
+    Face(mesh, {h, 0, 0}, {1, 0, 0}, {0, h, 0}, {0, 0, h}, 8);
+    Face(mesh, {-h, 0, 0}, {-1, 0, 0}, {0, h, 0}, {0, 0, -h}, 8);
+    Face(mesh, {0, h, 0}, {0, 1, 0}, {0, 0, h}, {h, 0, 0}, 8);
+    Face(mesh, {0, -h, 0}, {0, -1, 0}, {0, 0, -h}, {h, 0, 0}, 8);
+    Face(mesh, {0, 0, h}, {0, 0, 1}, {h, 0, 0}, {0, h, 0}, 8);
+    Face(mesh, {0, 0, -h}, {0, 0, -1}, {-h, 0, 0}, {0, h, 0}, 8);
     return mesh;
 }
 
 MeshData PlaneMesh() {
     MeshData mesh;
-    Vertex(mesh, -0.5f, 0, -0.5f, 0, 1, 0);
-    Vertex(mesh, 0.5f, 0, -0.5f, 0, 1, 0);
-    Vertex(mesh, 0.5f, 0, 0.5f, 0, 1, 0);
-    Vertex(mesh, -0.5f, 0, 0.5f, 0, 1, 0);
-    Quad(mesh, 0, 1, 2, 3);
+    Face(mesh, {0, 0, 0}, {0, 1, 0}, {0.5f, 0, 0}, {0, 0, 0.5f}, 16);
     return mesh;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/device/GL.h"
@@ -17,6 +18,8 @@ namespace engine {
 
 namespace {
 
+// Lighting is worked out per vertex (the shapes are flat-faced or finely cut)
+// and only the shadow per pixel: a software rasteriser draws this fast too.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -24,61 +27,68 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vLightSpace;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vLightSpace = uLightViewProjection * world;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vLightSpace;
 uniform vec3 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform int uUnlit;
+out vec3 vBase;      // lit by the sky alone
+out vec3 vSun;       // what the sun adds where it is not shadowed
+out vec3 vWorld;
+out vec4 vLightSpace;
+out float vFacing;   // how squarely the surface faces the sun
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vLightSpace = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+    vWorld = world.xyz;
+    if (uUnlit == 1) {
+        vBase = uColor;
+        vSun = vec3(0.0);
+        vFacing = 1.0;
+        return;
+    }
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 toLight = -uLightDirection;
+    vec3 view = normalize(uEye - world.xyz);
+    float diffuse = max(dot(n, toLight), 0.0);
+    // Warm sky above, a darker bounce from the floor below.
+    vec3 ambient = uAmbient * mix(vec3(0.78, 0.72, 0.70), vec3(1.05, 1.0, 0.95), n.y * 0.5 + 0.5);
+    float specular = pow(max(dot(n, normalize(toLight + view)), 0.0), 32.0) * 0.18;
+    float rim = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.12;
+    vBase = uColor * ambient + rim;
+    vSun = uColor * uLightColor * diffuse * 0.6 + uLightColor * specular;
+    vFacing = dot(n, toLight);
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vBase;
+in vec3 vSun;
+in vec3 vWorld;
+in vec4 vLightSpace;
+in float vFacing;
 uniform vec3 uFogColor;
 uniform vec3 uEye;
 uniform int uShadows;
-uniform int uUnlit;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
-float Lit(vec3 n) {
+float Lit() {
     if (uShadows == 0) return 1.0;
     vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-    float bias = max(0.0025 * (1.0 - dot(n, -uLightDirection)), 0.0008);
-    // Four filtered lookups (each a 2x2 compare) soften the edge over 3x3 texels.
+    float bias = max(0.0025 * (1.0 - vFacing), 0.0008);
+    // Two filtered lookups (each a 2x2 compare) soften the edge.
     vec2 texel = 0.5 / vec2(textureSize(uShadowMap, 0));
-    float sum = 0.0;
-    sum += texture(uShadowMap, vec3(p.xy + vec2(-texel.x, -texel.y), p.z - bias));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(texel.x, -texel.y), p.z - bias));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(-texel.x, texel.y), p.z - bias));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(texel.x, texel.y), p.z - bias));
-    return sum * 0.25;
+    float sum = texture(uShadowMap, vec3(p.xy - texel, p.z - bias));
+    sum += texture(uShadowMap, vec3(p.xy + texel, p.z - bias));
+    return sum * 0.5;
 }
 
 void main() {
-    if (uUnlit == 1) { fragColor = vec4(uColor, 1.0); return; }
-    vec3 n = normalize(vNormal);
-    vec3 toLight = -uLightDirection;
-    float diffuse = max(dot(n, toLight), 0.0);
-    float shadow = Lit(n);
-    // Warm sky above, a darker bounce from the floor below.
-    vec3 ambient = uAmbient * mix(vec3(0.78, 0.72, 0.70), vec3(1.05, 1.0, 0.95), n.y * 0.5 + 0.5);
-    vec3 view = normalize(uEye - vWorld);
-    vec3 halfway = normalize(toLight + view);
-    float specular = pow(max(dot(n, halfway), 0.0), 32.0) * 0.18 * shadow;
-    float rim = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.12;
-    vec3 color = uColor * (ambient + uLightColor * diffuse * shadow * 0.6) + uLightColor * specular + rim;
+    vec3 color = vBase + vSun * (vFacing > 0.0 ? Lit() : 0.0);
     float fog = clamp((length(uEye - vWorld) - 40.0) / 120.0, 0.0, 0.6);
     fragColor = vec4(mix(color, uFogColor, fog), 1.0);
 }
@@ -200,6 +210,11 @@ SceneRenderer::Mesh SceneRenderer::Upload(const MeshData& data) {
 }
 
 bool SceneRenderer::Init(std::string& error) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    _software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                name.find("SwiftShader") != std::string::npos;
+    Log::Info("OpenGL renderer: " + name);
     _litProgram = Link(kLitVertex, kLitFragment, error);
     if (!_litProgram) return false;
     _depthProgram = Link(kDepthVertex, kDepthFragment, error);

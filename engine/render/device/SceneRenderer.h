@@ -27,6 +27,8 @@ public:
 
     // Compiles the shaders and uploads the meshes; false with the reason.
     bool Init(std::string& error);
+    // Drawing on the CPU (llvmpipe and the like) rather than a graphics card.
+    bool SoftwareRasteriser() const { return _software; }
     // Multisampling: 4 samples unless set (0 draws without); takes effect on the next frame.
     void SetSamples(int samples) {
         _wantedSamples = samples;
@@ -68,6 +70,7 @@ private:
     int _targetWidth = 0, _targetHeight = 0, _samples = 0, _wantedSamples = 4;
     std::vector<Draw> _draws;
     const Light* _light = nullptr;
+    bool _software = false;
 };
 
 }  // namespace engine
