@@ -24,8 +24,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")
         ->excludes("--headless");
     app.add_flag("--stats", out.stats, "Window: add the median and 99th percentile frame time to the summary");
-    app.add_option("--width", out.width, "Window width in pixels (default 1280)")->check(CLI::Range(64, 16384));
-    app.add_option("--height", out.height, "Window height in pixels (default 720)")->check(CLI::Range(64, 16384));
+    app.add_option("--width", out.width, "Window width in pixels, also the headless screen's (default 1280)")->check(CLI::Range(64, 16384));
+    app.add_option("--height", out.height, "Window height in pixels, also the headless screen's (default 720)")->check(CLI::Range(64, 16384));
     app.add_option("--msaa", out.msaa, "Window: multisampling, 0, 2, 4 or 8 samples per pixel (default 4; 0 on a software rasteriser)")
         ->check(CLI::IsMember({0, 2, 4, 8}));
     try {

@@ -5,12 +5,19 @@
 
 #include "app/RunSetup.h"
 #include "engine/core/FrameDriver.h"
+#include "engine/platform/Screen.h"
 
 namespace shopfloor {
 
 int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err) {
     std::optional<PreparedRun> run = PrepareRun(options, err);
     if (!run) return 2;
+
+    // The screen that cameras project onto, as a window of the given size would be.
+    struct ScreenSize {
+        ScreenSize(int width, int height) { engine::Screen::SetSize(width, height); }
+        ~ScreenSize() { engine::Screen::ResetSize(); }
+    } screen(options.width, options.height);
 
     engine::FixedStepDriver driver;
     const auto frames = static_cast<long long>(std::llround(options.seconds / engine::FixedStepDriver::kStep));

@@ -83,22 +83,21 @@ void Face(MeshData& mesh, Vector c, Vector n, Vector u, Vector v, int cells) {
 }
 }  // namespace
 
-// Faces are cut into cells because lighting is worked out per vertex.
 MeshData BoxMesh() {
     MeshData mesh;
     const float h = 0.5f;
-    Face(mesh, {h, 0, 0}, {1, 0, 0}, {0, h, 0}, {0, 0, h}, 8);
-    Face(mesh, {-h, 0, 0}, {-1, 0, 0}, {0, h, 0}, {0, 0, -h}, 8);
-    Face(mesh, {0, h, 0}, {0, 1, 0}, {0, 0, h}, {h, 0, 0}, 8);
-    Face(mesh, {0, -h, 0}, {0, -1, 0}, {0, 0, -h}, {h, 0, 0}, 8);
-    Face(mesh, {0, 0, h}, {0, 0, 1}, {h, 0, 0}, {0, h, 0}, 8);
-    Face(mesh, {0, 0, -h}, {0, 0, -1}, {-h, 0, 0}, {0, h, 0}, 8);
+    Face(mesh, {h, 0, 0}, {1, 0, 0}, {0, h, 0}, {0, 0, h}, 1);
+    Face(mesh, {-h, 0, 0}, {-1, 0, 0}, {0, h, 0}, {0, 0, -h}, 1);
+    Face(mesh, {0, h, 0}, {0, 1, 0}, {0, 0, h}, {h, 0, 0}, 1);
+    Face(mesh, {0, -h, 0}, {0, -1, 0}, {0, 0, -h}, {h, 0, 0}, 1);
+    Face(mesh, {0, 0, h}, {0, 0, 1}, {h, 0, 0}, {0, h, 0}, 1);
+    Face(mesh, {0, 0, -h}, {0, 0, -1}, {-h, 0, 0}, {0, h, 0}, 1);
     return mesh;
 }
 
 MeshData PlaneMesh() {
     MeshData mesh;
-    Face(mesh, {0, 0, 0}, {0, 1, 0}, {0.5f, 0, 0}, {0, 0, 0.5f}, 16);
+    Face(mesh, {0, 0, 0}, {0, 1, 0}, {0.5f, 0, 0}, {0, 0, 0.5f}, 1);
     return mesh;
 }
 

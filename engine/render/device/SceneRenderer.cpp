@@ -18,8 +18,10 @@ namespace engine {
 
 namespace {
 
-// Lighting is worked out per vertex (the shapes are flat-faced or finely cut)
-// and only the shadow per pixel: a software rasteriser draws this fast too.
+// Lighting is worked out per vertex and only the shadow and the fog per
+// pixel, so that a software rasteriser draws it fast too. On flat faces the
+// sun and the sky are the same at every point; the view-dependent sheen and
+// rim light are only given to round shapes, whose vertices lie close together.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,6 +35,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform int uUnlit;
+uniform int uRound;
 out vec3 vBase;      // lit by the sky alone
 out vec3 vSun;       // what the sun adds where it is not shadowed
 out vec3 vWorld;
@@ -55,8 +58,11 @@ void main() {
     float diffuse = max(dot(n, toLight), 0.0);
     // Warm sky above, a darker bounce from the floor below.
     vec3 ambient = uAmbient * mix(vec3(0.78, 0.72, 0.70), vec3(1.05, 1.0, 0.95), n.y * 0.5 + 0.5);
-    float specular = pow(max(dot(n, normalize(toLight + view)), 0.0), 32.0) * 0.18;
-    float rim = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.12;
+    float specular = 0.0, rim = 0.0;
+    if (uRound == 1) {
+        specular = pow(max(dot(n, normalize(toLight + view)), 0.0), 32.0) * 0.18;
+        rim = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.12;
+    }
     vBase = uColor * ambient + rim;
     vSun = uColor * uLightColor * diffuse * 0.6 + uLightColor * specular;
     vFacing = dot(n, toLight);
@@ -266,7 +272,9 @@ void SceneRenderer::AddDraw(const Mesh* mesh, const Matrix4x4& model, Color colo
             normal[static_cast<size_t>(c * 3 + r)] = m(r1, c1) * m(r2, c2) - m(r1, c2) * m(r2, c1);
         }
     }
-    _draws.push_back({mesh, model, normal, color, castShadows, unlit});
+    const bool round = mesh != &_meshes[static_cast<int>(PrimitiveType::Box)] &&
+                       mesh != &_meshes[static_cast<int>(PrimitiveType::Plane)];
+    _draws.push_back({mesh, model, normal, color, castShadows, unlit, round});
 }
 
 void SceneRenderer::Collect(const SceneObject& object) {
@@ -353,6 +361,7 @@ void SceneRenderer::DrawAll(unsigned program, bool shadowPass) {
     const GLint normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
     const GLint color = glGetUniformLocation(program, "uColor");
     const GLint unlit = glGetUniformLocation(program, "uUnlit");
+    const GLint round = glGetUniformLocation(program, "uRound");
     const Mesh* bound = nullptr;
     for (const Draw& draw : _draws) {
         if (shadowPass && !draw.castShadows) continue;
@@ -365,6 +374,7 @@ void SceneRenderer::DrawAll(unsigned program, bool shadowPass) {
             glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, draw.normal.data());
             glUniform3f(color, draw.color.r, draw.color.g, draw.color.b);
             glUniform1i(unlit, draw.unlit ? 1 : 0);
+            glUniform1i(round, draw.round ? 1 : 0);
         }
         glDrawElements(GL_TRIANGLES, draw.mesh->count, GL_UNSIGNED_INT, nullptr);
     }

@@ -49,6 +49,7 @@ private:
         Color color;
         bool castShadows;
         bool unlit;
+        bool round;  // sphere, capsule or cylinder: gets a sheen
     };
 
     Mesh Upload(const struct MeshData& data);
