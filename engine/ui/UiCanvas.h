@@ -9,6 +9,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/math/Vector.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -24,7 +25,9 @@ public:
     Vector2 size{200, 100};
     float pixelSize = 0.01f;
 
-    // Screen pixels per canvas pixel of a screen-space canvas.
+    // Screen pixels per canvas pixel of a screen-space canvas, on the screen
+    // as it is now (see engine/platform/Screen.h) or on one of the given size.
+    float ScaleFactor() const { return ScaleFactor(Screen::Width(), Screen::Height()); }
     float ScaleFactor(int screenWidth, int screenHeight) const {
         const float w = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
         const float h = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);

@@ -1,5 +1,6 @@
 // Plays the game for two seconds in a window on a virtual display, has it save
-// a screenshot, and checks the picture: the right size, and not one colour.
+// a screenshot, and checks that the game reached its loop and that the picture
+// has the window's size and is not one colour.
 // Exits 77 (skipped) where xvfb-run is not installed.
 //   shopfloor_window_check SHOPFLOOR_BINARY WORK_DIR
 #include <stb_image.h>
@@ -7,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -33,6 +36,13 @@ int main(int argc, char** argv) {
                                 (dir / "save.db").string() + "' > '" + (dir / "summary.json").string() + "'";
     if (const int status = std::system(command.c_str()); status != 0) {
         return Fail("the game exited with status " + std::to_string(status) + ": " + command);
+    }
+
+    std::ifstream summaryFile(dir / "summary.json");
+    std::stringstream summary;
+    summary << summaryFile.rdbuf();
+    if (summary.str().find("\"state\":\"GameLoopState\"") == std::string::npos) {
+        return Fail("the game did not reach its loop: " + summary.str());
     }
 
     int width = 0, height = 0, channels = 0;
