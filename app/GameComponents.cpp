@@ -76,6 +76,7 @@
 #include "infrastructure/states/GameBootstrapper.h"
 #include "infrastructure/states/LoadingCurtain.h"
 #include "utils/routines/RoutineHelper_Debuger.h"
+#include "utils/SimpleScreenshoter.h"
 #include "utils/routines/RoutineRunner.h"
 
 namespace shopfloor {
@@ -184,6 +185,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // Playground helpers
     registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");
     registry.Register<ServicePlaygroundDirector>("ServicePlaygroundDirector");
+    registry.Register<SimpleScreenshoter>("SimpleScreenshoter");
 }
 
 }  // namespace shopfloor

@@ -1,0 +1,46 @@
+#pragma once
+// Draws a laid-out UI (see engine/ui/UiLayout.h) and the on-screen joystick
+// with Dear ImGui's draw lists, in a font that has the Chinese characters.
+#include <set>
+#include <string>
+#include <vector>
+
+struct ImFont;
+struct SDL_Window;
+
+namespace engine {
+
+class ScreenJoystick;
+class UiLayout;
+
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Starts Dear ImGui on the window's OpenGL context and loads the font.
+    bool Init(SDL_Window* window, void* glContext, std::string& error);
+    // The font file in use, or empty when only the built-in Latin font could be loaded.
+    const std::string& FontFile() const { return _fontFile; }
+    void Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height);
+
+private:
+    bool LoadFont();
+    // Characters beyond the common set are added to the font when a text
+    // first shows them: the font is rebuilt before the next frame.
+    void NoteMissingGlyphs(const std::string& text);
+    void AddMissingGlyphs();
+
+    bool _started = false;
+    ImFont* _font = nullptr;
+    float _fontBaseSize = 36;
+    std::string _fontFile;
+    std::set<unsigned> _extraGlyphs;  // asked for beyond the common set
+    std::set<unsigned> _tried;        // looked for once, found or not
+    bool _glyphsWanted = false;
+    std::vector<unsigned short> _ranges;
+};
+
+}  // namespace engine
