@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-Vector3 FromArray(const float* a) { return {a[0], a[1], a[2]}; }
+Vector3 VectorOf(const float* a) { return {a[0], a[1], a[2]}; }
 }  // namespace
 
 void NavMeshAgent::OnEnable() { GetWorld().Navigation().AddAgent(this); }
@@ -42,24 +42,24 @@ void NavMeshAgent::ResetPath() {
 
 Vector3 NavMeshAgent::Velocity() const {
     if (_crowdIndex < 0) return Vector3::Zero();
-    return FromArray(GetWorld().Navigation()._crowd->getAgent(_crowdIndex)->vel);
+    return VectorOf(GetWorld().Navigation()._crowd->getAgent(_crowdIndex)->vel);
 }
 
 float NavMeshAgent::RemainingDistance() const {
     if (!_hasDestination) return 0;
     if (_crowdIndex < 0) return Vector3::Distance(GetSceneObject().Position(), _destination);
     const dtCrowdAgent* ag = GetWorld().Navigation()._crowd->getAgent(_crowdIndex);
-    const Vector3 position = FromArray(ag->npos);
+    const Vector3 position = VectorOf(ag->npos);
     if (!_targetRequested || ag->targetState != DT_CROWDAGENT_TARGET_VALID) {
         return Vector3::Distance(position, _destination);  // stopped short, or the path is not there yet
     }
     // Along the corners the crowd steers by; past the last one the rest is
     // estimated in a straight line to the end of the path.
-    const Vector3 pathEnd = FromArray(ag->corridor.getTarget());
+    const Vector3 pathEnd = VectorOf(ag->corridor.getTarget());
     float distance = 0;
     Vector3 from = position;
     for (int i = 0; i < ag->ncorners; ++i) {
-        const Vector3 corner = FromArray(&ag->cornerVerts[i * 3]);
+        const Vector3 corner = VectorOf(&ag->cornerVerts[i * 3]);
         distance += Vector3::Distance(from, corner);
         from = corner;
     }
@@ -77,7 +77,7 @@ void NavMeshAgent::Move(Vector3 offset) {
     const float target[3] = {ag->npos[0] + offset.x, ag->npos[1] + offset.y, ag->npos[2] + offset.z};
     ag->corridor.movePosition(target, navigation._query, navigation._filter.get());
     dtVcopy(ag->npos, ag->corridor.getPos());
-    GetSceneObject().SetPosition(FromArray(ag->npos));
+    GetSceneObject().SetPosition(VectorOf(ag->npos));
 }
 
 bool NavMeshAgent::Warp(Vector3 position) {
@@ -97,7 +97,7 @@ void NavMeshAgent::AfterCrowdStep(float deltaTime) {
     NavigationSystem& navigation = GetWorld().Navigation();
     const dtCrowdAgent* ag = navigation._crowd->getAgent(_crowdIndex);
     SceneObject& object = GetSceneObject();
-    object.SetPosition(FromArray(ag->npos));
+    object.SetPosition(VectorOf(ag->npos));
     if (!_hasDestination) return;
 
     if (_targetRequested && stoppingDistance > 0 && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&

@@ -5,18 +5,18 @@
 namespace engine {
 
 namespace {
-ScreenCapture*& Installed() {
+ScreenCapture*& InstalledCapture() {
     static ScreenCapture* capture = nullptr;
     return capture;
 }
 }  // namespace
 
-void ScreenCapture::Use(ScreenCapture* capture) { Installed() = capture; }
+void ScreenCapture::Use(ScreenCapture* capture) { InstalledCapture() = capture; }
 
-ScreenCapture* ScreenCapture::Current() { return Installed(); }
+ScreenCapture* ScreenCapture::Current() { return InstalledCapture(); }
 
 void ScreenCapture::Capture(const std::string& path) {
-    if (ScreenCapture* capture = Installed()) {
+    if (ScreenCapture* capture = InstalledCapture()) {
         capture->CaptureScreenshot(path);
     } else {
         Log::Warning("no screen to capture (headless): " + path + " not written");

@@ -5,19 +5,19 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<KeyValueStore>& Installed() {
+std::unique_ptr<KeyValueStore>& InstalledStore() {
     static std::unique_ptr<KeyValueStore> store;
     return store;
 }
 }  // namespace
 
 KeyValueStore& Prefs::Store() {
-    if (!Installed()) Installed() = KeyValueStore::OpenInMemory();
-    return *Installed();
+    if (!InstalledStore()) InstalledStore() = KeyValueStore::OpenInMemory();
+    return *InstalledStore();
 }
 
-void Prefs::Use(std::unique_ptr<KeyValueStore> store) { Installed() = std::move(store); }
+void Prefs::Use(std::unique_ptr<KeyValueStore> store) { InstalledStore() = std::move(store); }
 
-void Prefs::Close() { Installed().reset(); }
+void Prefs::Close() { InstalledStore().reset(); }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace shopfloor {
 
 namespace {
-const int kSpeed = engine::Animator::StringToHash("Speed");
+const int kBodySpeed = engine::Animator::StringToHash("Speed");
 const int kJumpTrigger = engine::Animator::StringToHash("JumpTrigger");
 const int kIsWashing = engine::Animator::StringToHash("IsWashing");
 const int kIsGrooming = engine::Animator::StringToHash("IsGrooming");
@@ -38,7 +38,7 @@ void ClientAnimationController::Update() {
 }
 
 void ClientAnimationController::SetSpeed(float speed) {
-    if (_animator) _animator->SetFloat(kSpeed, speed * 0.125f);
+    if (_animator) _animator->SetFloat(kBodySpeed, speed * 0.125f);
 }
 
 void ClientAnimationController::SetIsWashing(bool value) {

@@ -6,7 +6,7 @@
 namespace shopfloor {
 
 namespace {
-const int kSpeed = engine::Animator::StringToHash("Speed");
+const int kCarrySpeed = engine::Animator::StringToHash("Speed");
 const int kStackIsEmpty = engine::Animator::StringToHash("StackIsEmpty");
 }  // namespace
 
@@ -29,7 +29,7 @@ void ItemMoverAnimationController::Update() {
 }
 
 void ItemMoverAnimationController::SetSpeed(float speed) {
-    if (_animator) _animator->SetFloat(kSpeed, speed * 0.125f);
+    if (_animator) _animator->SetFloat(kCarrySpeed, speed * 0.125f);
 }
 
 void ItemMoverAnimationController::OnChangeItemsCount() {

@@ -5,18 +5,18 @@
 namespace shopfloor {
 
 namespace {
-float Now() {
+float GameNow() {
     const engine::World* world = engine::World::Current();
     return world ? static_cast<float>(world->GetTime().time) : 0.0f;
 }
 }  // namespace
 
 RoutineHelper_WaitForSeconds& RoutineHelper_WaitForSeconds::Reset(float waitSecondTime) {
-    mBeginTime = Now();
+    mBeginTime = GameNow();
     mWaitSecondsTime = waitSecondTime;
     return *this;
 }
 
-bool RoutineHelper_WaitForSeconds::KeepWaiting() { return mWaitSecondsTime >= Now() - mBeginTime; }
+bool RoutineHelper_WaitForSeconds::KeepWaiting() { return mWaitSecondsTime >= GameNow() - mBeginTime; }
 
 }  // namespace shopfloor

@@ -5,18 +5,18 @@
 namespace shopfloor {
 
 namespace {
-float Now() {
+float RealNow() {
     const engine::World* world = engine::World::Current();
     return world ? static_cast<float>(world->GetTime().unscaledTime) : 0.0f;
 }
 }  // namespace
 
 RoutineHelper_WaitForSecondsRealtime& RoutineHelper_WaitForSecondsRealtime::Reset(float waitSecondTime) {
-    mBeginTime = Now();
+    mBeginTime = RealNow();
     mWaitSecondsTime = waitSecondTime;
     return *this;
 }
 
-bool RoutineHelper_WaitForSecondsRealtime::KeepWaiting() { return mWaitSecondsTime >= Now() - mBeginTime; }
+bool RoutineHelper_WaitForSecondsRealtime::KeepWaiting() { return mWaitSecondsTime >= RealNow() - mBeginTime; }
 
 }  // namespace shopfloor

@@ -1,12 +1,12 @@
 #include "engine/render/device/PrimitiveMeshes.h"
 
+#include <numbers>
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
 
 struct Vector {
     float x, y, z;
@@ -31,7 +31,7 @@ void Lathe(MeshData& mesh, int slices, const std::vector<float>& radius, const s
         const float ny = normalY[static_cast<size_t>(r)];
         const float nr = std::sqrt(std::max(0.0f, 1.0f - ny * ny));
         for (int s = 0; s <= slices; ++s) {
-            const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(slices);
+            const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(slices);
             const float cx = std::cos(a), cz = std::sin(a);
             Vertex(mesh, cx * radius[static_cast<size_t>(r)], height[static_cast<size_t>(r)], cz * radius[static_cast<size_t>(r)],
                    cx * nr, ny, cz * nr);
@@ -50,7 +50,7 @@ void Disc(MeshData& mesh, int slices, float y, float ny) {
     const std::uint32_t centre = VertexCount(mesh);
     Vertex(mesh, 0, y, 0, 0, ny, 0);
     for (int s = 0; s <= slices; ++s) {
-        const float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(slices);
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(slices);
         Vertex(mesh, std::cos(a) * 0.5f, y, std::sin(a) * 0.5f, 0, ny, 0);
     }
     for (int s = 0; s < slices; ++s) {
@@ -105,7 +105,7 @@ MeshData SphereMesh(int slices, int stacks) {
     MeshData mesh;
     std::vector<float> radius, height, normalY;
     for (int i = 0; i <= stacks; ++i) {
-        const float phi = kPi * static_cast<float>(i) / static_cast<float>(stacks) - kPi / 2;
+        const float phi = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(stacks) - std::numbers::pi_v<float> / 2;
         radius.push_back(0.5f * std::cos(phi));
         height.push_back(0.5f * std::sin(phi));
         normalY.push_back(std::sin(phi));
@@ -127,13 +127,13 @@ MeshData CapsuleMesh(float height, int slices, int stacks) {
     const float half = std::max(height * 0.5f - 0.5f, 0.0f);  // half the straight part
     std::vector<float> radius, y, normalY;
     for (int i = 0; i <= stacks; ++i) {  // lower cap, bottom up
-        const float phi = kPi / 2 * static_cast<float>(i) / static_cast<float>(stacks) - kPi / 2;
+        const float phi = std::numbers::pi_v<float> / 2 * static_cast<float>(i) / static_cast<float>(stacks) - std::numbers::pi_v<float> / 2;
         radius.push_back(0.5f * std::cos(phi));
         y.push_back(-half + 0.5f * std::sin(phi));
         normalY.push_back(std::sin(phi));
     }
     for (int i = 0; i <= stacks; ++i) {  // upper cap
-        const float phi = kPi / 2 * static_cast<float>(i) / static_cast<float>(stacks);
+        const float phi = std::numbers::pi_v<float> / 2 * static_cast<float>(i) / static_cast<float>(stacks);
         radius.push_back(0.5f * std::cos(phi));
         y.push_back(half + 0.5f * std::sin(phi));
         normalY.push_back(std::sin(phi));

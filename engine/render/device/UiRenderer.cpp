@@ -1,5 +1,6 @@
 #include "engine/render/device/UiRenderer.h"
 
+#include <numbers>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -19,7 +20,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 
 // Fonts with the Chinese characters of the game's texts, in order of preference.
 const char* const kFontCandidates[] = {
@@ -35,10 +35,10 @@ ImU32 ToImColor(Color c) {
 
 // Pie of `fill` (0..1) clockwise from the top, in convex pieces.
 void RadialFill(ImDrawList* list, ImVec2 centre, float radius, float fill, ImU32 colour) {
-    const float start = -kPi / 2;
-    const float end = start + 2 * kPi * std::clamp(fill, 0.0f, 1.0f);
-    for (float from = start; from < end - 1e-4f; from += kPi / 2) {
-        const float to = std::min(from + kPi / 2, end);
+    const float start = -std::numbers::pi_v<float> / 2;
+    const float end = start + 2 * std::numbers::pi_v<float> * std::clamp(fill, 0.0f, 1.0f);
+    for (float from = start; from < end - 1e-4f; from += std::numbers::pi_v<float> / 2) {
+        const float to = std::min(from + std::numbers::pi_v<float> / 2, end);
         list->PathLineTo(centre);
         list->PathArcTo(centre, radius, from, to, 16);
         list->PathFillConvex(colour);
