@@ -42,7 +42,9 @@ void PlaygroundClientSpawner::SpawnClient() {
     const size_t turn = static_cast<size_t>(_spawnedCount);
     const std::string& path = _clientTemplates[turn % _clientTemplates.size()];
     ClientQueuesManager* desire = _desireQueuesManagers[turn % _desireQueuesManagers.size()].Get();
-    const engine::Vector3 at = GetSceneObject().Position();
+    const int lanes = std::max(_lanes, 1);
+    const float offset = (static_cast<float>(_spawnedCount % lanes) - static_cast<float>(lanes - 1) / 2) * _laneWidth;
+    const engine::Vector3 at = GetSceneObject().Position() + engine::Vector3{offset, 0, 0};
     engine::SceneObject* object = _assets->Instantiate(path, at);
     object->SetName("Client" + std::to_string(_spawnedCount));
     ++_spawnedCount;

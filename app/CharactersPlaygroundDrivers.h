@@ -18,9 +18,11 @@ class Client;
 class IAssetProvider;
 
 // Every `_interval` seconds, while fewer than `_maxClients` of its clients
-// are about, creates a client at its own position from the next of
-// `_clientTemplates` and sends it to the next of `_desireQueuesManagers`; the
-// client walks back out to the same spot and is destroyed there.
+// are about, creates a client from the next of `_clientTemplates` and sends
+// it to the next of `_desireQueuesManagers`; the client walks back out to the
+// spot it came from and is destroyed there. Clients come in `_lanes` lanes
+// `_laneWidth` apart along x, centred on the spawner, so that those leaving
+// do not crowd one exit spot.
 class PlaygroundClientSpawner : public engine::Component {
 public:
     int LiveClients() const { return static_cast<int>(_clients.size()); }
@@ -36,6 +38,7 @@ public:
         f.Field("_cashDesks", &S::_cashDesks).Required();
         f.Field("_interval", &S::_interval).Field("_firstDelay", &S::_firstDelay);
         f.Field("_maxClients", &S::_maxClients);
+        f.Field("_lanes", &S::_lanes).Field("_laneWidth", &S::_laneWidth);
     }
 
 protected:
@@ -56,6 +59,8 @@ private:
     float _interval = 3;
     float _firstDelay = 1;
     int _maxClients = 8;
+    int _lanes = 1;
+    float _laneWidth = 1.5f;
 
     IAssetProvider* _assets = nullptr;
     float _timer = 0;
