@@ -3,6 +3,7 @@
 #include "app/CharactersPlaygroundDrivers.h"
 #include "app/ItemsPlaygroundDrivers.h"
 #include "app/NavPlaygroundWalker.h"
+#include "app/ServicePlaygroundDirector.h"
 #include "core/items/BallisticLerpAndScaleItemMover.h"
 #include "core/items/BallisticLerpItemMover.h"
 #include "core/items/CollectionChangeVibrator.h"
@@ -201,6 +202,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // Playground helpers
     registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");
+    registry.Register<ServicePlaygroundDirector>("ServicePlaygroundDirector");
 }
 
 }  // namespace shopfloor

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/fx/ParticleEffect.h"
 #include "gamelogic/machines/ClientQueuesManager.h"
 #include "gamelogic/machines/SaveableVariable.h"
+#include "gamelogic/machines/ServiceInputStackSizeChanger.h"
 #include "gamelogic/machines/ServiceStatusIndicator.h"
 #include "gamelogic/machines/WashingClientService.h"
 #include "tests/characters/ShopFixture.h"
@@ -135,6 +137,27 @@ TEST_F(StationIndicatorsTest, TablesThatMissALevelAreRefusedWithTheObjectAndFiel
         EXPECT_NE(refusal.find("reaches level"), std::string::npos) << refusal;
     }
     EXPECT_EQ(RefusalOf(Station()), "");
+}
+
+TEST_F(StationIndicatorsTest, ALevelBeyondATableSetByCodeKeepsThePreviousValueAndNamesTheObject) {
+    Load(Station());
+    Frame();
+    // Files cannot hold such a table; code that sets one can.
+    struct NoReferences : engine::ReadContext {
+        void DeferReference(std::string, Binder) override {}
+    } context;
+    auto& changer = Get<ServiceInputStackSizeChanger>("WashA/Upgrades");
+    ASSERT_TRUE(registry.Find("ServiceInputStackSizeChanger")
+                    ->readField(changer, "_stackSizeByLevelValues", engine::Json::array({3, 5}), context));
+    testsupport::ExpectLoggedErrors();
+    engine::LogCapture log;
+    Get<SaveableVariable>("WashA/StackLevel").SetValue(1);
+    EXPECT_EQ(Stack().Size(), 5);
+    Get<SaveableVariable>("WashA/StackLevel").SetValue(2);
+    EXPECT_EQ(Stack().Size(), 5) << "the previous size stays";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        R"(ServiceInputStackSizeChanger on "WashA/Upgrades": level 2 is outside _stackSizeByLevelValues)"),
+              1);
 }
 
 }  // namespace
