@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/CharactersPlaygroundDrivers.h"
@@ -52,6 +55,29 @@ TEST(CharactersPlayground, ClientsAreServedAndPayAndTheMoneyBecomesCoins) {
     EXPECT_GT(spawner->SpawnedCount() - spawner->LiveClients(), served / 2) << "paid clients walked out and were removed";
     EXPECT_GT(log.Count(engine::LogLevel::Info, "Service: Washer - client instruction - move to cash"), 0);
     EXPECT_GT(log.Count(engine::LogLevel::Info, "Service: Masseur - client instruction - move to cash"), 0);
+}
+
+// With neither cash queue built, every served client walks out without paying
+// and the summary counts it as left unserved.
+TEST(CharactersPlayground, ClientsWithoutACashQueueLeaveUnpaidAndAreCounted) {
+    testsupport::TempDir dir;
+    std::filesystem::copy(SHOPFLOOR_DEFAULT_ASSETS, dir.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = dir / "scenes/CharactersPlayground.json";
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(file));
+    for (auto& object : scene["objects"]) {
+        if (object.value("template", "") == "Stations/CashDesk") object["overrides"]["Queue"] = {{"active", false}};
+    }
+    std::ofstream(file) << scene.dump();
+
+    SessionSettings settings;
+    settings.assets = dir.Path();
+    settings.mainScene = "CharactersPlayground";
+    GameSession session(settings);
+    for (int frame = 0; frame < 90 * 60; ++frame) session.Step(1.0f / 60);
+    const nlohmann::ordered_json summary = session.Summary();
+    EXPECT_EQ(summary["clients_served"], 0);
+    EXPECT_EQ(summary["coins"], 0);
+    EXPECT_GE(summary["clients_left_unserved"].get<int>(), 5) << summary.dump();
 }
 
 }  // namespace
