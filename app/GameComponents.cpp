@@ -141,6 +141,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<AssistantSpawner>("AssistantSpawner");
     registry.Register<CashAssistant>("CashAssistant");
     registry.Register<ResourceStorage>("ResourceStorage");
+    registry.AddSceneCheck(FindAssistantsWithoutResourcePoints);
 
     // Service stations
     registry.Register<ClientsQueue>("ClientsQueue");

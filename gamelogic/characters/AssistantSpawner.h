@@ -1,6 +1,8 @@
 #pragma once
 // Hands the production assistant its stations and points, and shows it once
 // the assistant-count upgrade is above 0.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Fields.h"
@@ -15,6 +17,7 @@ namespace shopfloor {
 class AssistantSpawner : public engine::Component {
 public:
     int AssistantsCount() const { return _assistantsCount; }
+    ProductionAssistant* Assistant() const { return _assistant.Get(); }
 
     static void Describe(engine::Fields<AssistantSpawner>& f) {
         using S = AssistantSpawner;
@@ -41,5 +44,10 @@ private:
     int _assistantsCount = 0;
     bool _subscribed = false;
 };
+
+// For the scene checks: "" when every production assistant of the scene has
+// resource points of its own or a spawner that hands it some; else one line
+// naming the first assistant that has none.
+std::string FindAssistantsWithoutResourcePoints(const std::vector<std::unique_ptr<engine::SceneObject>>& roots);
 
 }  // namespace shopfloor

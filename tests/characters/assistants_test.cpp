@@ -186,6 +186,17 @@ TEST_F(AssistantsTest, TheSpawnerShowsTheAssistantAboveLevelZeroAndHandsItsPoint
         << refusal;
 }
 
+TEST_F(AssistantsTest, AnAssistantWithNoResourcePointsAndNoSpawnerIsRefused) {
+    const std::string alone = RefusalOf(R"({"template": "Characters/Assistant", "name": "Helper"})");
+    EXPECT_NE(alone.find(R"(object "Helper", component ProductionAssistant, field "_takeResourcesPoints": empty)"),
+              std::string::npos)
+        << alone;
+    EXPECT_EQ(RefusalOf(R"({"name": "Pile"}, {"template": "Characters/Assistant", "name": "Helper",
+                          "overrides": {"#ProductionAssistant": {"_takeResourcesPoints": ["Pile"]}}})"),
+              "");
+    EXPECT_EQ(RefusalOf(Shop()), "") << "handed its points by the spawner";
+}
+
 TEST_F(AssistantsTest, TheCashierTimeFollowsItsLevel) {
     const std::string cashier = R"({"name": "Cashier", "components": [
         {"type": "SaveableVariable", "_valueName": "CashierSpeed", "_maxValue": 2},
