@@ -56,13 +56,15 @@ void PlaygroundClientSpawner::SpawnClient() {
     _clients.emplace_back(client);
 }
 
-void PlaygroundClientSpawner::OnClientPaid(Client* client) { _paidClients.push_back(client); }
+void PlaygroundClientSpawner::OnClientPaid(Client* client) { _paidClients.emplace_back(client); }
 
 void PlaygroundClientSpawner::OnClientLeft(Client* client) {
     auto mine = std::find_if(_clients.begin(), _clients.end(), [&](const auto& c) { return c.Get() == client; });
     if (mine == _clients.end()) return;
     _clients.erase(mine);
-    auto paid = std::find(_paidClients.begin(), _paidClients.end(), client);
+    // Clients destroyed some other way drop out of the list as their references clear.
+    std::erase_if(_paidClients, [](const engine::Ref<Client>& c) { return !c; });
+    auto paid = std::find_if(_paidClients.begin(), _paidClients.end(), [&](const auto& c) { return c.Get() == client; });
     if (paid == _paidClients.end()) {
         ++_leftUnservedCount;
     } else {

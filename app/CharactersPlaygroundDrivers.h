@@ -67,7 +67,7 @@ private:
     int _spawnedCount = 0;
     int _leftUnservedCount = 0;
     std::vector<engine::Ref<Client>> _clients;
-    std::vector<const Client*> _paidClients;
+    std::vector<engine::Ref<Client>> _paidClients;
 };
 
 // A cash worker with a fixed coefficient (the player works ten times faster
