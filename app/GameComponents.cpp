@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/CharactersPlaygroundDrivers.h"
 #include "app/ItemsPlaygroundDrivers.h"
 #include "app/NavPlaygroundWalker.h"
 #include "app/ServicePlaygroundDirector.h"
@@ -24,6 +25,7 @@
 #include "core/items/OnePointItemCollectionViewer.h"
 #include "core/items/ResourceCreator.h"
 #include "core/items/ScaleCreateItemMover.h"
+#include "core/items/ServiceProcessingProgressViewer.h"
 #include "core/items/StackItemCollectionViewer.h"
 #include "core/items/TakeItemArea.h"
 #include "core/items/TakeItemProgressViewer.h"
@@ -31,18 +33,25 @@
 #include "core/items/UpAnchor.h"
 #include "engine/EngineComponents.h"
 #include "gamelogic/characters/AgentMover.h"
+#include "gamelogic/characters/AssistantSpawner.h"
+#include "gamelogic/characters/CashAssistant.h"
 #include "gamelogic/characters/CharacterStatsChanger.h"
 #include "gamelogic/characters/Client.h"
 #include "gamelogic/characters/ClientAnimationController.h"
 #include "gamelogic/characters/ClientSkinner.h"
 #include "gamelogic/characters/DesirableBubble.h"
 #include "gamelogic/characters/ItemMoverAnimationController.h"
+#include "gamelogic/characters/ProductionAssistant.h"
+#include "gamelogic/characters/ResourceStorage.h"
 #include "gamelogic/machines/ActivatableZone.h"
 #include "gamelogic/machines/BorderArrow.h"
 #include "gamelogic/machines/ByPreviousMachineActivator.h"
+#include "gamelogic/machines/CashAutomatizer.h"
+#include "gamelogic/machines/CashClientService.h"
 #include "gamelogic/machines/ClientQueuesManager.h"
 #include "gamelogic/machines/ClientsQueue.h"
 #include "gamelogic/machines/CustomClientService.h"
+#include "gamelogic/machines/DetectCashWorkerArea.h"
 #include "gamelogic/machines/GroomingClientService.h"
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/MachineActivator.h"
@@ -119,6 +128,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ItemsCollectionMonitor>("ItemsCollectionMonitor");
     registry.Register<CollectionChangeVibrator>("CollectionChangeVibrator");
     registry.Register<TakeItemProgressViewer>("TakeItemProgressViewer");
+    registry.Register<ServiceProcessingProgressViewer>("ServiceProcessingProgressViewer");
 
     // Characters
     registry.Register<AgentMover>("AgentMover");
@@ -128,6 +138,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ClientAnimationController>("ClientAnimationController");
     registry.Register<ClientSkinner>("ClientSkinner");
     registry.Register<DesirableBubble>("DesirableBubble");
+    registry.Register<ProductionAssistant>("ProductionAssistant");
+    registry.Register<AssistantSpawner>("AssistantSpawner");
+    registry.Register<CashAssistant>("CashAssistant");
+    registry.Register<ResourceStorage>("ResourceStorage");
+    registry.AddSceneCheck(FindAssistantsWithoutResourcePoints);
 
     // Service stations
     registry.Register<ClientsQueue>("ClientsQueue");
@@ -145,6 +160,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ServiceFormChanger>("ServiceFormChanger");
     registry.Register<ServiceInputStackSizeChanger>("ServiceInputStackSizeChanger");
     registry.Register<ServiceProcessingTimeChanger>("ServiceProcessingTimeChanger");
+    registry.Register<CashClientService>("CashClientService");
+    registry.Register<CashAutomatizer>("CashAutomatizer");
+    registry.Register<DetectCashWorkerArea>("DetectCashWorkerArea");
 
     // Shop progression
     registry.Register<SaveableVariable>("SaveableVariable");
@@ -177,6 +195,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PlaygroundShuttle>("PlaygroundShuttle");
     registry.Register<PlaygroundMoneyDrop>("PlaygroundMoneyDrop");
     registry.Register<PlaygroundConsumer>("PlaygroundConsumer");
+    registry.Register<PlaygroundClientSpawner>("PlaygroundClientSpawner");
+    registry.Register<PlaygroundCashWorker>("PlaygroundCashWorker");
 
     // Utilities
     registry.Register<RoutineRunner>("RoutineRunner");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/CharactersPlaygroundDrivers.h"
 #include "app/GameComponents.h"
 #include "core/items/Item.h"
 #include "core/items/ItemsCollection.h"
@@ -9,6 +10,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/KeyValueStore.h"
+#include "gamelogic/characters/Client.h"
+#include "gamelogic/machines/CashClientService.h"
 #include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
@@ -26,6 +29,7 @@ GameSession::GameSession(const SessionSettings& settings) {
 
     engine::Platform::SetEditor(settings.dev);
     engine::Random::Seed(settings.seed);
+    CashClientService::ResetPaymentsCount();
     engine::Prefs::Use(settings.save.empty() ? engine::KeyValueStore::OpenInMemory()
                                              : engine::KeyValueStore::Open(settings.save));
     BootstrapState::MainSceneName = settings.mainScene;
@@ -70,6 +74,13 @@ nlohmann::ordered_json GameSession::Summary() const {
     summary["level"] = variables ? variables->LevelNumber() : 0;
     summary["objects"] = _world->ObjectCount();
     summary["items"] = _world->FindObjectsOfType<Item>().size();
+    summary["clients"] = _world->FindObjectsOfType<Client>().size();
+    summary["clients_served"] = CashClientService::PaymentsCount();
+    int leftUnserved = 0;
+    for (const PlaygroundClientSpawner* spawner : _world->FindObjectsOfType<PlaygroundClientSpawner>()) {
+        leftUnserved += spawner->LeftUnservedCount();
+    }
+    summary["clients_left_unserved"] = leftUnserved;
     std::vector<const ItemsCollection*> collections;
     for (const ItemsCollection* c : _world->FindObjectsOfType<ItemsCollection>()) collections.push_back(c);
     std::stable_sort(collections.begin(), collections.end(), [](const ItemsCollection* a, const ItemsCollection* b) {

@@ -1,0 +1,62 @@
+#pragma once
+// The cash desk: serves a client while someone works the till (a cash worker
+// standing in its worker area, or the bought automation) and its money pile
+// has room. Each payment leaves one money item on the pile. A worker shortens
+// the processing by its coefficient; the automation runs at the base time.
+#include <cstdint>
+
+#include "core/items/ItemsCollection.h"
+#include "engine/assets/Fields.h"
+#include "engine/routines/Routine.h"
+#include "gamelogic/characters/ICashWorker.h"
+#include "gamelogic/machines/ClientService.h"
+
+namespace shopfloor {
+
+class IItemsFactory;
+
+class CashClientService : public ClientService {
+public:
+    // A client has paid; raised right after its money item is put on the pile.
+    engine::Event<Client*> ClientPaidEvent;
+
+    // Every client pays the same, whatever service it had.
+    static constexpr int MoneyCost = 2;
+
+    ICashWorker* CashWorker() const { return _cashWorker.Get(); }
+    void SetCashWorker(ICashWorker* worker);
+    bool IsAutomate() const { return _isAutomate; }
+    void SetIsAutomate(bool value);
+    ItemsCollection* OutStack() const { return _outStack.Get(); }
+
+    void SetClient(Client* client) override;
+
+    // Payments made at every cash desk since the counter was last reset (the
+    // headless summary reads it; tests reset it).
+    static std::int64_t PaymentsCount() { return _paymentsCount; }
+    static void ResetPaymentsCount() { _paymentsCount = 0; }
+
+    static void Describe(engine::Fields<CashClientService>& f) {
+        DescribeService(f, true);
+        f.Field("_outStack", &CashClientService::_outStack).Required();
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateWorkStatus();
+    float CurrentProcessingDuration() const;
+    engine::Routine Processing(engine::Ref<Client> client);
+    void Pay(Client& client);
+
+    engine::Ref<ItemsCollection> _outStack;
+    bool _isAutomate = false;
+    IItemsFactory* _itemFactory = nullptr;
+    engine::Ref<ICashWorker> _cashWorker;
+
+    static inline std::int64_t _paymentsCount = 0;
+};
+
+}  // namespace shopfloor
