@@ -80,7 +80,7 @@ dtCrowdAgentParams AgentParams(const NavMeshAgent& agent, bool avoid, int band) 
     p.height = std::max(agent.height, 0.1f);
     p.maxAcceleration = std::max(agent.acceleration, 0.0f);
     p.maxSpeed = std::max(agent.speed, 0.0f);
-    p.collisionQueryRange = p.radius * 10.0f;
+    p.collisionQueryRange = p.radius * 8.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
