@@ -10,8 +10,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     CLI::App app{"Shopfloor: run a service shop. Without a window the game runs headless and prints a summary.",
                  "shopfloor"};
     app.add_flag("--headless", out.headless, "Run without a window on the fixed 60 Hz step, as fast as possible");
-    app.add_option("--seconds", out.seconds, "Seconds of game time to play, then print the summary (default 10)")
-        ->check(CLI::PositiveNumber);
+    auto* seconds =
+        app.add_option("--seconds", out.seconds,
+                       "Seconds of game time to play, then print the summary (default 10; the window plays until closed)")
+            ->check(CLI::PositiveNumber);
     app.add_option("--seed", out.seed, "Seed of the random numbers (default 1)");
     app.add_option("--save", out.save, "Save file (default: the user's data folder, see README)");
     app.add_option("--assets", out.assets, "Folder with scenes/ and templates/ (default: the source tree's assets)");
@@ -19,6 +21,13 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_option("--replay", out.replay, "Script of timed inputs to play (format in README)");
     app.add_flag("--dev", out.dev, "Developer mode: the developer hot keys N, M and L work");
     app.add_flag("--verbose", out.verbose, "Write every log line to stderr, not only warnings and errors");
+    app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")
+        ->excludes("--headless");
+    app.add_flag("--stats", out.stats, "Window: add the median and 99th percentile frame time to the summary");
+    app.add_option("--width", out.width, "Window width in pixels, also the headless screen's (default 1280)")->check(CLI::Range(64, 16384));
+    app.add_option("--height", out.height, "Window height in pixels, also the headless screen's (default 720)")->check(CLI::Range(64, 16384));
+    app.add_option("--msaa", out.msaa, "Window: multisampling, 0, 2, 4 or 8 samples per pixel (default 4; 0 on a software rasteriser)")
+        ->check(CLI::IsMember({0, 2, 4, 8}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -28,6 +37,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         err << "shopfloor: " << e.what() << " (see --help)\n";
         return 2;
     }
+    out.secondsGiven = seconds->count() > 0;
     if (!std::isfinite(out.seconds)) {
         err << "shopfloor: --seconds must be a finite number\n";
         return 2;

@@ -16,6 +16,13 @@ struct CommandLine {
     std::string replay;
     bool dev = false;
     bool verbose = false;
+    // Window runs only.
+    bool secondsGiven = false;  // without --seconds the window plays until it is closed
+    std::string screenshot;     // play --seconds, save this PNG, quit
+    bool stats = false;         // frame time figures in the summary
+    int width = 1280;
+    int height = 720;
+    int msaa = -1;  // samples per pixel of the 3D picture; 0 off; -1: 4, or 0 on a software rasteriser
 };
 
 // Parses the flags. On --help or a bad flag it writes the help or one error

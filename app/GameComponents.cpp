@@ -54,6 +54,7 @@
 #include "infrastructure/states/GameBootstrapper.h"
 #include "infrastructure/states/LoadingCurtain.h"
 #include "utils/routines/RoutineHelper_Debuger.h"
+#include "utils/SimpleScreenshoter.h"
 #include "utils/routines/RoutineRunner.h"
 
 namespace shopfloor {
@@ -135,6 +136,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // Utilities
     registry.Register<RoutineRunner>("RoutineRunner");
     registry.Register<RoutineHelper_Debuger>("RoutineHelper_Debuger");
+    registry.Register<SimpleScreenshoter>("SimpleScreenshoter");
 
     // Playground helpers
     registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");

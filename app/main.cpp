@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
@@ -11,8 +12,13 @@ int main(int argc, char** argv) {
 
     engine::Log::EnableConsole(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
     if (!options.headless) {
-        std::cerr << "shopfloor: this build has no game window yet; running headless for " << options.seconds
-                  << " s\n";
+        std::string noWindow;
+        if (auto code = shopfloor::RunWindowed(options, std::cout, std::cerr, noWindow)) return *code;
+        if (!options.screenshot.empty()) {
+            std::cerr << "shopfloor: --screenshot needs a window: " << noWindow << "\n";
+            return 2;
+        }
+        std::cerr << "shopfloor: " << noWindow << "; running headless for " << options.seconds << " s\n";
     }
     return shopfloor::RunHeadless(options, std::cout, std::cerr);
 }

@@ -1,14 +1,23 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/nav/NavFloor.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraFollow.h"
+#include "engine/render/CameraImpulse.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -26,6 +35,17 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<NavFloor>("NavFloor");
     registry.Register<NavObstacle>("NavObstacle");
     registry.Register<NavMeshAgent>("NavMeshAgent");
+    registry.Register<UiCanvas>("UiCanvas");
+    registry.Register<UiRect>("UiRect");
+
+    // What the window shows and plays
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<Light>("Light");
+    registry.Register<Camera>("Camera");
+    registry.Register<VirtualCamera>("VirtualCamera");
+    registry.Register<CameraFollow>("CameraFollow");
+    registry.Register<CameraImpulse>("CameraImpulse");
+    registry.Register<AudioSource>("AudioSource");
 }
 
 }  // namespace engine

@@ -88,6 +88,9 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
         {{"--headless", "--assets", (dir / "assets").string(), "--save", save}, "unknown component type \"Nope\""},
         {{"--headless", "--replay", (dir / "bad.replay").string()}, "bad.replay:2: unknown event \"jump\""},
         {{"--headless", "--scene", "NoSuchScene", "--save", save}, "no scene \"NoSuchScene\""},
+        {{"--headless", "--screenshot", (dir / "shot.png").string()}, "--screenshot"},
+        {{"--msaa", "3"}, "--msaa"},
+        {{"--width", "10"}, "--width"},
     };
     for (const Case& c : cases) {
         RunResult r = RunGame(c.args);
@@ -127,7 +130,8 @@ TEST(CommandLine, HelpListsEveryFlag) {
     std::ostringstream out, err;
     const char* argv[] = {"shopfloor", "--help"};
     EXPECT_EQ(ParseCommandLine(2, argv, options, out, err), 0);
-    for (const char* flag : {"--headless", "--seconds", "--seed", "--save", "--assets", "--scene", "--dev", "--replay", "--verbose"}) {
+    for (const char* flag : {"--headless", "--seconds", "--seed", "--save", "--assets", "--scene", "--dev", "--replay", "--verbose",
+                             "--screenshot", "--stats", "--width", "--height", "--msaa"}) {
         EXPECT_NE(out.str().find(flag), std::string::npos) << flag;
     }
 }

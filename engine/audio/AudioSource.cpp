@@ -1,0 +1,67 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+std::vector<AudioSource*>& EnabledSources() {
+    static std::vector<AudioSource*> sources;
+    return sources;
+}
+}  // namespace
+
+void AudioSource::Play() {
+    _clip = nullptr;  // found (and made, for the music) when first mixed
+    if (!AudioClips::Exists(clip)) {
+        Log::Warning("AudioSource on " + GetSceneObject().Path() + ": no audio clip \"" + clip + "\"");
+        _playing = false;
+        return;
+    }
+    _playing = true;
+    _frame = 0;
+}
+
+void AudioSource::OnEnable() {
+    EnabledSources().push_back(this);
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+    std::erase(EnabledSources(), this);
+}
+
+void AudioSource::Mix(float* out, size_t frames) {
+    if (!_playing) return;
+    if (!_clip) _clip = AudioClips::Find(clip);
+    if (!_clip || _clip->Frames() == 0) return;
+    const size_t length = _clip->Frames();
+    const float gain = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    for (size_t i = 0; i < frames; ++i) {
+        if (_frame >= length) {
+            if (!loop) {
+                _playing = false;
+                return;
+            }
+            _frame = 0;
+        }
+        out[i * 2] += _clip->samples[_frame * 2] * gain;
+        out[i * 2 + 1] += _clip->samples[_frame * 2 + 1] * gain;
+        ++_frame;
+    }
+    if (!loop && _frame >= length) _playing = false;
+}
+
+void AudioSource::MixInto(const World& world, float* out, size_t frames) {
+    for (AudioSource* source : EnabledSources()) {
+        if (&source->GetWorld() == &world) source->Mix(out, frames);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/audio/device/AudioOutput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kChunkFrames = 1024;
+// About a tenth of a second queued: enough to ride out a slow frame.
+constexpr Uint32 kQueuedBytes = AudioClips::kSampleRate / 10 * 2 * sizeof(float);
+}  // namespace
+
+AudioOutput::~AudioOutput() {
+    if (_device) SDL_CloseAudioDevice(_device);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioOutput::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("no audio: ") + SDL_GetError());
+        return false;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioClips::kSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = kChunkFrames;
+    SDL_AudioSpec got{};
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (!_device) {
+        Log::Info(std::string("no audio device: ") + SDL_GetError());
+        return false;
+    }
+    // Make the music now rather than in the middle of the first frames.
+    AudioClips::Find("Music");
+    SDL_PauseAudioDevice(_device, 0);
+    return true;
+}
+
+void AudioOutput::Pump(const World& world) {
+    if (!_device) return;
+    _mix.resize(static_cast<size_t>(kChunkFrames) * 2);
+    while (SDL_GetQueuedAudioSize(_device) < kQueuedBytes) {
+        std::fill(_mix.begin(), _mix.end(), 0.0f);
+        AudioSource::MixInto(world, _mix.data(), kChunkFrames);
+        for (float& s : _mix) s = std::clamp(s, -1.0f, 1.0f);
+        SDL_QueueAudio(_device, _mix.data(), static_cast<Uint32>(_mix.size() * sizeof(float)));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/CameraImpulse.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// Smooth start and stop of a blend.
+float Ease(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// Normalised blend along the shorter way.
+Quaternion Blend(const Quaternion& a, Quaternion b, float t) {
+    if (Quaternion::Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
+    return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t)
+        .Normalized();
+}
+}  // namespace
+
+Camera* Camera::Main() {
+    const World* world = World::Current();
+    for (Camera* camera : EnabledCameras()) {
+        if (!world || &camera->GetWorld() == world) return camera;
+    }
+    return nullptr;
+}
+
+int Camera::ScreenWidth() const { return Screen::Width(); }
+int Camera::ScreenHeight() const { return Screen::Height(); }
+
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+    _poseKnown = false;
+}
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
+void Camera::LateUpdate() { UpdateView(GetTime().deltaTime); }
+
+void Camera::BasePose(Vector3& position, Quaternion& rotation) const {
+    if (VirtualCamera* live = _live.Get()) {
+        position = live->ViewPosition();
+        rotation = live->ViewRotation();
+    } else {
+        position = GetSceneObject().Position();
+        rotation = GetSceneObject().Rotation();
+    }
+    if (_blending && blendTime > 0) {
+        const float s = Ease(_blendElapsed / blendTime);
+        position = Vector3::Lerp(_fromPosition, position, s);
+        rotation = Blend(_fromRotation, rotation, s);
+    }
+}
+
+void Camera::UpdateView(float deltaTime) {
+    if (!_poseKnown) {
+        BasePose(_lastPosition, _lastRotation);
+        _poseKnown = true;
+    }
+    VirtualCamera* chosen = VirtualCamera::Choose(GetWorld());
+    // A live view that was destroyed counts as a switch too.
+    const bool switched = chosen != _live.Get() || (_hasLive && !_live);
+    if (switched) {
+        _fromPosition = _lastPosition;
+        _fromRotation = _lastRotation;
+        _live = chosen;
+        _hasLive = chosen != nullptr;
+        _blending = blendTime > 0;
+        _blendElapsed = 0;
+    } else if (_blending) {
+        _blendElapsed += deltaTime;
+        if (_blendElapsed >= blendTime) _blending = false;
+    }
+    BasePose(_lastPosition, _lastRotation);
+}
+
+Vector3 Camera::ViewPosition() const {
+    Vector3 position;
+    Quaternion rotation;
+    BasePose(position, rotation);
+    return position + rotation * CameraImpulse::TotalOffset(GetWorld());
+}
+
+Quaternion Camera::ViewRotation() const {
+    Vector3 position;
+    Quaternion rotation;
+    BasePose(position, rotation);
+    return rotation;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    Vector3 eye;
+    Quaternion rotation;
+    BasePose(eye, rotation);
+    eye += rotation * CameraImpulse::TotalOffset(GetWorld());
+    const Vector3 local = Matrix4x4::View(eye, rotation).MultiplyPoint(world);
+    const Vector4 clip = ProjectionMatrix() * Vector4{local.x, local.y, local.z, 1};
+    const float w = std::abs(clip.w) > 1e-6f ? clip.w : (clip.w < 0 ? -1e-6f : 1e-6f);
+    const float width = static_cast<float>(ScreenWidth());
+    const float height = static_cast<float>(ScreenHeight());
+    return {(clip.x / w + 1.0f) * 0.5f * width, (clip.y / w + 1.0f) * 0.5f * height, local.z};
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// Draws the world with OpenGL 3.3: every active object with an enabled
+// MeshRenderer at its world transform, lit by the first enabled Light with a
+// shadow map, multisampled, into the window's back buffer. Particle effects
+// are drawn as small glowing cubes where the engine has them.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class SceneObject;
+class World;
+
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Compiles the shaders and uploads the meshes; false with the reason.
+    bool Init(std::string& error);
+    // Drawing on the CPU (llvmpipe and the like) rather than a graphics card.
+    bool SoftwareRasteriser() const { return _software; }
+    // Multisampling: 4 samples unless set (0 draws without); takes effect on the next frame.
+    void SetSamples(int samples) {
+        _wantedSamples = samples;
+        _targetWidth = 0;
+    }
+    void Render(const World& world, const Camera* camera, int width, int height);
+    size_t LastDrawCount() const { return _draws.size(); }
+
+private:
+    struct Mesh {
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        int count = 0;
+    };
+    struct Draw {
+        const Mesh* mesh;
+        Matrix4x4 model;
+        std::array<float, 9> normal;  // column by column
+        Color color;
+        bool castShadows;
+        bool unlit;
+        bool round;  // sphere, capsule or cylinder: gets a sheen
+    };
+
+    Mesh Upload(const struct MeshData& data);
+    void AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit);
+    const Mesh& CapsuleFor(float heightOverWidth);
+    void Collect(const SceneObject& object);
+    void CollectParticles(const World& world);
+    void EnsureTargets(int width, int height);
+    void DrawAll(unsigned program, bool shadowPass);
+    void DrawScene(const Camera& camera, int width, int height, Color background);
+
+    unsigned _litProgram = 0;
+    unsigned _depthProgram = 0;
+    Mesh _meshes[5];
+    std::map<int, Mesh> _capsules;  // by height / width in twentieths
+    unsigned _shadowFbo = 0, _shadowDepth = 0;
+    int _shadowSize = 1536;
+    unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
+    int _targetWidth = 0, _targetHeight = 0, _samples = 0, _wantedSamples = 4;
+    std::vector<Draw> _draws;
+    const Light* _light = nullptr;
+    bool _software = false;
+};
+
+}  // namespace engine

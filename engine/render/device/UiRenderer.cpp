@@ -1,0 +1,154 @@
+#include "engine/render/device/UiRenderer.h"
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPointer.h"
+#include "engine/ui/UiText.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+// Fonts with the Chinese characters of the game's texts, in order of preference.
+const char* const kFontCandidates[] = {
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+};
+
+ImU32 ToImColor(Color c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+// Pie of `fill` (0..1) clockwise from the top, in convex pieces.
+void RadialFill(ImDrawList* list, ImVec2 centre, float radius, float fill, ImU32 colour) {
+    const float start = -kPi / 2;
+    const float end = start + 2 * kPi * std::clamp(fill, 0.0f, 1.0f);
+    for (float from = start; from < end - 1e-4f; from += kPi / 2) {
+        const float to = std::min(from + kPi / 2, end);
+        list->PathLineTo(centre);
+        list->PathArcTo(centre, radius, from, to, 16);
+        list->PathFillConvex(colour);
+    }
+}
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+    if (!_started) return;
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+bool UiRenderer::Init(SDL_Window* window, void* glContext, std::string& error) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    _started = true;
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        error = "Dear ImGui could not start on the window";
+        return false;
+    }
+    for (const char* candidate : kFontCandidates) {
+        if (!std::filesystem::exists(candidate)) continue;
+        ImFontConfig config;
+        config.OversampleH = 1;  // the CJK atlas is large: keep it to one sample
+        config.OversampleV = 1;
+        _font = io.Fonts->AddFontFromFileTTF(candidate, _fontBaseSize, &config, io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        if (_font) {
+            _fontFile = candidate;
+            break;
+        }
+    }
+    if (!_font) {
+        Log::Warning("no font with Chinese characters found (install fonts-wqy-microhei); Chinese texts show as boxes");
+        ImFontConfig config;
+        config.SizePixels = _fontBaseSize;
+        _font = io.Fonts->AddFontDefault(&config);
+    }
+    return true;
+}
+
+void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    // Layout pixels (origin bottom left) to ImGui's display space (origin top left).
+    const float sx = io.DisplaySize.x / static_cast<float>(std::max(width, 1));
+    const float sy = io.DisplaySize.y / static_cast<float>(std::max(height, 1));
+    auto toScreen = [&](Vector2 p) { return ImVec2(p.x * sx, (static_cast<float>(height) - p.y) * sy); };
+
+    ImDrawList* list = ImGui::GetBackgroundDrawList();
+    for (const UiDrawItem& item : layout.Items()) {
+        const ImVec2 topLeft = toScreen({item.rect.min.x, item.rect.max.y});
+        const ImVec2 bottomRight = toScreen({item.rect.max.x, item.rect.min.y});
+        const float w = bottomRight.x - topLeft.x;
+        const float h = bottomRight.y - topLeft.y;
+        const ImU32 colour = ToImColor(item.color);
+        if (item.kind == UiDrawItem::Kind::Image) {
+            const UiImage& image = *item.image;
+            const float rounding = std::min(10.0f * item.scale, std::min(w, h) * 0.25f);
+            const float fill = image.FillAmount();
+            switch (image.fillMethod) {
+                case UiImage::FillMethod::None:
+                    list->AddRectFilled(topLeft, bottomRight, colour, rounding);
+                    break;
+                case UiImage::FillMethod::Horizontal:
+                    if (fill > 0) list->AddRectFilled(topLeft, ImVec2(topLeft.x + w * fill, bottomRight.y), colour, rounding);
+                    break;
+                case UiImage::FillMethod::Vertical:
+                    if (fill > 0) list->AddRectFilled(ImVec2(topLeft.x, bottomRight.y - h * fill), bottomRight, colour, rounding);
+                    break;
+                case UiImage::FillMethod::Radial:
+                    RadialFill(list, ImVec2(topLeft.x + w / 2, topLeft.y + h / 2), std::min(w, h) / 2, fill, colour);
+                    break;
+            }
+        } else {
+            const UiText& text = *item.text;
+            const float size = std::max(text.fontSize * item.scale * sy, 1.0f);
+            const char* begin = text.text.c_str();
+            const char* end = begin + text.text.size();
+            const float wrap = std::max(w, size);
+            const ImVec2 extent = _font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end);
+            const ImVec2 at(topLeft.x + (w - extent.x) / 2, topLeft.y + (h - extent.y) / 2);
+            // A soft shadow keeps light text readable on light floors.
+            Color shade{0.2f, 0.12f, 0.08f, item.color.a * 0.35f};
+            const float drop = std::max(1.0f, size * 0.05f);
+            list->AddText(_font, size, ImVec2(at.x + drop, at.y + drop), ToImColor(shade), begin, end, wrap);
+            list->AddText(_font, size, at, colour, begin, end, wrap);
+        }
+    }
+
+    if (joystick.Held()) {
+        const ImVec2 origin = toScreen(joystick.Origin());
+        const ImVec2 knob = toScreen(joystick.Knob());
+        const float radius = joystick.radius * sx;
+        // Light on a dark rim, so it reads on the pale floor as on the dark walls.
+        list->AddCircleFilled(origin, radius, IM_COL32(70, 45, 30, 45), 48);
+        list->AddCircle(origin, radius, IM_COL32(255, 255, 255, 190), 48, 3.0f);
+        list->AddCircleFilled(knob, radius * 0.45f, IM_COL32(255, 250, 242, 235), 32);
+        list->AddCircle(knob, radius * 0.45f, IM_COL32(70, 45, 30, 90), 32, 2.0f);
+    }
+
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Draws a laid-out UI (see engine/ui/UiLayout.h) and the on-screen joystick
+// with Dear ImGui's draw lists, in a font that has the Chinese characters.
+#include <string>
+
+struct ImFont;
+struct SDL_Window;
+
+namespace engine {
+
+class ScreenJoystick;
+class UiLayout;
+
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Starts Dear ImGui on the window's OpenGL context and loads the font.
+    bool Init(SDL_Window* window, void* glContext, std::string& error);
+    // The font file in use, or empty when only the built-in Latin font could be loaded.
+    const std::string& FontFile() const { return _fontFile; }
+    void Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height);
+
+private:
+    bool _started = false;
+    ImFont* _font = nullptr;
+    float _fontBaseSize = 36;
+    std::string _fontFile;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+
+namespace engine {
+
+namespace {
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+}  // namespace
+
+void UiLayout::Build(const World& world, const Camera* camera, int screenWidth, int screenHeight) {
+    _canvases.clear();
+    _items.clear();
+    _targets.clear();
+    _placed.clear();
+    _camera = camera;
+    _screenWidth = screenWidth;
+    _screenHeight = screenHeight;
+
+    for (size_t s = 0; s < world.SceneCount(); ++s) {
+        const Scene* scene = world.SceneAt(s);
+        for (size_t r = 0; r < scene->RootCount(); ++r) Collect(*scene->Root(r));
+    }
+    std::stable_sort(_canvases.begin(), _canvases.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        if (a.group != b.group) return a.group < b.group;
+        return a.order < b.order;
+    });
+
+    const float width = static_cast<float>(screenWidth);
+    const float height = static_cast<float>(screenHeight);
+    for (const CanvasEntry& entry : _canvases) {
+        const UiCanvas& canvas = *entry.canvas;
+        Frame frame;
+        if (canvas.renderMode == UiCanvas::RenderMode::ScreenSpace) {
+            const float scale = canvas.ScaleFactor(screenWidth, screenHeight);
+            frame = {{0, 0}, {width / scale, height / scale}, {scale, scale}};
+        } else {
+            const Vector3 at = camera->WorldToScreenPoint(canvas.GetSceneObject().Position());
+            // Screen pixels per metre at that depth, then per canvas pixel.
+            const float focal = height * 0.5f / std::tan(camera->fieldOfView * 3.14159265f / 360.0f);
+            const float scale = canvas.pixelSize * focal / at.z;
+            frame = {{at.x - canvas.size.x * scale * 0.5f, at.y - canvas.size.y * scale * 0.5f}, canvas.size, {scale, scale}};
+        }
+        LayOut(canvas.GetSceneObject(), frame, 1.0f, true, true);
+    }
+}
+
+void UiLayout::Collect(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const UiCanvas* canvas = object.GetComponent<UiCanvas>(); canvas && canvas->Enabled()) {
+        CanvasEntry entry{canvas, 1, static_cast<float>(canvas->sortingOrder), _canvases.size()};
+        if (canvas->renderMode == UiCanvas::RenderMode::WorldSpace) {
+            if (!_camera) return;
+            const float depth = _camera->WorldToScreenPoint(object.Position()).z;
+            if (depth <= _camera->nearClipPlane) return;  // behind the camera
+            entry.group = 0;
+            entry.order = -depth;
+        }
+        _canvases.push_back(entry);
+        return;  // a canvas lays out its whole tree, nested canvases included
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i));
+}
+
+void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alpha, bool interactable, bool blocks) {
+    if (!object.ActiveInHierarchy()) return;
+    Frame frame = parent;
+    if (const UiRect* rect = object.GetComponent<UiRect>()) {
+        const Vector2 anchorMin = Mul(parent.size, rect->anchorMin);
+        const Vector2 anchorMax = Mul(parent.size, rect->anchorMax);
+        const Vector2 span = anchorMax - anchorMin;
+        const Vector2 size = span + rect->size;
+        const Vector3 local = object.LocalPosition();
+        const Vector3 localScale = object.LocalScale();
+        const Vector2 pivot = anchorMin + Mul(span, rect->pivot) + rect->offset + Vector2{local.x, local.y};
+        frame.scale = Mul(parent.scale, {localScale.x, localScale.y});
+        frame.size = size;
+        frame.origin = parent.origin + Mul(pivot, parent.scale) - Mul(Mul(size, rect->pivot), frame.scale);
+    }
+    if (const UiGroup* group = object.GetComponent<UiGroup>(); group && group->Enabled()) {
+        alpha *= group->Alpha();
+        interactable = interactable && group->interactable;
+        blocks = blocks && group->blocksRaycasts;
+    }
+    const UiScreenRect screen{frame.origin, frame.origin + Mul(frame.size, frame.scale)};
+    _placed.push_back({&object, screen});
+
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        const Component* component = object.ComponentAt(i);
+        if (!component->Enabled() || component->IsDestroying()) continue;
+        if (const auto* image = dynamic_cast<const UiImage*>(component)) {
+            Color color = image->color;
+            color.a *= alpha;
+            if (color.a > 0) _items.push_back({UiDrawItem::Kind::Image, screen, color, frame.scale.y, image, nullptr});
+        } else if (const auto* text = dynamic_cast<const UiText*>(component)) {
+            Color color = text->color;
+            color.a *= alpha;
+            if (color.a > 0 && !text->text.empty()) {
+                _items.push_back({UiDrawItem::Kind::Text, screen, color, frame.scale.y, nullptr, text});
+            }
+        } else if (const auto* button = dynamic_cast<const UiButton*>(component)) {
+            if (blocks) {
+                _targets.push_back({screen, const_cast<UiButton*>(button), interactable && button->interactable});
+            }
+        }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) LayOut(*object.Child(i), frame, alpha, interactable, blocks);
+}
+
+const UiHitTarget* UiLayout::HitAt(Vector2 screenPoint) const {
+    for (size_t i = _targets.size(); i-- > 0;) {
+        if (_targets[i].rect.Contains(screenPoint)) return &_targets[i];
+    }
+    return nullptr;
+}
+
+std::optional<UiScreenRect> UiLayout::RectOf(const SceneObject& object) const {
+    for (const Placed& placed : _placed) {
+        if (placed.object == &object) return placed.rect;
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

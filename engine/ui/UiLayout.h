@@ -1,0 +1,87 @@
+#pragma once
+// Lays out the UI of a world for one frame: every active canvas with its
+// elements as screen rectangles (pixels, origin bottom left), in drawing
+// order, with the alpha of the groups above multiplied in, and the buttons
+// that the pointer can hit. The window draws the items and routes the
+// pointer with the hit targets; nothing here needs a window.
+#include <optional>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Camera;
+class SceneObject;
+class UiButton;
+class UiCanvas;
+class UiImage;
+class UiText;
+class World;
+
+struct UiScreenRect {
+    Vector2 min;
+    Vector2 max;
+    Vector2 Size() const { return max - min; }
+    Vector2 Center() const { return (min + max) * 0.5f; }
+    bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+struct UiDrawItem {
+    enum class Kind { Image, Text };
+    Kind kind = Kind::Image;
+    UiScreenRect rect;
+    Color color;      // the element's colour, alpha multiplied by its groups
+    float scale = 1;  // screen pixels per canvas pixel
+    const UiImage* image = nullptr;
+    const UiText* text = nullptr;
+};
+
+struct UiHitTarget {
+    UiScreenRect rect;
+    UiButton* button = nullptr;
+    bool interactable = true;  // the button and every group above it take clicks
+};
+
+class UiLayout {
+public:
+    // World-space canvases are projected with `camera`; without one they are left out.
+    void Build(const World& world, const Camera* camera, int screenWidth, int screenHeight);
+
+    const std::vector<UiDrawItem>& Items() const { return _items; }
+    const std::vector<UiHitTarget>& HitTargets() const { return _targets; }
+    // The topmost button under the point, whether it takes clicks or not.
+    const UiHitTarget* HitAt(Vector2 screenPoint) const;
+    // Where an object was laid out, if it was.
+    std::optional<UiScreenRect> RectOf(const SceneObject& object) const;
+
+private:
+    struct Frame {
+        Vector2 origin;  // screen position of the rectangle's bottom left corner
+        Vector2 size;    // in canvas pixels
+        Vector2 scale;   // screen pixels per canvas pixel
+    };
+    struct Placed {
+        const SceneObject* object;
+        UiScreenRect rect;
+    };
+    struct CanvasEntry {
+        const UiCanvas* canvas;
+        int group;    // world-space canvases first
+        float order;  // distance (far first) or sorting order
+        size_t sequence;
+    };
+
+    void Collect(const SceneObject& object);
+    void LayOut(const SceneObject& object, const Frame& parent, float alpha, bool interactable, bool blocks);
+
+    std::vector<CanvasEntry> _canvases;
+    std::vector<UiDrawItem> _items;
+    std::vector<UiHitTarget> _targets;
+    std::vector<Placed> _placed;
+    const Camera* _camera = nullptr;
+    int _screenWidth = 0;
+    int _screenHeight = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioClips;
+using engine::AudioSource;
+
+TEST(MusicLoop, IsEightBarsLongNeverClipsAndRunsOnWithoutASeam) {
+    constexpr int kRate = 8000;
+    const AudioClip music = engine::SynthesiseMusicLoop(kRate);
+    // Eight bars of four beats at 96 beats a minute: 20 seconds.
+    EXPECT_EQ(music.sampleRate, kRate);
+    EXPECT_EQ(music.Frames(), static_cast<size_t>(20 * kRate));
+
+    float peak = 0, largestStep = 0;
+    double energy = 0;
+    for (size_t i = 0; i < music.samples.size(); ++i) {
+        peak = std::max(peak, std::abs(music.samples[i]));
+        energy += static_cast<double>(music.samples[i]) * music.samples[i];
+        if (i >= 2) largestStep = std::max(largestStep, std::abs(music.samples[i] - music.samples[i - 2]));
+    }
+    EXPECT_LE(peak, 0.8f + 1e-5f);
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(music.samples.size())), 0.05) << "audible";
+    // From the last frame to the first is an ordinary step, not a click.
+    for (size_t channel = 0; channel < 2; ++channel) {
+        const float seam = std::abs(music.samples[channel] - music.samples[music.samples.size() - 2 + channel]);
+        EXPECT_LE(seam, largestStep);
+    }
+}
+
+class AudioSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Four frames: left 1, 2, 3, 4; right the negatives.
+        AudioClip clip;
+        clip.samples = {1, -1, 2, -2, 3, -3, 4, -4};
+        AudioClips::Add("Beep", clip);
+        source = world.CreateObject("Speaker")->AddComponent<AudioSource>();
+        source->clip = "Beep";
+        source->volume = 1;
+        source->Play();
+    }
+    std::vector<float> Mix(size_t frames) {
+        std::vector<float> out(frames * 2, 0.0f);
+        AudioSource::MixInto(world, out.data(), frames);
+        return out;
+    }
+
+    engine::World world;
+    AudioSource* source = nullptr;
+};
+
+TEST_F(AudioSourceTest, LoopsWrapAndOneShotsStopAtTheirEnd) {
+    EXPECT_EQ(Mix(6), (std::vector<float>{1, -1, 2, -2, 3, -3, 4, -4, 1, -1, 2, -2}));
+    EXPECT_TRUE(source->IsPlaying());
+
+    source->loop = false;
+    source->Play();
+    EXPECT_EQ(Mix(6), (std::vector<float>{1, -1, 2, -2, 3, -3, 4, -4, 0, 0, 0, 0}));
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, MuteSilencesWithoutLosingThePlaceAndStopOrDisableEndsIt) {
+    source->mute = true;
+    EXPECT_EQ(Mix(2), (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->PlaybackFrame(), 2u);
+    source->mute = false;
+    EXPECT_EQ(Mix(1), (std::vector<float>{3, -3}));
+
+    source->volume = 0.5f;
+    EXPECT_EQ(Mix(1), (std::vector<float>{2, -2}));
+
+    source->Stop();
+    EXPECT_EQ(Mix(1), (std::vector<float>{0, 0}));
+    source->Play();
+    source->GetSceneObject().SetActive(false);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(Mix(1), (std::vector<float>{0, 0}));
+    // Enabled again with playOnAwake: from the top.
+    source->GetSceneObject().SetActive(true);
+    EXPECT_EQ(Mix(1), (std::vector<float>{0.5f, -0.5f}));
+}
+
+TEST_F(AudioSourceTest, AnUnknownClipIsAWarningNamingTheObject) {
+    engine::LogCapture log;
+    source->clip = "Nope";
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Speaker: no audio clip \"Nope\""), 1);
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGroup.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPointer.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiText.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::UiLayout;
+using engine::UiRect;
+using engine::UiScreenRect;
+using engine::Vector2;
+
+void ExpectRect(std::optional<UiScreenRect> actual, UiScreenRect expected, const char* what) {
+    ASSERT_TRUE(actual) << what;
+    EXPECT_NEAR(actual->min.x, expected.min.x, 0.01) << what;
+    EXPECT_NEAR(actual->min.y, expected.min.y, 0.01) << what;
+    EXPECT_NEAR(actual->max.x, expected.max.x, 0.01) << what;
+    EXPECT_NEAR(actual->max.y, expected.max.y, 0.01) << what;
+}
+
+class UiLayoutTest : public ::testing::Test {
+protected:
+    SceneObject* Element(const char* name, SceneObject* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                         Vector2 offset, Vector2 size) {
+        SceneObject* object = world.CreateObject(name, parent);
+        auto* rect = object->AddComponent<UiRect>();
+        rect->anchorMin = anchorMin;
+        rect->anchorMax = anchorMax;
+        rect->pivot = pivot;
+        rect->offset = offset;
+        rect->size = size;
+        return object;
+    }
+    engine::UiButton* Button(SceneObject* object) { return object->AddComponent<engine::UiButton>(); }
+    void Build(int width = 1280, int height = 720) { layout.Build(world, engine::Camera::Main(), width, height); }
+
+    engine::World world;
+    SceneObject* canvasObject = world.CreateObject("Hud");
+    engine::UiCanvas* canvas = canvasObject->AddComponent<engine::UiCanvas>();
+    UiLayout layout;
+};
+
+TEST_F(UiLayoutTest, RectsFollowAnchorsPivotOffsetAndTheWindowScale) {
+    SceneObject* centre = Element("Centre", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    SceneObject* corner = Element("Corner", canvasObject, {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50});
+    SceneObject* safe = Element("Safe", canvasObject, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40});
+    SceneObject* inSafe = Element("Badge", safe, {0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10});
+    SceneObject* moved = Element("Moved", canvasObject, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100});
+    moved->SetLocalPosition({30, 40, 0});
+    moved->SetLocalScale({2, 2, 1});
+    SceneObject* inMoved = Element("Inner", moved, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {10, 10});
+
+    struct Case {
+        const char* what;
+        int width, height;
+        SceneObject* object;
+        UiScreenRect rect;
+    };
+    const Case cases[] = {
+        {"centred", 1280, 720, centre, {{540, 310}, {740, 410}}},
+        {"top right with a margin", 1280, 720, corner, {{1170, 650}, {1270, 700}}},
+        {"stretched, 20 in from each edge", 1280, 720, safe, {{20, 20}, {1260, 700}}},
+        {"child of a stretched rect", 1280, 720, inSafe, {{25, 25}, {35, 35}}},
+        {"local position and scale", 1280, 720, moved, {{30, 40}, {230, 240}}},
+        {"children scale with their parent", 1280, 720, inMoved, {{210, 220}, {230, 240}}},
+        {"twice the reference size: everything doubles", 2560, 1440, corner, {{2340, 1300}, {2540, 1400}}},
+        {"twice the reference size: stretched", 2560, 1440, safe, {{40, 40}, {2520, 1400}}},
+    };
+    for (const Case& c : cases) {
+        Build(c.width, c.height);
+        ExpectRect(layout.RectOf(*c.object), c.rect, c.what);
+    }
+
+    // Matching the height only: a screen twice as tall scales by two.
+    canvas->matchWidthOrHeight = 1;
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(1280, 1440), 2.0f);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(640, 1440), 2.0f);
+    canvas->matchWidthOrHeight = 0;
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(640, 1440), 0.5f);
+}
+
+TEST_F(UiLayoutTest, GroupAlphaMultipliesDownTheTreeAndHiddenObjectsAreLeftOut) {
+    canvasObject->AddComponent<engine::UiGroup>()->SetAlpha(0.5f);
+    SceneObject* panel = world.CreateObject("Panel", canvasObject);
+    panel->AddComponent<engine::UiGroup>()->SetAlpha(0.5f);
+    auto* image = panel->AddComponent<engine::UiImage>();
+    image->color = {1, 0, 0, 0.8f};
+    SceneObject* label = world.CreateObject("Label", panel);
+    label->AddComponent<engine::UiText>()->text = "全部";
+    SceneObject* hidden = world.CreateObject("Hidden", canvasObject);
+    hidden->AddComponent<engine::UiText>()->text = "hidden";
+    hidden->SetActive(false);
+    SceneObject* outsideCanvas = world.CreateObject("Loose");
+    outsideCanvas->AddComponent<engine::UiText>()->text = "no canvas";
+
+    Build();
+    ASSERT_EQ(layout.Items().size(), 2u);
+    EXPECT_EQ(layout.Items()[0].image, image) << "parents draw before their children";
+    EXPECT_FLOAT_EQ(layout.Items()[0].color.a, 0.8f * 0.25f);
+    EXPECT_FLOAT_EQ(layout.Items()[1].color.a, 0.25f);
+    ExpectRect(layout.RectOf(*label), {{0, 0}, {1280, 720}}, "no rect: fills the parent");
+
+    canvasObject->GetComponent<engine::UiGroup>()->SetAlpha(0);
+    Build();
+    EXPECT_TRUE(layout.Items().empty()) << "fully faded elements are not drawn";
+}
+
+TEST_F(UiLayoutTest, ButtonsAreHitTopmostFirstAndGroupsDecideWhetherTheyTakeClicks) {
+    SceneObject* back = Element("Back", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    SceneObject* front = Element("Front", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    engine::UiButton* backButton = Button(back);
+    engine::UiButton* frontButton = Button(front);
+    auto* group = front->AddComponent<engine::UiGroup>();
+
+    Build();
+    ASSERT_NE(layout.HitAt({640, 360}), nullptr);
+    EXPECT_EQ(layout.HitAt({640, 360})->button, frontButton);
+    EXPECT_EQ(layout.HitAt({500, 360})->button, backButton);
+    EXPECT_EQ(layout.HitAt({10, 10}), nullptr);
+
+    group->interactable = false;
+    Build();
+    EXPECT_EQ(layout.HitAt({640, 360})->button, frontButton) << "still in the way";
+    EXPECT_FALSE(layout.HitAt({640, 360})->interactable);
+
+    group->blocksRaycasts = false;
+    Build();
+    EXPECT_EQ(layout.HitAt({640, 360})->button, backButton) << "the pointer passes through";
+}
+
+TEST_F(UiLayoutTest, WorldSpaceCanvasesFollowTheirObjectOnScreen) {
+    auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    camera->fieldOfView = 90;
+    SceneObject* station = world.CreateObject("Station");
+    station->SetPosition({0, 0, 10});
+    SceneObject* bar = world.CreateObject("ProgressBar", station);
+    auto* worldCanvas = bar->AddComponent<engine::UiCanvas>();
+    worldCanvas->renderMode = engine::UiCanvas::RenderMode::WorldSpace;
+    worldCanvas->size = {200, 100};
+    worldCanvas->pixelSize = 0.01f;  // 2 m × 1 m
+    bar->AddComponent<engine::UiImage>();
+
+    Build();
+    // At 10 m with a 90 degree view, 1 m is 36 pixels on a 720 pixel screen.
+    ExpectRect(layout.RectOf(*bar), {{640 - 36, 360 - 18}, {640 + 36, 360 + 18}}, "centred on the station");
+
+    station->SetPosition({5, 0, 10});
+    Build();
+    ExpectRect(layout.RectOf(*bar), {{820 - 36, 360 - 18}, {820 + 36, 360 + 18}}, "moved with it");
+
+    station->SetPosition({0, 0, -10});
+    Build();
+    EXPECT_FALSE(layout.RectOf(*bar)) << "behind the camera: not shown";
+}
+
+class UiPointerTest : public UiLayoutTest {
+protected:
+    void SetUp() override {
+        pointer.joystick.radius = 100;
+        button = Button(Element("Upgrade", canvasObject, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {200, 100}));  // bottom right
+        button->onClick.Add([this] { ++clicks; });
+        Build();
+    }
+    engine::Input& input() { return world.GetInput(); }
+    Vector2 Axis() {
+        input().BeginFrame();
+        return input().JoystickAxis();
+    }
+
+    engine::UiPointer pointer;
+    engine::UiButton* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(UiPointerTest, ADragOnTheFloorSteersTheJoystickFromWhereTheFingerWentDown) {
+    pointer.Down({300, 300}, layout, input());
+    EXPECT_TRUE(pointer.joystick.Held());
+    EXPECT_EQ(Axis(), (Vector2{0, 0}));
+    EXPECT_TRUE(input().PointerDown());
+
+    struct Case {
+        Vector2 at;
+        Vector2 axis;
+    };
+    const Case cases[] = {
+        {{350, 300}, {0.5f, 0}},
+        {{300, 200}, {0, -1}},
+        {{600, 700}, {0.6f, 0.8f}},  // beyond the radius: full deflection in that direction
+    };
+    for (const Case& c : cases) {
+        pointer.Move(c.at, input());
+        const Vector2 axis = Axis();
+        EXPECT_NEAR(axis.x, c.axis.x, 1e-5) << c.at.x << "," << c.at.y;
+        EXPECT_NEAR(axis.y, c.axis.y, 1e-5) << c.at.x << "," << c.at.y;
+    }
+    EXPECT_NEAR(pointer.joystick.Knob().x, 360, 1e-3) << "the knob stays on the base's rim";
+    EXPECT_NEAR(pointer.joystick.Knob().y, 380, 1e-3);
+
+    pointer.Up({600, 700}, layout, input());
+    EXPECT_EQ(Axis(), (Vector2{0, 0})) << "released: no input";
+    EXPECT_FALSE(pointer.joystick.Held());
+    EXPECT_TRUE(input().PointerUp());
+    EXPECT_EQ(input().PointerPosition(), (Vector2{600, 700}));
+
+    // Moving without a press steers nothing.
+    pointer.Move({900, 300}, input());
+    EXPECT_EQ(Axis(), (Vector2{0, 0}));
+}
+
+TEST_F(UiPointerTest, AButtonIsClickedByPressAndReleaseOnItAndNeverStartsTheJoystick) {
+    pointer.Down({1200, 50}, layout, input());
+    EXPECT_FALSE(pointer.joystick.Held());
+    pointer.Up({1190, 60}, layout, input());
+    EXPECT_EQ(clicks, 1);
+
+    // Pressed on the button, released off it: no click.
+    pointer.Down({1200, 50}, layout, input());
+    pointer.Move({600, 300}, input());
+    pointer.Up({600, 300}, layout, input());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Axis(), (Vector2{0, 0}));
+
+    // A drag that starts on the floor and ends on the button is steering, not a click.
+    pointer.Down({600, 300}, layout, input());
+    pointer.Move({1200, 50}, input());
+    pointer.Up({1200, 50}, layout, input());
+    EXPECT_EQ(clicks, 1);
+
+    // A button that takes no clicks now still keeps the joystick away.
+    button->interactable = false;
+    Build();
+    pointer.Down({1200, 50}, layout, input());
+    EXPECT_FALSE(pointer.joystick.Held());
+    pointer.Up({1200, 50}, layout, input());
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
