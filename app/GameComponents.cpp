@@ -2,6 +2,7 @@
 
 #include "app/ItemsPlaygroundDrivers.h"
 #include "app/NavPlaygroundWalker.h"
+#include "app/ServicePlaygroundDirector.h"
 #include "core/items/BallisticLerpAndScaleItemMover.h"
 #include "core/items/BallisticLerpItemMover.h"
 #include "core/items/CollectionChangeVibrator.h"
@@ -30,15 +31,36 @@
 #include "core/items/UpAnchor.h"
 #include "engine/EngineComponents.h"
 #include "gamelogic/characters/AgentMover.h"
+#include "gamelogic/characters/CharacterStatsChanger.h"
+#include "gamelogic/characters/Client.h"
+#include "gamelogic/characters/ClientAnimationController.h"
+#include "gamelogic/characters/ClientSkinner.h"
+#include "gamelogic/characters/DesirableBubble.h"
+#include "gamelogic/characters/ItemMoverAnimationController.h"
 #include "gamelogic/machines/ActivatableZone.h"
 #include "gamelogic/machines/BorderArrow.h"
 #include "gamelogic/machines/ByPreviousMachineActivator.h"
+#include "gamelogic/machines/ClientQueuesManager.h"
+#include "gamelogic/machines/ClientsQueue.h"
+#include "gamelogic/machines/CustomClientService.h"
+#include "gamelogic/machines/GroomingClientService.h"
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/MachineActivator.h"
 #include "gamelogic/machines/MachineActivatorViewer.h"
+#include "gamelogic/machines/MassageClientService.h"
 #include "gamelogic/machines/SaveKeyCheck.h"
 #include "gamelogic/machines/SaveableVariable.h"
+#include "gamelogic/machines/ServiceAssistantView.h"
+#include "gamelogic/machines/ServiceFormChanger.h"
+#include "gamelogic/machines/ServiceInputStackSizeChanger.h"
+#include "gamelogic/machines/ServiceProcessingFXs.h"
+#include "gamelogic/machines/ServiceProcessingTimeChanger.h"
+#include "gamelogic/machines/ServiceResourcesView.h"
+#include "gamelogic/machines/ServiceStatusIndicator.h"
 #include "gamelogic/machines/SmoothCreateCollider.h"
+#include "gamelogic/machines/TrainingClientService.h"
+#include "gamelogic/machines/TrainingPipeTrigger.h"
+#include "gamelogic/machines/WashingClientService.h"
 #include "gamelogic/room/AnalyticsService.h"
 #include "gamelogic/room/ByLevelNumberActivator.h"
 #include "gamelogic/room/Door.h"
@@ -100,6 +122,29 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // Characters
     registry.Register<AgentMover>("AgentMover");
+    registry.Register<ItemMoverAnimationController>("ItemMoverAnimationController");
+    registry.Register<CharacterStatsChanger>("CharacterStatsChanger");
+    registry.Register<Client>("Client");
+    registry.Register<ClientAnimationController>("ClientAnimationController");
+    registry.Register<ClientSkinner>("ClientSkinner");
+    registry.Register<DesirableBubble>("DesirableBubble");
+
+    // Service stations
+    registry.Register<ClientsQueue>("ClientsQueue");
+    registry.Register<ClientQueuesManager>("ClientQueuesManager");
+    registry.Register<CustomClientService>("CustomClientService");
+    registry.Register<WashingClientService>("WashingClientService");
+    registry.Register<GroomingClientService>("GroomingClientService");
+    registry.Register<MassageClientService>("MassageClientService");
+    registry.Register<TrainingClientService>("TrainingClientService");
+    registry.Register<TrainingPipeTrigger>("TrainingPipeTrigger");
+    registry.Register<ServiceStatusIndicator>("ServiceStatusIndicator");
+    registry.Register<ServiceProcessingFXs>("ServiceProcessingFXs");
+    registry.Register<ServiceAssistantView>("ServiceAssistantView");
+    registry.Register<ServiceResourcesView>("ServiceResourcesView");
+    registry.Register<ServiceFormChanger>("ServiceFormChanger");
+    registry.Register<ServiceInputStackSizeChanger>("ServiceInputStackSizeChanger");
+    registry.Register<ServiceProcessingTimeChanger>("ServiceProcessingTimeChanger");
 
     // Shop progression
     registry.Register<SaveableVariable>("SaveableVariable");
@@ -140,6 +185,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // Playground helpers
     registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");
+    registry.Register<ServicePlaygroundDirector>("ServicePlaygroundDirector");
 }
 
 }  // namespace shopfloor

@@ -140,7 +140,8 @@ public:
 private:
     const Json& Load(const std::filesystem::path& file) { return _db.LoadFile(file); }
 
-    // Once everything is bound: every required field of every component holds a value.
+    // Once everything is bound: every required field of every component holds a
+    // value, and every checked field passes its check.
     void CheckRequired(const SceneObject& object, const std::string& path, const std::string& file) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             const Component* component = object.ComponentAt(i);
@@ -150,6 +151,11 @@ private:
             if (!missing.empty()) {
                 throw AssetError(file + ": " + ObjectAt(path) + ", component " + type->name + ", field \"" + missing +
                                  "\": required, but not set");
+            }
+            const auto [field, problem] = type->invalidField(*component);
+            if (!field.empty()) {
+                throw AssetError(file + ": " + ObjectAt(path) + ", component " + type->name + ", field \"" + field +
+                                 "\": " + problem);
             }
         }
         for (size_t i = 0; i < object.ChildCount(); ++i) {

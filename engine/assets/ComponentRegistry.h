@@ -8,6 +8,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Fields.h"
@@ -22,6 +23,8 @@ struct ComponentType {
     std::function<bool(Component&, std::string_view field, const Json&, ReadContext&)> readField;
     // The name of the first required field left without a value, or "".
     std::function<std::string(const Component&)> missingRequired;
+    // The first field whose check fails, and the problem; {"", ""} if none.
+    std::function<std::pair<std::string, std::string>(const Component&)> invalidField;
 };
 
 // A rule over a whole scene, run once the scene is built and its references
@@ -50,6 +53,11 @@ public:
         type.missingRequired = [fields](const Component& c) -> std::string {
             const auto* entry = fields->FirstMissing(static_cast<const T&>(c));
             return entry ? entry->name : std::string();
+        };
+        type.invalidField = [fields](const Component& c) -> std::pair<std::string, std::string> {
+            std::string problem;
+            const auto* entry = fields->FirstInvalid(static_cast<const T&>(c), problem);
+            return entry ? std::pair{entry->name, problem} : std::pair<std::string, std::string>{};
         };
         _byName[name] = _types.size();
         _byType[std::type_index(typeid(T))] = _types.size();

@@ -74,6 +74,8 @@ public:
         std::function<void(S&, const Json&, ReadContext&)> read;
         // Set for required fields: whether the field holds a value once the file is built.
         std::function<bool(const S&)> isSet;
+        // Set for checked fields: "" or what is wrong with the value once the file is built.
+        std::function<std::string(const S&)> check;
     };
 
     template <class F, class B>
@@ -83,6 +85,7 @@ public:
                             [member](S& target, const Json& value, ReadContext& context) {
                                 FieldCodec<F>::Read(value, target.*member, context);
                             },
+                            {},
                             {}});
         _lastIsSet = [member](const S& target) { return FieldIsSet(target.*member); };
         return *this;
@@ -107,6 +110,25 @@ public:
             }
         };
         return *this;
+    }
+
+    // The field added last is checked once the file is built and its references
+    // are bound: `check` returns "" when the component is fit to run, or the
+    // problem, and the file is refused with that field named. For rules that
+    // tie a field to another object (a table that must cover a level range).
+    Fields& Check(std::function<std::string(const S&)> check) {
+        if (!_entries.empty()) _entries.back().check = std::move(check);
+        return *this;
+    }
+
+    // The first checked field whose check fails, and the problem; nullptr if none.
+    const Entry* FirstInvalid(const S& target, std::string& problem) const {
+        for (const Entry& e : _entries) {
+            if (!e.check) continue;
+            problem = e.check(target);
+            if (!problem.empty()) return &e;
+        }
+        return nullptr;
     }
 
     // The first required field without a value, or nullptr.

@@ -1,0 +1,30 @@
+#include "gamelogic/machines/ClientService.h"
+
+#include "engine/core/Log.h"
+#include "gamelogic/characters/Client.h"
+
+namespace shopfloor {
+
+void ClientService::SetClient(Client* client) {
+    const std::string& name = GetSceneObject().Name();
+    if (!IsWork() || IsProcessing()) {
+        engine::Log::Info(name + ": Client no added. Service is not work or is processing");
+        return;
+    }
+    engine::Log::Info("SetClient to " + name);
+    _client = client;
+}
+
+void ClientService::SetIsWork(bool value) {
+    if (_isWork == value) return;
+    _isWork = value;
+    WorkStatusChangeEvent.Raise(value);
+}
+
+void ClientService::SetIsProcessing(bool value) {
+    if (_isProcessing == value) return;
+    _isProcessing = value;
+    ProcessingStatusChangeEvent.Raise(value);
+}
+
+}  // namespace shopfloor

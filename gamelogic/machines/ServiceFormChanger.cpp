@@ -1,0 +1,31 @@
+#include "gamelogic/machines/ServiceFormChanger.h"
+
+#include <algorithm>
+
+#include "gamelogic/machines/SaveableVariable.h"
+
+namespace shopfloor {
+
+void ServiceFormChanger::Start() {
+    if (!_levelSaveableVariable) return;
+    _levelSaveableVariable->ValueChangedEvent.Add(this, &ServiceFormChanger::Apply);
+    _subscribed = true;
+    // The variable may not have loaded yet; its loading announces the level again.
+    Apply(_levelSaveableVariable->Value());
+}
+
+void ServiceFormChanger::OnDestroy() {
+    if (_subscribed && _levelSaveableVariable) {
+        _levelSaveableVariable->ValueChangedEvent.Remove(this, &ServiceFormChanger::Apply);
+    }
+}
+
+void ServiceFormChanger::Apply(int level) {
+    if (_forms.empty()) return;
+    const int shown = std::clamp(level, 0, static_cast<int>(_forms.size()) - 1);
+    for (size_t i = 0; i < _forms.size(); ++i) {
+        if (_forms[i]) _forms[i]->SetActive(static_cast<int>(i) == shown);
+    }
+}
+
+}  // namespace shopfloor
