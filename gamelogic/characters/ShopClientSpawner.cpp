@@ -64,6 +64,7 @@ engine::Routine ShopClientSpawner::SpawnRoutine(ClientQueuesManager* desireServi
     const std::string& kind = _clientsPrefabs[static_cast<size_t>(engine::Random::Index(static_cast<int>(_clientsPrefabs.size())))];
 
     engine::World& world = GetWorld();
+    if (!world.Assets()) throw std::logic_error("ShopClientSpawner: the world has no assets to make clients from");
     engine::SceneObject& self = GetSceneObject();
     auto built = world.Assets()->BuildTemplate(world, kind);
     built->SetLocalPosition(self.InverseTransformPoint(point->Position()));
