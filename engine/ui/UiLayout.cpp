@@ -96,7 +96,7 @@ void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alph
     _placed.push_back({&object, screen});
 
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        const Component* component = object.ComponentAt(i);
+        Component* component = object.ComponentAt(i);
         if (!component->Enabled() || component->IsDestroying()) continue;
         if (const auto* image = dynamic_cast<const UiImage*>(component)) {
             Color color = image->color;
@@ -108,10 +108,8 @@ void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alph
             if (color.a > 0 && !text->text.empty()) {
                 _items.push_back({UiDrawItem::Kind::Text, screen, color, frame.scale.y, nullptr, text});
             }
-        } else if (const auto* button = dynamic_cast<const UiButton*>(component)) {
-            if (blocks) {
-                _targets.push_back({screen, const_cast<UiButton*>(button), interactable && button->interactable});
-            }
+        } else if (auto* button = dynamic_cast<UiButton*>(component)) {
+            if (blocks) _targets.push_back({screen, button, interactable && button->interactable});
         }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) LayOut(*object.Child(i), frame, alpha, interactable, blocks);

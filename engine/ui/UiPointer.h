@@ -53,11 +53,16 @@ public:
     void Down(Vector2 at, const UiLayout& layout, Input& input);
     void Move(Vector2 at, Input& input);
     void Up(Vector2 at, const UiLayout& layout, Input& input);
+    // The pointer went away (the window lost the focus): release what it
+    // holds without clicking, so nothing keeps walking.
+    void Cancel(Input& input);
 
     UiButton* PressedButton() const { return _pressed.Get(); }
 
 private:
     Ref<UiButton> _pressed;
+    bool _down = false;
+    Vector2 _at;
 };
 
 }  // namespace engine

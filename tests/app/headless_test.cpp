@@ -101,6 +101,16 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
     EXPECT_FALSE(std::filesystem::exists(save)) << "nothing is written to the save before the scene has loaded";
 }
 
+TEST(Headless, PlaygroundScenesLoadAndRun) {
+    testsupport::TempDir dir;
+    for (const char* scene : {"RenderPlayground"}) {
+        RunResult r = RunGame({"--headless", "--seconds", "2", "--scene", scene, "--save", (dir / "save.db").string()});
+        ASSERT_EQ(r.code, 0) << scene << ": " << r.err;
+        EXPECT_EQ(r.summary["state"], "GameLoopState") << scene;
+        EXPECT_EQ(r.summary["scene"], scene);
+    }
+}
+
 TEST(ReplayScript, MalformedLinesAreRefusedWithTheirLineNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 key_down", "x:1: expected \"T key_down KEY\""},

@@ -216,6 +216,14 @@ TEST_F(UiPointerTest, ADragOnTheFloorSteersTheJoystickFromWhereTheFingerWentDown
     // Moving without a press steers nothing.
     pointer.Move({900, 300}, input());
     EXPECT_EQ(Axis(), (Vector2{0, 0}));
+
+    // Losing the pointer mid-drag (the window loses the focus) lets go of everything.
+    pointer.Down({300, 300}, layout, input());
+    pointer.Move({400, 300}, input());
+    EXPECT_EQ(Axis(), (Vector2{1, 0}));
+    pointer.Cancel(input());
+    EXPECT_EQ(Axis(), (Vector2{0, 0}));
+    EXPECT_FALSE(input().PointerHeld());
 }
 
 TEST_F(UiPointerTest, AButtonIsClickedByPressAndReleaseOnItAndNeverStartsTheJoystick) {
@@ -234,6 +242,12 @@ TEST_F(UiPointerTest, AButtonIsClickedByPressAndReleaseOnItAndNeverStartsTheJoys
     // A drag that starts on the floor and ends on the button is steering, not a click.
     pointer.Down({600, 300}, layout, input());
     pointer.Move({1200, 50}, input());
+    pointer.Up({1200, 50}, layout, input());
+    EXPECT_EQ(clicks, 1);
+
+    // A press on the button cut short by a lost focus clicks nothing, even when released there later.
+    pointer.Down({1200, 50}, layout, input());
+    pointer.Cancel(input());
     pointer.Up({1200, 50}, layout, input());
     EXPECT_EQ(clicks, 1);
 

@@ -50,6 +50,9 @@ void FeedSdlEvent(const SDL_Event& event, Input& input, UiPointer& pointer, cons
             if (event.button.button == SDL_BUTTON_LEFT) pointer.Up(at(event.button.x, event.button.y), layout, input);
             break;
         case SDL_MOUSEMOTION: pointer.Move(at(event.motion.x, event.motion.y), input); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer.Cancel(input);
+            break;
         default: break;
     }
 }

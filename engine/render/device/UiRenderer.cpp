@@ -65,18 +65,7 @@ bool UiRenderer::Init(SDL_Window* window, void* glContext, std::string& error) {
         error = "Dear ImGui could not start on the window";
         return false;
     }
-    for (const char* candidate : kFontCandidates) {
-        if (!std::filesystem::exists(candidate)) continue;
-        ImFontConfig config;
-        config.OversampleH = 1;  // the CJK atlas is large: keep it to one sample
-        config.OversampleV = 1;
-        _font = io.Fonts->AddFontFromFileTTF(candidate, _fontBaseSize, &config, io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
-        if (_font) {
-            _fontFile = candidate;
-            break;
-        }
-    }
-    if (!_font) {
+    if (!LoadFont()) {
         Log::Warning("no font with Chinese characters found (install fonts-wqy-microhei); Chinese texts show as boxes");
         ImFontConfig config;
         config.SizePixels = _fontBaseSize;
@@ -85,7 +74,76 @@ bool UiRenderer::Init(SDL_Window* window, void* glContext, std::string& error) {
     return true;
 }
 
+bool UiRenderer::LoadFont() {
+    ImGuiIO& io = ImGui::GetIO();
+    // The common simplified Chinese set (with Latin), plus what texts asked for since.
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    for (unsigned c : _extraGlyphs) builder.AddChar(static_cast<ImWchar>(c));
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    _ranges.assign(ranges.begin(), ranges.end());  // the atlas reads them until it is built
+
+    const std::vector<std::string> candidates =
+        _fontFile.empty() ? std::vector<std::string>(std::begin(kFontCandidates), std::end(kFontCandidates))
+                          : std::vector<std::string>{_fontFile};
+    for (const std::string& candidate : candidates) {
+        if (!std::filesystem::exists(candidate)) continue;
+        ImFontConfig config;
+        config.OversampleH = 1;  // the CJK atlas is large: keep it to one sample
+        config.OversampleV = 1;
+        _font = io.Fonts->AddFontFromFileTTF(candidate.c_str(), _fontBaseSize, &config, _ranges.data());
+        if (_font) {
+            _fontFile = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void UiRenderer::NoteMissingGlyphs(const std::string& text) {
+    // UTF-8 to code points; the font holds the basic plane only.
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        unsigned c = lead;
+        size_t length = 1;
+        if (lead >= 0xE0 && lead < 0xF0 && i + 2 < text.size()) {
+            c = ((lead & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+            length = 3;
+        } else if (lead >= 0xC0 && lead < 0xE0 && i + 1 < text.size()) {
+            c = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            length = 2;
+        } else if (lead >= 0xF0) {
+            length = 4;
+            c = 0;
+        }
+        i += length;
+        if (c < 0x80 || c > 0xFFFF || _tried.count(c)) continue;
+        if (!_font->FindGlyphNoFallback(static_cast<ImWchar>(c))) {
+            _tried.insert(c);
+            _extraGlyphs.insert(c);
+            _glyphsWanted = true;
+        }
+    }
+}
+
+void UiRenderer::AddMissingGlyphs() {
+    _glyphsWanted = false;
+    if (_fontFile.empty()) return;
+    ImGuiIO& io = ImGui::GetIO();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts->Clear();
+    if (!LoadFont()) {
+        ImFontConfig config;
+        config.SizePixels = _fontBaseSize;
+        _font = io.Fonts->AddFontDefault(&config);
+    }
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
 void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height) {
+    if (_glyphsWanted) AddMissingGlyphs();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -122,6 +180,7 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
             }
         } else {
             const UiText& text = *item.text;
+            NoteMissingGlyphs(text.text);
             const float size = std::max(text.fontSize * item.scale * sy, 1.0f);
             const char* begin = text.text.c_str();
             const char* end = begin + text.text.size();

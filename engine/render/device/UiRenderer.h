@@ -1,7 +1,9 @@
 #pragma once
 // Draws a laid-out UI (see engine/ui/UiLayout.h) and the on-screen joystick
 // with Dear ImGui's draw lists, in a font that has the Chinese characters.
+#include <set>
 #include <string>
+#include <vector>
 
 struct ImFont;
 struct SDL_Window;
@@ -25,10 +27,20 @@ public:
     void Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height);
 
 private:
+    bool LoadFont();
+    // Characters beyond the common set are added to the font when a text
+    // first shows them: the font is rebuilt before the next frame.
+    void NoteMissingGlyphs(const std::string& text);
+    void AddMissingGlyphs();
+
     bool _started = false;
     ImFont* _font = nullptr;
     float _fontBaseSize = 36;
     std::string _fontFile;
+    std::set<unsigned> _extraGlyphs;  // asked for beyond the common set
+    std::set<unsigned> _tried;        // looked for once, found or not
+    bool _glyphsWanted = false;
+    std::vector<unsigned short> _ranges;
 };
 
 }  // namespace engine
