@@ -37,10 +37,10 @@ std::string WashShop(bool queueCreated = true) {
 class ClientsTest : public ShopTest {
 protected:
     Client& Arrive(const std::string& name, const char* kind = "WASH") {
-        Client& client = Spawn(name, {0, 0, -8});
+        Client& client = Spawn(name, {0, 0, -12});
         Frame();
         client.Initialize(&Get<ClientQueuesManager>("QueuesPAY"), &Get<ClientQueuesManager>(std::string("Queues") + kind),
-                          {0, 0, -8});
+                          {0, 0, -12});
         return client;
     }
     engine::SceneObject& Icon(Client& client, int index) {
@@ -82,7 +82,16 @@ TEST_F(ClientsTest, JoiningAQueueEndsTheServiceWalkFromInsideItAndTheClientWaits
     EXPECT_TRUE(BubbleOpen(client));
 
     auto& queue = Get<ClientsQueue>("WashA/Queue");
-    ASSERT_TRUE(RunUntil([&] { return queue.ClientsCount() == 1; }));
+    // Arrival is noticed at the next check, at most 1 s (the interval given) later.
+    float arrived = -1;
+    const Vector3 start = client.GetSceneObject().Position();
+    ASSERT_TRUE(RunUntil([&] {
+        const bool away = Vector3::Distance(client.GetSceneObject().Position(), start) > 1;
+        if (arrived < 0 && away && client.Mover()->IsMoveEnd()) arrived = static_cast<float>(world.GetTime().time);
+        return queue.ClientsCount() == 1;
+    }));
+    ASSERT_GE(arrived, 0);
+    EXPECT_LE(static_cast<float>(world.GetTime().time) - arrived, 1 + kFrame);
     EXPECT_FALSE(BubbleOpen(client)) << "hidden by the rest of the stopped walk's step";
     EXPECT_FALSE(client.IsWait());
     EXPECT_EQ(client.RunningRoutineCount(), 1) << "only the walk to the slot";
@@ -112,10 +121,19 @@ TEST_F(ClientsTest, WithoutAFreeSlotTheClientLeavesSadAndIsAnnouncedAtItsExit) {
     EXPECT_TRUE(shown[0] == 7 || shown[0] == 8) << "a sad icon, got " << shown[0];
     EXPECT_TRUE(BubbleOpen(client));
 
-    ASSERT_TRUE(RunUntil([&] { return !gone.empty(); }));
+    // The exit walk looks every 3 s.
+    float arrived = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        if (arrived < 0 && client.Mover()->IsMoveEnd() && FlatDistance(client.GetSceneObject().Position(), {0, 0, -12}) < 0.4f) {
+            arrived = static_cast<float>(world.GetTime().time);
+        }
+        return !gone.empty();
+    }));
+    ASSERT_GE(arrived, 0);
+    EXPECT_LE(static_cast<float>(world.GetTime().time) - arrived, 3 + kFrame);
     EXPECT_EQ(gone, std::vector<Client*>{&client});
     EXPECT_FALSE(BubbleOpen(client));
-    EXPECT_LT(FlatDistance(client.GetSceneObject().Position(), {0, 0, -8}), 0.4f);
+    EXPECT_LT(FlatDistance(client.GetSceneObject().Position(), {0, 0, -12}), 0.4f);
     Seconds(4);
     EXPECT_EQ(gone.size(), 1u) << "announced once";
 }
