@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/items/Item.h"
 #include "core/items/ItemsFactory.h"
 #include "gamelogic/machines/BorderArrow.h"
 #include "gamelogic/machines/BorderArrowFactory.h"
@@ -61,6 +62,13 @@ TEST_F(ShopfloorPlaygroundTest, TheStartMoneyPaysForTheFirstMachine) {
     EXPECT_EQ(gameVariables->CoinsCount(), 5 + 5 + 60 - 50);
     Frames(60);
     EXPECT_FALSE(arrow->GetSceneObject().ActiveInHierarchy()) << "the spot went with the open form";
+
+    // The next run: the washer stands, and no start money lies about.
+    Restart();
+    Frames(2);
+    EXPECT_TRUE(Get<Machine>("Wash").IsCreated());
+    EXPECT_EQ(world->ActiveScene()->Find("StartMoney"), nullptr);
+    EXPECT_EQ(world->FindObjectsOfType<Item>(true).size(), 0u);
 }
 
 }  // namespace
