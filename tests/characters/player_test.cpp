@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "gamelogic/characters/AgentMover.h"
@@ -87,6 +88,23 @@ TEST_F(PlayerTest, TheStickWalksAtFullSpeedPastTheDeadZoneAndNotAtAllInsideIt) {
             EXPECT_GT(after, before);
         }
     }
+}
+
+TEST_F(PlayerTest, TheCarryingAnimationSlowsOneFrameAfterTheStickIsReleased) {
+    LoadShop(0);
+    auto& animator = Get<engine::Animator>("Player");
+    const float speed = Get<engine::NavMeshAgent>("Player").speed;
+    stick->axis = {0, 1};
+    Frames(10);
+    EXPECT_NEAR(animator.GetFloat("Speed"), speed * 0.125f, 1e-4f);
+    stick->axis = {0, 0};
+    Frame();
+    EXPECT_NEAR(animator.GetFloat("Speed"), speed * 0.125f, 1e-4f) << "the steering velocity still counts";
+    const engine::Vector3 at = Object("Player").Position();
+    Frame();
+    EXPECT_NEAR(animator.GetFloat("Speed"), Get<engine::NavMeshAgent>("Player").Velocity().Magnitude() * 0.125f, 1e-4f);
+    EXPECT_LT(animator.GetFloat("Speed"), speed * 0.125f);
+    ExpectNear(Object("Player").Position(), at, 0.05f);
 }
 
 TEST_F(PlayerTest, WorksTheCashDeskTenTimesFasterAndNeedsItsMover) {
