@@ -122,5 +122,24 @@ TEST_F(ClientSpawnerTest, WithoutAnOpenDoorASpawnCreatesNobodyAndTheNextOneTries
     EXPECT_EQ(Clients(), 1u);
 }
 
+TEST_F(ClientSpawnerTest, ASpawnerWithoutItsMachineOrWithAnUnknownClientIsRefused) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"("_initSpawnMachine": "Wash",)", "", "_initSpawnMachine"},
+        {R"("Clients/SmallClient")", R"("Clients/SmallClient", "Clients/Giant")", "no template \"Clients/Giant\""},
+    };
+    for (const Case& c : cases) {
+        std::string scene = SpawnShop();
+        scene.replace(scene.find(c.from), std::string(c.from).size(), c.to);
+        const std::string refusal = RefusalOf(scene);
+        EXPECT_NE(refusal.find("Spawner"), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
+    }
+}
+
 }  // namespace
 }  // namespace shopfloor::testing
