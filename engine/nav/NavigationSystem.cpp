@@ -63,9 +63,11 @@ dtObstacleAvoidanceParams BandParams(int band) {
     p.weightToi = 0.75f + 2.5f * t;
     p.horizTime = 1.0f + 2.0f * t;
     p.gridSize = 33;
-    // 13 velocity samples per agent and frame: enough for a shop, and a
-    // thousand agents stay within a few milliseconds.
-    p.adaptiveDivs = 6;
+    // 11 velocity samples per agent and frame: enough for a shop, and a
+    // thousand agents stay within a few milliseconds. The number of divisions
+    // must be odd: with an even one the library's sample pattern leaves one
+    // entry unset, and the walk then depends on stale stack memory.
+    p.adaptiveDivs = 5;
     p.adaptiveRings = 2;
     p.adaptiveDepth = 1;
     return p;
