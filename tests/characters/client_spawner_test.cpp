@@ -15,7 +15,7 @@ namespace {
 
 // Two washing stations, a washing machine that starts the spawner, and one
 // door. Clients come 0.5 s after each spawn.
-std::string SpawnShop(bool builtBefore = false) {
+std::string SpawnShop(bool builtBefore = false, bool tutorClient = false) {
     return std::string(R"({"template": "Stations/WashingStation", "name": "WashA", "position": [-4, 0, 6]},
         {"template": "Stations/WashingStation", "name": "WashB", "position": [4, 0, 6]},
         {"name": "QueuesWASH", "position": [0, 0, -2], "components": [{"type": "ClientQueuesManager",
@@ -31,7 +31,7 @@ std::string SpawnShop(bool builtBefore = false) {
         {"name": "Spawner", "components": [{"type": "ShopClientSpawner", "_initSpawnMachine": "Wash",
           "_clientServices": ["WashA", "WashB"], "_clientsPrefabs": ["Clients/SmallClient"],
           "_desireServiceQueuesManager": "QueuesWASH", "_cashQueuesManager": "QueuesPAY", "_spawnPoints": ["Door"],
-          "_minDelay": 0.5, "_maxDelay": 0.5}]})";
+          "_minDelay": 0.5, "_maxDelay": 0.5, "_isTutorClientCreated": )" + (tutorClient ? "true" : "false") + "}]}";
 }
 
 class ClientSpawnerTest : public ShopTest {
@@ -106,6 +106,21 @@ TEST_F(ClientSpawnerTest, AMachineBuiltBeforeSpawnsOneSecondAfterTheStart) {
     EXPECT_FLOAT_EQ(Spawner().SpawnDelay(), 60);
     Seconds(0.2f);
     EXPECT_FLOAT_EQ(Spawner().SpawnDelay(), 4) << "the stations' level-0 duration";
+}
+
+TEST_F(ClientSpawnerTest, TheTutorialsClientStaysWhereItWasMadeAndTheNextOneWalksIn) {
+    Load(SpawnShop(true, true));
+    Seconds(1.6f);
+    ASSERT_EQ(Clients(), 1u);
+    Seconds(3);
+    const std::vector<Client*> first = world.FindObjectsOfType<Client>();
+    EXPECT_LT(FlatDistance(first[0]->GetSceneObject().Position(), Object("Door").Position()), 0.5f);
+    Seconds(2.5f);  // the next spawn, 4 s after the first, and its client's walk
+    ASSERT_EQ(Clients(), 2u);
+    for (Client* client : world.FindObjectsOfType<Client>()) {
+        if (client == first[0]) continue;
+        EXPECT_GT(FlatDistance(client->GetSceneObject().Position(), Object("Door").Position()), 1.0f) << "walks to the queue";
+    }
 }
 
 TEST_F(ClientSpawnerTest, WithoutAnOpenDoorASpawnCreatesNobodyAndTheNextOneTriesAgain) {

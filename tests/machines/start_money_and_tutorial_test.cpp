@@ -115,6 +115,13 @@ TEST_F(GuidanceTest, TheTutorialLeadsThroughItsThreeStagesAndSkipsTheOnesAlready
         EXPECT_EQ(Stored(Tutor::IsTutorEndSaveKey), -1);
         Box(Get<ItemsCollection>(stage.fill));
         Frames(1);
+        if (std::string(stage.target) == "Boxes") {
+            // The machine announcing itself again keeps one arrow and one stage.
+            Get<Machine>("Wash").CreateMachine();
+            Frames(1);
+            EXPECT_EQ(world->FindObjectsOfType<BorderArrow>(true).size(), 1u);
+            EXPECT_EQ(arrow->Target(), &Object("Washer"));
+        }
     }
     EXPECT_EQ(world->FindObjectOfType<BorderArrow>(true), nullptr) << "the arrow goes at the end";
     EXPECT_EQ(Stored(Tutor::IsTutorEndSaveKey), 1);
