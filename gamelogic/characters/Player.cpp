@@ -18,8 +18,7 @@ void Player::Awake() {
 
 void Player::Start() {
     _camera = engine::Camera::Main();
-    _hadCamera = static_cast<bool>(_camera);
-    if (!_hadCamera) {
+    if (!_camera) {
         engine::Log::Error(GetSceneObject().Path() + ": Player: no main camera; the joystick steers along the world axes");
     }
 }

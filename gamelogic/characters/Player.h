@@ -32,7 +32,6 @@ private:
     engine::Ref<AgentMover> _mover;
     IInputService* _inputService = nullptr;
     engine::Ref<engine::Camera> _camera;
-    bool _hadCamera = false;
 };
 
 }  // namespace shopfloor
