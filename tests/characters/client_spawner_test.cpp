@@ -96,6 +96,11 @@ TEST_F(ClientSpawnerTest, AMachineBuiltDuringPlayStartsSpawningOneSecondLater) {
     EXPECT_EQ(client->DesireServiceQueuesManager(), &Get<ClientQueuesManager>("QueuesWASH"));
     EXPECT_EQ(client->CashServiceQueuesManager(), &Get<ClientQueuesManager>("QueuesPAY"));
     EXPECT_LT(FlatDistance(client->GetSceneObject().Position(), Object("Door").Position()), 1.0f);
+
+    // A client that has walked out is removed by its spawner.
+    client->DestroyEvent.Raise(client);
+    Frame();
+    EXPECT_EQ(Clients(), 0u);
 }
 
 TEST_F(ClientSpawnerTest, AMachineBuiltBeforeSpawnsOneSecondAfterTheStart) {
