@@ -194,5 +194,32 @@ TEST_F(GuidanceTest, TheArrowFollowsItsTargetThroughTheCamera) {
     EXPECT_NEAR(pivot->LocalPosition().y, screen.y, 0.05f);
 }
 
+TEST_F(GuidanceTest, PartsWithoutTheReferencesTheyWorkWithAreRefusedNamingObjectAndField) {
+    struct Case {
+        const char* spot;  // the object "Spot" as written in the scene
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"name": "Spot", "components": [{"type": "MachineActivator", "_machine": "Wash"},
+             {"type": "SpendMoneyArea", "_machineActivator": "Spot", "_moneyCollection": "Till"}]})", "_zone"},
+        {R"({"name": "Spot", "components": [{"type": "StartMoney", "_firstMachine": "Wash", "_moneyCollection": "Till"}]})",
+         "_moneyItems"},
+        {R"({"name": "Spot", "components": [{"type": "Tutor", "_initMachine": "Wash", "_washerItemsCollection": "Till",
+             "_playerItemsCollection": "Till", "_moneyCollection": "Till", "_resourcesPoint": "Till", "_washerPoint": "Till"}]})",
+         "_cashPoint"},
+        {R"({"name": "Spot", "components": [{"type": "BorderArrow"}]})", "_arrowPivot"},
+    };
+    const std::string wash = R"({"name": "Wash", "components": [{"type": "Machine", "_openForm": "Wash/Open", "_createForm": "Wash/Built"}],
+       "children": [
+         {"name": "Open", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "Wash/Open"}]},
+         {"name": "Built", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "Wash/Built"}]}]},
+       {"name": "Till", "components": [{"type": "ItemsCollection"}]})";
+    for (const Case& c : cases) {
+        const std::string refusal = RefusalOf("[" + wash + ", " + c.spot + "]");
+        EXPECT_NE(refusal.find("Spot"), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(c.field), std::string::npos) << refusal;
+    }
+}
+
 }  // namespace
 }  // namespace shopfloor::testing
