@@ -41,9 +41,12 @@
 #include "gamelogic/characters/ClientSkinner.h"
 #include "gamelogic/characters/DesirableBubble.h"
 #include "gamelogic/characters/ItemMoverAnimationController.h"
+#include "gamelogic/characters/Player.h"
 #include "gamelogic/characters/ProductionAssistant.h"
 #include "gamelogic/characters/ResourceStorage.h"
+#include "gamelogic/characters/ShopClientSpawner.h"
 #include "gamelogic/machines/ActivatableZone.h"
+#include "gamelogic/machines/ArrowsContainer.h"
 #include "gamelogic/machines/BorderArrow.h"
 #include "gamelogic/machines/ByPreviousMachineActivator.h"
 #include "gamelogic/machines/CashAutomatizer.h"
@@ -67,8 +70,11 @@
 #include "gamelogic/machines/ServiceResourcesView.h"
 #include "gamelogic/machines/ServiceStatusIndicator.h"
 #include "gamelogic/machines/SmoothCreateCollider.h"
+#include "gamelogic/machines/SpendMoneyArea.h"
+#include "gamelogic/machines/StartMoney.h"
 #include "gamelogic/machines/TrainingClientService.h"
 #include "gamelogic/machines/TrainingPipeTrigger.h"
+#include "gamelogic/machines/Tutor.h"
 #include "gamelogic/machines/WashingClientService.h"
 #include "gamelogic/room/AnalyticsService.h"
 #include "gamelogic/room/ByLevelNumberActivator.h"
@@ -84,8 +90,8 @@
 #include "infrastructure/debug/DebugHotKeysController.h"
 #include "infrastructure/states/GameBootstrapper.h"
 #include "infrastructure/states/LoadingCurtain.h"
-#include "utils/routines/RoutineHelper_Debuger.h"
 #include "utils/SimpleScreenshoter.h"
+#include "utils/routines/RoutineHelper_Debuger.h"
 #include "utils/routines/RoutineRunner.h"
 
 namespace shopfloor {
@@ -134,6 +140,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<AgentMover>("AgentMover");
     registry.Register<ItemMoverAnimationController>("ItemMoverAnimationController");
     registry.Register<CharacterStatsChanger>("CharacterStatsChanger");
+    registry.Register<Player>("Player");
+    registry.Register<ShopClientSpawner>("ShopClientSpawner");
     registry.Register<Client>("Client");
     registry.Register<ClientAnimationController>("ClientAnimationController");
     registry.Register<ClientSkinner>("ClientSkinner");
@@ -173,6 +181,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SmoothCreateCollider>("SmoothCreateCollider");
     registry.Register<ByPreviousMachineActivator>("ByPreviousMachineActivator");
     registry.Register<BorderArrow>("BorderArrow");
+    registry.Register<ArrowsContainer>("ArrowsContainer");
+    registry.Register<SpendMoneyArea>("SpendMoneyArea");
+    registry.Register<StartMoney>("StartMoney");
+    registry.Register<Tutor>("Tutor");
     // Machines and activators keep their progress under keys made from their names.
     registry.AddSceneCheck(FindSharedSaveKeys);
 
@@ -201,6 +213,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // Utilities
     registry.Register<RoutineRunner>("RoutineRunner");
     registry.Register<RoutineHelper_Debuger>("RoutineHelper_Debuger");
+    registry.Register<SimpleScreenshoter>("SimpleScreenshoter");
 
     // Playground helpers
     registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");

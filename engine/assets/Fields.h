@@ -98,15 +98,23 @@ public:
         return *this;
     }
 
-    // The field added last (a string) is a template path: a path that names
-    // no template is refused while the file is read. Empty means none.
+    // The field added last (a string, or a list of strings) is a template
+    // path: a path that names no template is refused while the file is read.
+    // Empty means none.
     Fields& TemplatePath() {
         if (_entries.empty()) return *this;
         auto read = std::move(_entries.back().read);
         _entries.back().read = [read](S& target, const Json& value, ReadContext& context) {
             read(target, value, context);
-            if (value.is_string() && !value.get<std::string>().empty() && !context.HasTemplate(value.get<std::string>())) {
-                throw FieldError("no template \"" + value.get<std::string>() + "\"");
+            auto check = [&context](const Json& path) {
+                if (path.is_string() && !path.get<std::string>().empty() && !context.HasTemplate(path.get<std::string>())) {
+                    throw FieldError("no template \"" + path.get<std::string>() + "\"");
+                }
+            };
+            if (value.is_array()) {
+                for (const Json& path : value) check(path);
+            } else {
+                check(value);
             }
         };
         return *this;

@@ -3,7 +3,44 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/Screen.h"
+
 namespace shopfloor {
+
+void BorderArrow::Awake() {
+    if (engine::SceneObject* parent = GetSceneObject().Parent()) {
+        _canvas = parent->GetComponent<engine::UiCanvas>();
+        _canvasRect = parent->GetComponent<engine::UiRect>();
+    }
+    SetScreenSize(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
+    if (!_canvasCamera) _canvasCamera = engine::Camera::Main();
+}
+
+engine::Vector2 BorderArrow::CanvasScale() const {
+    engine::Vector2 scale{1, 1};
+    if (const engine::SceneObject* parent = GetSceneObject().Parent()) {
+        scale = {parent->LocalScale().x, parent->LocalScale().y};
+    }
+    if (const engine::UiCanvas* canvas = _canvas.Get(); canvas && canvas->renderMode == engine::UiCanvas::RenderMode::ScreenSpace) {
+        scale = scale * canvas->ScaleFactor();
+    }
+    return scale;
+}
+
+void BorderArrow::Refresh() {
+    // A camera made after the arrow (a scene loaded later) is picked up here.
+    if (!_canvasCamera) _canvasCamera = engine::Camera::Main();
+    const engine::SceneObject* target = _target.Get();
+    const engine::Camera* camera = _canvasCamera.Get();
+    if (!target || !camera || !_arrowPivot) return;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(target->Position());
+    const engine::Vector2 r{screen.x - _center.x, screen.y - _center.y};
+    const Placement placement = Place(r, CanvasScale());
+    _arrowPivot->SetLocalPosition(placement.pivotLocalPosition);
+    if (!placement.hidden) {
+        _arrowPivot->SetLocalRotation(engine::Quaternion::LookRotation({r.x, r.y, 0}, {0, 0, -1}));
+    }
+}
 
 void BorderArrow::SetScreenSize(float width, float height) {
     _screenXh = width * 0.5f - _borderOffset;

@@ -3,13 +3,18 @@
 // is off screen; optionally it sits on the target while it is on screen. The
 // creator sets Target right after creating it, before its first frame.
 //
-// Place() is the screen geometry: given the target's screen point relative to
-// the screen centre, where the pivot goes and which way it points. The frame
-// tick that projects the target through the camera is wired with the camera.
+// Every frame the target is projected through the camera (the main camera
+// unless one is set) and Place() turns its screen point, relative to the
+// screen centre, into where the pivot goes and which way it points. The
+// screen size is read once, when the arrow is created; the pivot's local
+// position is in pixels of the parent canvas.
 #include "engine/assets/Fields.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiRect.h"
 
 namespace shopfloor {
 
@@ -33,19 +38,33 @@ public:
     // the local scale of the canvas the arrow sits on.
     Placement Place(engine::Vector2 r, engine::Vector2 canvasScale = {1, 1}) const;
 
+    // Projects the target and places the pivot; runs every frame.
+    void Refresh();
+    // Screen pixels per local unit of the parent: its local scale, times the
+    // scale factor when the parent is a screen-space canvas.
+    engine::Vector2 CanvasScale() const;
+
     static void Describe(engine::Fields<BorderArrow>& f) {
         f.Field("_borderOffset", &BorderArrow::_borderOffset);
-        f.Field("_arrowPivot", &BorderArrow::_arrowPivot);
+        f.Field("_canvasCamera", &BorderArrow::_canvasCamera);
+        f.Field("_arrowPivot", &BorderArrow::_arrowPivot).Required();
         f.Field("_viewInScreen", &BorderArrow::_viewInScreen);
         f.Field("_centerOffZone", &BorderArrow::_centerOffZone);
     }
 
+protected:
+    void Awake() override;
+    void Update() override { Refresh(); }
+
 private:
     float _borderOffset = 0;
+    engine::Ref<engine::Camera> _canvasCamera;
     engine::Ref<engine::SceneObject> _arrowPivot;
     engine::Ref<engine::SceneObject> _target;
     bool _viewInScreen = false;
     float _centerOffZone = 0;
+    engine::Ref<engine::UiRect> _canvasRect;
+    engine::Ref<engine::UiCanvas> _canvas;
     float _screenYh = 0;
     float _screenXh = 0;
     float _screenTg = 0;

@@ -39,7 +39,11 @@ void LevelRoomChanger::Start() {
 void LevelRoomChanger::OnLevelNumberChanged(int level) {
     const int roomId = RoomIdOfLevel(level);
     if (roomId == _currentRoomId) return;
-    if (_impulse) _impulse();
+    if (_impulseHook) {
+        _impulseHook();
+    } else if (_impulse) {
+        _impulse->GenerateImpulse();
+    }
     RavoTool::Vibrate(engine::HapticKind::HeavyImpact);
     _roomView->SetInteger(RoomIdHash, roomId);
     StartRoutine(SwitchGeometry(roomId, _bakeDelay));

@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Fields.h"
+#include "engine/render/CameraImpulse.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
@@ -19,9 +20,9 @@ class LevelRoomChanger : public engine::Component {
 public:
     static constexpr const char* RoomIdParameter = "RoomId";
 
-    // The camera shake of a room change. The camera rig sets it; without one
-    // a room change has no shake.
-    void SetImpulse(std::function<void()> impulse) { _impulse = std::move(impulse); }
+    // Replaces the camera shake of a room change (by default `_impulse`, the
+    // scene's camera impulse; without one a room change has no shake).
+    void SetImpulse(std::function<void()> impulse) { _impulseHook = std::move(impulse); }
 
     int CurrentRoomId() const { return _currentRoomId; }
     int RoomIdOfLevel(int level) const;
@@ -30,6 +31,7 @@ public:
         f.Field("_bakeDelay", &LevelRoomChanger::_bakeDelay);
         f.Field("_roomsGeometrys", &LevelRoomChanger::_roomsGeometrys).Required();
         f.Field("_roomView", &LevelRoomChanger::_roomView).Required();
+        f.Field("_impulse", &LevelRoomChanger::_impulse);
     }
 
 protected:
@@ -46,7 +48,8 @@ private:
     float _bakeDelay = 0;
     std::vector<engine::Ref<engine::SceneObject>> _roomsGeometrys;
     engine::Ref<engine::Animator> _roomView;
-    std::function<void()> _impulse;
+    engine::Ref<engine::CameraImpulse> _impulse;
+    std::function<void()> _impulseHook;
     IGameVariables* _gameVariables = nullptr;
     int _currentRoomId = 0;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/items/ItemsFactory.h"
+#include "gamelogic/machines/BorderArrowFactory.h"
 #include "infrastructure/saveload/GameVariables.h"
 #include "infrastructure/saveload/SaveLoadService.h"
 #include "infrastructure/services/AllServices.h"
@@ -37,7 +38,7 @@ void BootstrapState::RegisterServices() {
     auto saveLoad = std::make_shared<SaveLoadService>();
     _services.RegisterSingle<ISaveLoadService>(saveLoad);
     _services.RegisterSingle<IGameVariables>(std::make_shared<GameVariables>(*saveLoad));
-    // Fifth, still to come with its subsystem: the border arrow factory.
+    _services.RegisterSingle<IBorderArrowFactory>(std::make_shared<BorderArrowFactory>(*assets));
     _services.RegisterSingle<IItemsFactory>(std::make_shared<ItemsFactory>(*assets));
     _services.RegisterSingle<IGameFactory>(std::make_shared<GameFactory>(*assets));
 }

@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "core/items/IItemsFactory.h"
 #include "engine/ui/UiGroup.h"
+#include "gamelogic/machines/IBorderArrowFactory.h"
 #include "infrastructure/debug/DebugHotKeysController.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
@@ -39,6 +40,7 @@ TEST(Boot, RunsFromTheBootSceneThroughTheOneSecondLoadIntoTheGameLoop) {
     EXPECT_NE(services.Single<IAssetProvider>(), nullptr);
     EXPECT_NE(services.Single<ISaveLoadService>(), nullptr);
     EXPECT_NE(services.Single<IGameVariables>(), nullptr);
+    EXPECT_NE(services.Single<IBorderArrowFactory>(), nullptr);
     EXPECT_NE(services.Single<IItemsFactory>(), nullptr);
     EXPECT_NE(services.Single<IGameFactory>(), nullptr);
     auto* curtain = world.FindObjectOfType<LoadingCurtain>();
