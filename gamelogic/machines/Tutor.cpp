@@ -50,10 +50,6 @@ void Tutor::SelectStage() {
 }
 
 engine::Routine Tutor::Stages(int first) {
-    struct Goal {
-        engine::SceneObject* target;
-        ItemsCollection* collection;
-    };
     const Goal goals[] = {{_resourcesPoint.Get(), _playerItemsCollection.Get()},
                           {_washerPoint.Get(), _washerItemsCollection.Get()},
                           {_cashPoint.Get(), _moneyCollection.Get()}};

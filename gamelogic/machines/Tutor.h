@@ -39,6 +39,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // One stage of the tour: where the arrow points, and the collection that
+    // ends the stage once it holds something.
+    struct Goal {
+        engine::SceneObject* target;
+        ItemsCollection* collection;
+    };
+
     void OnInitMachineCreated(Machine& machine);
     void SelectStage();
     // Stages `first`..3 in turn: each shows the arrow on its target until its

@@ -20,7 +20,7 @@ using engine::Vector3;
 // the massage table; three resource points; the assistant at the origin
 // (stack of 4, waits 0.5 s, moves at least 1 s) with its spawner.
 std::string Shop(int assistants = 1, const std::string& points = R"("PointA", "PointB", "PointC")") {
-    return R"({"template": "Stations/WashingStation", "name": "Washer", "position": [-8, 0, 14]},
+    std::string shop = R"({"template": "Stations/WashingStation", "name": "Washer", "position": [-8, 0, 14]},
               {"template": "Stations/MassageStation", "name": "Masseur", "position": [6, 0, 4]},
               {"name": "PointA", "position": [6, 0, 0]},
               {"name": "PointB", "position": [-4, 0, 0]},
@@ -28,12 +28,15 @@ std::string Shop(int assistants = 1, const std::string& points = R"("PointA", "P
               {"name": "WaitPoint", "position": [-6, 0, -6]},
               {"template": "Characters/Assistant", "name": "Assistant", "position": [0, 0, 0]},
               {"name": "Count", "components": [{"type": "SaveableVariable", "_valueName": "AssistantCount",
-                "_maxValue": 2, "_defaultValue": )" +
-           std::to_string(assistants) + R"(}]},
+                "_maxValue": 2, "_defaultValue": )";
+    shop += std::to_string(assistants);
+    shop += R"(}]},
               {"name": "Spawner", "components": [{"type": "AssistantSpawner", "_assistantCountSaveableVariable": "Count",
                 "_assistant": "Assistant", "_clientServices": ["Washer", "Masseur"],
-                "_takeResourcesPoints": [)" +
-           points + R"(], "_waitPoint": "WaitPoint"}]})";
+                "_takeResourcesPoints": [)";
+    shop += points;
+    shop += R"(], "_waitPoint": "WaitPoint"}]})";
+    return shop;
 }
 
 class AssistantsTest : public ShopTest {
