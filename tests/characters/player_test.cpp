@@ -7,7 +7,10 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "gamelogic/characters/AgentMover.h"
+#include "core/items/ItemsFactory.h"
 #include "gamelogic/characters/Player.h"
+#include "gamelogic/machines/CashClientService.h"
+#include "infrastructure/services/AssetProvider.h"
 #include "infrastructure/saveload/GameVariables.h"
 #include "infrastructure/services/input/IInputService.h"
 #include "tests/characters/ShopFixture.h"
@@ -115,6 +118,41 @@ TEST_F(PlayerTest, WorksTheCashDeskTenTimesFasterAndNeedsItsMover) {
     const std::string refusal = RefusalOf(R"({"name": "Hero", "components": [{"type": "Player"}]})");
     EXPECT_NE(refusal.find("Hero"), std::string::npos) << refusal;
     EXPECT_NE(refusal.find("_mover"), std::string::npos) << refusal;
+}
+
+}  // namespace
+}  // namespace shopfloor::testing
+
+namespace shopfloor::testing {
+namespace {
+
+// The player template and the cash desk template together: the stick walks the
+// player into the desk's worker area and out again.
+class PlayerAtTheDeskTest : public PlayerTest {
+protected:
+    PlayerAtTheDeskTest() {
+        world.SetAssets(&assets);
+        auto provider = std::make_shared<AssetProvider>();
+        AllServices::Container().RegisterSingle<IAssetProvider>(provider);
+        AllServices::Container().RegisterSingle<IItemsFactory>(std::make_shared<ItemsFactory>(*provider));
+    }
+};
+
+TEST_F(PlayerAtTheDeskTest, WalkingIntoTheWorkerAreaWorksTheTillAndWalkingOutLeavesIt) {
+    Load(R"({"template": "Stations/CashDesk", "name": "Desk", "position": [0, 0, 6]},
+            {"template": "Characters/Player", "name": "Player", "position": [4, 0, 7.6]},
+            {"name": "Camera", "position": [0, 10, -10], "rotation": [50, 0, 0], "components": [{"type": "Camera"}]})");
+    Frames(4);
+    auto& desk = Get<CashClientService>("Desk");
+    ICashWorker* player = &Get<Player>("Player");
+    ASSERT_EQ(desk.CashWorker(), nullptr);
+
+    stick->axis = {-1, 0};
+    EXPECT_TRUE(RunUntil([&] { return desk.CashWorker() == player; }, 5)) << "the till takes the player as its worker";
+    EXPECT_FLOAT_EQ(player->ProcessingCoeff(), 0.1f);
+
+    stick->axis = {1, 0};
+    EXPECT_TRUE(RunUntil([&] { return desk.CashWorker() == nullptr; }, 5)) << "walking away leaves the till";
 }
 
 }  // namespace
