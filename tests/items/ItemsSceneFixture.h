@@ -48,16 +48,10 @@ protected:
         return "";
     }
 
-    engine::SceneObject& Object(const std::string& path) {
-        engine::SceneObject* object = world.ActiveScene()->Find(path);
-        if (!object) throw std::runtime_error("no object " + path);
-        return *object;
-    }
+    engine::SceneObject& Object(const std::string& path) { return testsupport::FindObject(world, path); }
     template <class T>
     T& Get(const std::string& path) {
-        T* component = Object(path).GetComponent<T>();
-        if (!component) throw std::runtime_error("no component on " + path);
-        return *component;
+        return testsupport::FindComponent<T>(world, path);
     }
     Item* ItemAt(const std::string& path) { return &Get<Item>(path); }
 

@@ -79,18 +79,10 @@ protected:
         return "";
     }
 
-    engine::SceneObject& Object(const std::string& path) {
-        // Objects kept across loads live in the persistent scene.
-        for (size_t i = 0; i < world->SceneCount(); ++i) {
-            if (engine::SceneObject* object = world->SceneAt(i)->Find(path)) return *object;
-        }
-        throw std::runtime_error("no object " + path);
-    }
+    engine::SceneObject& Object(const std::string& path) { return testsupport::FindObject(*world, path); }
     template <class T>
     T& Get(const std::string& path) {
-        T* component = Object(path).GetComponent<T>();
-        if (!component) throw std::runtime_error("no such component on " + path);
-        return *component;
+        return testsupport::FindComponent<T>(*world, path);
     }
     void Frames(int count, float delta = Frame) {
         for (int i = 0; i < count; ++i) world->Step(delta);

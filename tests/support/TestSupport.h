@@ -2,7 +2,11 @@
 // Shared test helpers. Every test fails when the engine log receives an error
 // line, unless the test says it expects errors.
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 
 namespace testsupport {
 
@@ -22,5 +26,22 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// The object at `path` in any scene of the world (objects kept across loads
+// live in the persistent scene); throws when there is none.
+inline engine::SceneObject& FindObject(const engine::World& world, const std::string& path) {
+    for (size_t i = 0; i < world.SceneCount(); ++i) {
+        if (engine::SceneObject* object = world.SceneAt(i)->Find(path)) return *object;
+    }
+    throw std::runtime_error("no object " + path);
+}
+
+// The component of type T on the object at `path`; throws when there is none.
+template <class T>
+T& FindComponent(const engine::World& world, const std::string& path) {
+    T* component = FindObject(world, path).GetComponent<T>();
+    if (!component) throw std::runtime_error("no such component on " + path);
+    return *component;
+}
 
 }  // namespace testsupport
