@@ -14,15 +14,9 @@ namespace shopfloor {
 void PlaygroundClientSpawner::Awake() {
     _assets = AllServices::Container().Single<IAssetProvider>();
     if (!_assets) throw std::logic_error("PlaygroundClientSpawner: IAssetProvider is not registered");
-    for (const auto& desk : _cashDesks) {
-        if (desk) desk->ClientPaidEvent.Add(this, &PlaygroundClientSpawner::OnClientPaid);
-    }
 }
 
 void PlaygroundClientSpawner::OnDestroy() {
-    for (const auto& desk : _cashDesks) {
-        if (desk) desk->ClientPaidEvent.Remove(this, &PlaygroundClientSpawner::OnClientPaid);
-    }
     for (const auto& client : _clients) {
         if (client) client->DestroyEvent.Remove(this, &PlaygroundClientSpawner::OnClientLeft);
     }
@@ -56,20 +50,10 @@ void PlaygroundClientSpawner::SpawnClient() {
     _clients.emplace_back(client);
 }
 
-void PlaygroundClientSpawner::OnClientPaid(Client* client) { _paidClients.emplace_back(client); }
-
 void PlaygroundClientSpawner::OnClientLeft(Client* client) {
     auto mine = std::find_if(_clients.begin(), _clients.end(), [&](const auto& c) { return c.Get() == client; });
     if (mine == _clients.end()) return;
     _clients.erase(mine);
-    // Clients destroyed some other way drop out of the list as their references clear.
-    std::erase_if(_paidClients, [](const engine::Ref<Client>& c) { return !c; });
-    auto paid = std::find_if(_paidClients.begin(), _paidClients.end(), [&](const auto& c) { return c.Get() == client; });
-    if (paid == _paidClients.end()) {
-        ++_leftUnservedCount;
-    } else {
-        _paidClients.erase(paid);
-    }
     client->DestroyEvent.Remove(this, &PlaygroundClientSpawner::OnClientLeft);
     GetWorld().Destroy(&client->GetSceneObject());
 }

@@ -27,15 +27,12 @@ class PlaygroundClientSpawner : public engine::Component {
 public:
     int LiveClients() const { return static_cast<int>(_clients.size()); }
     int SpawnedCount() const { return _spawnedCount; }
-    // Clients that walked out without paying at a cash desk.
-    int LeftUnservedCount() const { return _leftUnservedCount; }
 
     static void Describe(engine::Fields<PlaygroundClientSpawner>& f) {
         using S = PlaygroundClientSpawner;
         f.Field("_clientTemplates", &S::_clientTemplates).Required();
         f.Field("_desireQueuesManagers", &S::_desireQueuesManagers).Required();
         f.Field("_cashQueuesManager", &S::_cashQueuesManager).Required();
-        f.Field("_cashDesks", &S::_cashDesks).Required();
         f.Field("_interval", &S::_interval).Field("_firstDelay", &S::_firstDelay);
         f.Field("_maxClients", &S::_maxClients);
         f.Field("_lanes", &S::_lanes).Field("_laneWidth", &S::_laneWidth);
@@ -49,13 +46,11 @@ protected:
 
 private:
     void SpawnClient();
-    void OnClientPaid(Client* client);
     void OnClientLeft(Client* client);
 
     std::vector<std::string> _clientTemplates;
     std::vector<engine::Ref<ClientQueuesManager>> _desireQueuesManagers;
     engine::Ref<ClientQueuesManager> _cashQueuesManager;
-    std::vector<engine::Ref<CashClientService>> _cashDesks;
     float _interval = 3;
     float _firstDelay = 1;
     int _maxClients = 8;
@@ -65,9 +60,7 @@ private:
     IAssetProvider* _assets = nullptr;
     float _timer = 0;
     int _spawnedCount = 0;
-    int _leftUnservedCount = 0;
     std::vector<engine::Ref<Client>> _clients;
-    std::vector<engine::Ref<Client>> _paidClients;
 };
 
 // A cash worker with a fixed coefficient (the player works ten times faster

@@ -2,18 +2,21 @@
 
 #include <algorithm>
 
-#include "app/CharactersPlaygroundDrivers.h"
 #include "app/GameComponents.h"
 #include "core/items/Item.h"
 #include "core/items/ItemsCollection.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
-#include "engine/store/Prefs.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
 #include "gamelogic/characters/Client.h"
 #include "gamelogic/machines/CashClientService.h"
+#include "gamelogic/machines/Machine.h"
+#include "gamelogic/machines/StartMoney.h"
+#include "gamelogic/machines/Tutor.h"
 #include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
+#include "infrastructure/saveload/ISaveLoadService.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameBootstrapper.h"
@@ -30,6 +33,7 @@ GameSession::GameSession(const SessionSettings& settings) {
     engine::Platform::SetEditor(settings.dev);
     engine::Random::Seed(settings.seed);
     CashClientService::ResetPaymentsCount();
+    Client::ResetLeftUnservedCount();
     engine::Prefs::Use(settings.save.empty() ? engine::KeyValueStore::OpenInMemory()
                                              : engine::KeyValueStore::Open(settings.save));
     BootstrapState::MainSceneName = settings.mainScene;
@@ -76,11 +80,18 @@ nlohmann::ordered_json GameSession::Summary() const {
     summary["items"] = _world->FindObjectsOfType<Item>().size();
     summary["clients"] = _world->FindObjectsOfType<Client>().size();
     summary["clients_served"] = CashClientService::PaymentsCount();
-    int leftUnserved = 0;
-    for (const PlaygroundClientSpawner* spawner : _world->FindObjectsOfType<PlaygroundClientSpawner>()) {
-        leftUnserved += spawner->LeftUnservedCount();
+    summary["clients_left_unserved"] = Client::LeftUnservedCount();
+    std::vector<std::string> created;
+    for (const Machine* machine : _world->FindObjectsOfType<Machine>(true)) {
+        if (machine->IsCreated()) created.push_back(machine->GetSceneObject().Name());
     }
-    summary["clients_left_unserved"] = leftUnserved;
+    std::sort(created.begin(), created.end());
+    summary["machines_created"] = created;
+    const ISaveLoadService* store = AllServices::Container().Single<ISaveLoadService>();
+    const bool startMoneyCollected = store && store->LoadInt(StartMoney::IsStartMoneyCollectedSaveKey, 0) == 1;
+    const std::vector<Tutor*> tutors = _world->FindObjectsOfType<Tutor>(true);
+    summary["tutorial_complete"] = tutors.empty() ? startMoneyCollected : tutors.front()->TutorComplete();
+    summary["start_money_collected"] = startMoneyCollected;
     std::vector<const ItemsCollection*> collections;
     for (const ItemsCollection* c : _world->FindObjectsOfType<ItemsCollection>()) collections.push_back(c);
     std::stable_sort(collections.begin(), collections.end(), [](const ItemsCollection* a, const ItemsCollection* b) {

@@ -89,6 +89,7 @@ engine::Routine Client::ServiceWalk(ClientQueuesManager* manager, float nextStep
         if (DesirableBubble) DesirableBubble->Hide();
     } else {
         if (DesirableBubble) DesirableBubble->ViewSadBubble();
+        ++_leftUnservedCount;
         MoveToExit();
     }
 }

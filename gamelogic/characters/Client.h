@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // A customer: walks to the queue of the service it wants, is served, queues
 // at the cash desk, pays and walks out. Its walking runs as one behaviour
 // routine at a time; starting a walk stops the one before. Its look shows the
@@ -23,6 +24,11 @@ class Client : public engine::Component {
 public:
     engine::Event<Client*> DestroyEvent;
     engine::Ref<shopfloor::DesirableBubble> DesirableBubble;
+
+    // Clients of this run that found no free slot, at their service or at the
+    // cash desk, and walked out without paying.
+    static std::int64_t LeftUnservedCount() { return _leftUnservedCount; }
+    static void ResetLeftUnservedCount() { _leftUnservedCount = 0; }
 
     void Initialize(ClientQueuesManager* cashQueuesManager, ClientQueuesManager* desireServiceQueuesManager,
                     engine::Vector3 exitPoint);
@@ -67,6 +73,7 @@ protected:
     void Awake() override;
 
 private:
+    static inline std::int64_t _leftUnservedCount = 0;
     void StartBehaviour(engine::Routine routine);
     engine::Routine ServiceWalk(ClientQueuesManager* manager, float nextStepDelay);
     engine::Routine PositionWalk(engine::Vector3 targetPos, engine::Vector3 lookPoint);

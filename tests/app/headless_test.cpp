@@ -67,6 +67,24 @@ TEST(Headless, DeveloperKeysFromAReplayAreSavedForTheNextRun) {
     EXPECT_EQ(third.summary["coins"], 10000);
 }
 
+TEST(Headless, TheSummaryTellsWhatWasBuiltAndKeepsItForTheNextRun) {
+    testsupport::TempDir dir;
+    const std::string save = (dir / "save.db").string();
+    // The stick walks the player over the start money and onto the washer's spot.
+    WriteFile(dir / "walk.replay", "1.1 axis 0 1\n3 axis 0 0\n");
+    RunResult first = RunGame({"--headless", "--scene", "ShopfloorPlayground", "--seconds", "12", "--save", save,
+                               "--replay", (dir / "walk.replay").string()});
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.summary["machines_created"], nlohmann::json::array({"Wash"}));
+    EXPECT_EQ(first.summary["start_money_collected"], true);
+
+    RunResult second = RunGame({"--headless", "--scene", "ShopfloorPlayground", "--seconds", "2", "--save", save});
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(second.summary["machines_created"], nlohmann::json::array({"Wash"}));
+    EXPECT_EQ(second.summary["start_money_collected"], true);
+    EXPECT_EQ(second.summary["coins"], first.summary["coins"]);
+}
+
 TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
     testsupport::TempDir dir;
     std::filesystem::create_directories(dir / "assets/scenes");
