@@ -5,14 +5,13 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/fx/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/PoseFromAnimator.h"
 #include "engine/render/device/GL.h"
 #include "engine/render/device/PrimitiveMeshes.h"
 #include "engine/scene/World.h"
-#ifdef SHOPFLOOR_HAS_PARTICLES
-#include "engine/fx/ParticleEffect.h"
-#endif
 
 namespace engine {
 
@@ -163,7 +162,6 @@ Vector3 FocusPoint(Vector3 eye, Vector3 forward) {
     return eye + forward * 20.0f;
 }
 
-#ifdef SHOPFLOOR_HAS_PARTICLES
 std::uint32_t Hash(std::uint32_t x) {
     x ^= x >> 16;
     x *= 0x7feb352dU;
@@ -173,7 +171,6 @@ std::uint32_t Hash(std::uint32_t x) {
     return x;
 }
 float Unit(std::uint32_t x) { return static_cast<float>(Hash(x) & 0xFFFFFF) / static_cast<float>(0xFFFFFF); }
-#endif
 
 }  // namespace
 
@@ -277,8 +274,44 @@ void SceneRenderer::AddDraw(const Mesh* mesh, const Matrix4x4& model, Color colo
     _draws.push_back({mesh, model, normal, color, castShadows, unlit, round});
 }
 
-void SceneRenderer::Collect(const SceneObject& object) {
+// A posed object and everything under it are drawn through
+//   world * pose * world⁻¹
+// with `world` the object's own transform: the pose acts in the object's local space.
+void SceneRenderer::CollectPoses(const World& world) {
+    _poseSources.clear();
+    _poses.clear();
+    for (size_t s = 0; s < world.SceneCount(); ++s) {
+        const Scene* scene = world.SceneAt(s);
+        for (size_t r = 0; r < scene->RootCount(); ++r) scene->Root(r)->GetComponentsInChildren(_poseSources);
+    }
+    for (const PoseFromAnimator* source : _poseSources) {
+        if (!source->Enabled()) continue;
+        source->ForEachPose([this](const SceneObject& object, const LocalPose& pose) {
+            if (pose.IsIdentity()) return;
+            const Vector3 scale = object.LossyScale();
+            if (std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f || std::abs(scale.z) < 1e-6f) return;
+            const Quaternion rotation = object.Rotation();
+            const Matrix4x4 inverse = Matrix4x4::Scale({1 / scale.x, 1 / scale.y, 1 / scale.z}) *
+                                      Matrix4x4::TRS({}, rotation.Inverse(), Vector3::One()) *
+                                      Matrix4x4::Translate(object.Position() * -1.0f);
+            _poses.emplace_back(&object, Matrix4x4::TRS(object.Position(), rotation, scale) *
+                                             Matrix4x4::TRS(pose.position, pose.rotation, pose.scale) * inverse);
+        });
+    }
+    std::sort(_poses.begin(), _poses.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void SceneRenderer::Collect(const SceneObject& object, const Matrix4x4* posed) {
     if (!object.ActiveInHierarchy()) return;
+    Matrix4x4 combined;
+    if (!_poses.empty()) {
+        auto it = std::lower_bound(_poses.begin(), _poses.end(), &object,
+                                   [](const auto& entry, const SceneObject* o) { return entry.first < o; });
+        for (; it != _poses.end() && it->first == &object; ++it) {
+            combined = (posed ? *posed : Matrix4x4::Identity()) * it->second;
+            posed = &combined;
+        }
+    }
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component* component = object.ComponentAt(i);
         if (!component->Enabled() || component->IsDestroying()) continue;
@@ -287,8 +320,9 @@ void SceneRenderer::Collect(const SceneObject& object) {
         }
         const auto* renderer = dynamic_cast<const MeshRenderer*>(component);
         if (!renderer) continue;
-        const Matrix4x4 world = Matrix4x4::TRS(object.Position(), object.Rotation(), object.LossyScale()) *
-                                Matrix4x4::Translate(renderer->offset);
+        Matrix4x4 world = Matrix4x4::TRS(object.Position(), object.Rotation(), object.LossyScale()) *
+                          Matrix4x4::Translate(renderer->offset);
+        if (posed) world = *posed * world;
         const Mesh* mesh = &_meshes[static_cast<int>(renderer->primitive)];
         Vector3 size = renderer->size;
         if (renderer->primitive == PrimitiveType::Capsule) {
@@ -299,19 +333,18 @@ void SceneRenderer::Collect(const SceneObject& object) {
         }
         AddDraw(mesh, world * Matrix4x4::Scale(size), renderer->color, renderer->castShadows, false);
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i));
+    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), posed);
 }
 
-void SceneRenderer::CollectParticles([[maybe_unused]] const World& world) {
-#ifdef SHOPFLOOR_HAS_PARTICLES
-    std::vector<ParticleEffect*> effects;
+void SceneRenderer::CollectParticles(const World& world) {
+    _effects.clear();
     for (size_t s = 0; s < world.SceneCount(); ++s) {
         const Scene* scene = world.SceneAt(s);
-        for (size_t r = 0; r < scene->RootCount(); ++r) scene->Root(r)->GetComponentsInChildren(effects);
+        for (size_t r = 0; r < scene->RootCount(); ++r) scene->Root(r)->GetComponentsInChildren(_effects);
     }
     const Mesh* cube = &_meshes[static_cast<int>(PrimitiveType::Box)];
-    for (const ParticleEffect* effect : effects) {
-        if (!effect->Enabled() || !effect->IsPlaying()) continue;
+    for (const ParticleEffect* effect : _effects) {
+        if (!effect->Enabled() || !effect->IsPlaying() || !effect->GetSceneObject().ActiveInHierarchy()) continue;
         const float life = effect->duration > 0 ? effect->duration : 1.0f;
         const float t = effect->loop ? std::fmod(effect->Elapsed(), life) : std::min(effect->Elapsed(), life);
         const float age = t / life;
@@ -329,7 +362,6 @@ void SceneRenderer::CollectParticles([[maybe_unused]] const World& world) {
                     effect->color, false, true);
         }
     }
-#endif
 }
 
 void SceneRenderer::EnsureTargets(int width, int height) {
@@ -384,9 +416,10 @@ void SceneRenderer::DrawAll(unsigned program, bool shadowPass) {
 void SceneRenderer::Render(const World& world, const Camera* camera, int width, int height) {
     _draws.clear();
     _light = nullptr;
+    CollectPoses(world);
     for (size_t s = 0; s < world.SceneCount(); ++s) {
         const Scene* scene = world.SceneAt(s);
-        for (size_t r = 0; r < scene->RootCount(); ++r) Collect(*scene->Root(r));
+        for (size_t r = 0; r < scene->RootCount(); ++r) Collect(*scene->Root(r), nullptr);
     }
     CollectParticles(world);
 

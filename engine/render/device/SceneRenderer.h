@@ -1,8 +1,9 @@
 #pragma once
 // Draws the world with OpenGL 3.3: every active object with an enabled
 // MeshRenderer at its world transform, lit by the first enabled Light with a
-// shadow map, multisampled, into the window's back buffer. Particle effects
-// are drawn as small glowing cubes where the engine has them.
+// shadow map, multisampled, into the window's back buffer. Objects posed by
+// a PoseFromAnimator are drawn with their pose on top, children included.
+// Playing particle effects are drawn as small glowing cubes.
 #include <array>
 #include <map>
 #include <string>
@@ -15,6 +16,8 @@ namespace engine {
 
 class Camera;
 class Light;
+class ParticleEffect;
+class PoseFromAnimator;
 class SceneObject;
 class World;
 
@@ -55,7 +58,8 @@ private:
     Mesh Upload(const struct MeshData& data);
     void AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit);
     const Mesh& CapsuleFor(float heightOverWidth);
-    void Collect(const SceneObject& object);
+    void CollectPoses(const World& world);
+    void Collect(const SceneObject& object, const Matrix4x4* posed);
     void CollectParticles(const World& world);
     void EnsureTargets(int width, int height);
     void DrawAll(unsigned program, bool shadowPass);
@@ -70,6 +74,9 @@ private:
     unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
     int _targetWidth = 0, _targetHeight = 0, _samples = 0, _wantedSamples = 4;
     std::vector<Draw> _draws;
+    std::vector<ParticleEffect*> _effects;  // reused every frame
+    std::vector<PoseFromAnimator*> _poseSources;
+    std::vector<std::pair<const SceneObject*, Matrix4x4>> _poses;  // sorted by object
     const Light* _light = nullptr;
     bool _software = false;
 };
