@@ -156,6 +156,11 @@ void SetColor(unsigned program, const char* name, Color c, float scale = 1) {
     glUniform3f(glGetUniformLocation(program, name), c.r * scale, c.g * scale, c.b * scale);
 }
 
+// Round shapes come in three levels of detail, by their size on the screen.
+constexpr int kSlices[] = {32, 16, 10};
+constexpr int kCapStacks[] = {8, 4, 3};
+constexpr float kLevelPixels[] = {90, 30};  // at least this many pixels across for levels 0 and 1
+
 // A point of the floor the camera looks at: shadows are sharpest around it.
 Vector3 FocusPoint(Vector3 eye, Vector3 forward) {
     if (forward.y < -0.05f) return eye + forward * (-eye.y / forward.y);
@@ -180,7 +185,9 @@ SceneRenderer::~SceneRenderer() {
         if (mesh.vbo) glDeleteBuffers(1, &mesh.vbo);
         if (mesh.ebo) glDeleteBuffers(1, &mesh.ebo);
     };
-    for (Mesh& mesh : _meshes) drop(mesh);
+    for (auto& level : _meshes) {
+        for (Mesh& mesh : level) drop(mesh);
+    }
     for (auto& [key, mesh] : _capsules) drop(mesh);
     if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
     if (_shadowDepth) glDeleteTextures(1, &_shadowDepth);
@@ -223,11 +230,18 @@ bool SceneRenderer::Init(std::string& error) {
     _depthProgram = Link(kDepthVertex, kDepthFragment, error);
     if (!_depthProgram) return false;
 
-    _meshes[static_cast<int>(PrimitiveType::Box)] = Upload(BoxMesh());
-    _meshes[static_cast<int>(PrimitiveType::Cylinder)] = Upload(CylinderMesh(32));
-    _meshes[static_cast<int>(PrimitiveType::Sphere)] = Upload(SphereMesh(32, 16));
-    _meshes[static_cast<int>(PrimitiveType::Capsule)] = Upload(CapsuleMesh(2, 32, 8));
-    _meshes[static_cast<int>(PrimitiveType::Plane)] = Upload(PlaneMesh());
+    for (int level = 0; level < kDetailLevels; ++level) {
+        const int slices = kSlices[level];
+        auto& meshes = _meshes[level];
+        // Boxes and planes have no detail to lose: one mesh serves every level.
+        if (level == 0) {
+            meshes[static_cast<int>(PrimitiveType::Box)] = Upload(BoxMesh());
+            meshes[static_cast<int>(PrimitiveType::Plane)] = Upload(PlaneMesh());
+        }
+        meshes[static_cast<int>(PrimitiveType::Cylinder)] = Upload(CylinderMesh(slices));
+        meshes[static_cast<int>(PrimitiveType::Sphere)] = Upload(SphereMesh(slices, slices / 2));
+        meshes[static_cast<int>(PrimitiveType::Capsule)] = Upload(CapsuleMesh(2, slices, kCapStacks[level]));
+    }
 
     glGenTextures(1, &_shadowDepth);
     glBindTexture(GL_TEXTURE_2D, _shadowDepth);
@@ -251,14 +265,27 @@ bool SceneRenderer::Init(std::string& error) {
     return true;
 }
 
-const SceneRenderer::Mesh& SceneRenderer::CapsuleFor(float heightOverWidth) {
-    const int key = std::clamp(static_cast<int>(std::lround(heightOverWidth * 20)), 20, 400);
+const SceneRenderer::Mesh& SceneRenderer::CapsuleFor(float heightOverWidth, int level) {
+    const int ratio = std::clamp(static_cast<int>(std::lround(heightOverWidth * 20)), 20, 400);
+    const int key = ratio * kDetailLevels + level;
     auto it = _capsules.find(key);
-    if (it == _capsules.end()) it = _capsules.emplace(key, Upload(CapsuleMesh(static_cast<float>(key) / 20.0f, 32, 8))).first;
+    if (it == _capsules.end()) {
+        it = _capsules.emplace(key, Upload(CapsuleMesh(static_cast<float>(ratio) / 20.0f, kSlices[level], kCapStacks[level]))).first;
+    }
     return it->second;
 }
 
-void SceneRenderer::AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit) {
+int SceneRenderer::DetailLevel(Vector3 position, float extent) const {
+    if (_pixelsPerMetre <= 0) return 0;
+    const float distance = std::max((position - _eye).Magnitude(), 0.1f);
+    const float pixels = extent * _pixelsPerMetre / distance;
+    for (int level = 0; level < kDetailLevels - 1; ++level) {
+        if (pixels >= kLevelPixels[level]) return level;
+    }
+    return kDetailLevels - 1;
+}
+
+void SceneRenderer::AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit, bool round) {
     // Normals go through the inverse transpose of the model's 3x3 part: the
     // cofactor matrix, whose scale does not matter as the shader normalises.
     auto m = [&model](int r, int c) { return model.At(r, c); };
@@ -269,8 +296,6 @@ void SceneRenderer::AddDraw(const Mesh* mesh, const Matrix4x4& model, Color colo
             normal[static_cast<size_t>(c * 3 + r)] = m(r1, c1) * m(r2, c2) - m(r1, c2) * m(r2, c1);
         }
     }
-    const bool round = mesh != &_meshes[static_cast<int>(PrimitiveType::Box)] &&
-                       mesh != &_meshes[static_cast<int>(PrimitiveType::Plane)];
     _draws.push_back({mesh, model, normal, color, castShadows, unlit, round});
 }
 
@@ -323,15 +348,25 @@ void SceneRenderer::Collect(const SceneObject& object, const Matrix4x4* posed) {
         Matrix4x4 world = Matrix4x4::TRS(object.Position(), object.Rotation(), object.LossyScale()) *
                           Matrix4x4::Translate(renderer->offset);
         if (posed) world = *posed * world;
-        const Mesh* mesh = &_meshes[static_cast<int>(renderer->primitive)];
+        const PrimitiveType primitive = renderer->primitive;
+        const bool round = primitive != PrimitiveType::Box && primitive != PrimitiveType::Plane;
         Vector3 size = renderer->size;
-        if (renderer->primitive == PrimitiveType::Capsule) {
+        int level = 0;
+        if (round) {
+            // Small or far shapes get fewer vertices: a software rasteriser pays for every one of them twice
+            // (shadow and picture), and they are never seen.
+            const Vector3 scale = object.LossyScale();
+            const float extent = std::max({std::abs(size.x * scale.x), std::abs(size.y * scale.y), std::abs(size.z * scale.z)});
+            level = DetailLevel(object.Position(), extent);
+        }
+        const Mesh* mesh = &_meshes[round ? level : 0][static_cast<int>(primitive)];
+        if (primitive == PrimitiveType::Capsule) {
             // The caps stay round: the mesh has the shape's proportions, scaled evenly.
             const float width = std::max(size.x, 1e-3f);
-            mesh = &CapsuleFor(size.y / width);
+            mesh = &CapsuleFor(size.y / width, level);
             size = {size.x, size.x, size.z};
         }
-        AddDraw(mesh, world * Matrix4x4::Scale(size), renderer->color, renderer->castShadows, false);
+        AddDraw(mesh, world * Matrix4x4::Scale(size), renderer->color, renderer->castShadows, false, round);
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), posed);
 }
@@ -342,7 +377,7 @@ void SceneRenderer::CollectParticles(const World& world) {
         const Scene* scene = world.SceneAt(s);
         for (size_t r = 0; r < scene->RootCount(); ++r) scene->Root(r)->GetComponentsInChildren(_effects);
     }
-    const Mesh* cube = &_meshes[static_cast<int>(PrimitiveType::Box)];
+    const Mesh* cube = &_meshes[0][static_cast<int>(PrimitiveType::Box)];
     for (const ParticleEffect* effect : _effects) {
         if (!effect->Enabled() || !effect->IsPlaying() || !effect->GetSceneObject().ActiveInHierarchy()) continue;
         const float life = effect->duration > 0 ? effect->duration : 1.0f;
@@ -359,7 +394,7 @@ void SceneRenderer::CollectParticles(const World& world) {
             const Vector3 p = origin + Vector3{std::cos(angle) * spread * t, lift * t - 4.9f * t * t, std::sin(angle) * spread * t};
             const float size = 0.16f * (1.0f - age) + 0.02f;
             AddDraw(cube, Matrix4x4::TRS(p, Quaternion::Euler(angle * 57.3f, angle * 30.0f, 0), {size, size, size}),
-                    effect->color, false, true);
+                    effect->color, false, true, false);
         }
     }
 }
@@ -416,6 +451,11 @@ void SceneRenderer::DrawAll(unsigned program, bool shadowPass) {
 void SceneRenderer::Render(const World& world, const Camera* camera, int width, int height) {
     _draws.clear();
     _light = nullptr;
+    _pixelsPerMetre = 0;
+    if (camera) {
+        _eye = camera->ViewPosition();
+        _pixelsPerMetre = static_cast<float>(height) * 0.5f / std::tan(camera->fieldOfView * 3.14159265f / 360.0f);
+    }
     CollectPoses(world);
     for (size_t s = 0; s < world.SceneCount(); ++s) {
         const Scene* scene = world.SceneAt(s);

@@ -56,8 +56,12 @@ private:
     };
 
     Mesh Upload(const struct MeshData& data);
-    void AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit);
-    const Mesh& CapsuleFor(float heightOverWidth);
+    static constexpr int kDetailLevels = 3;
+
+    void AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit, bool round);
+    const Mesh& CapsuleFor(float heightOverWidth, int level);
+    // 0 (finest) for shapes large on the screen, up to kDetailLevels - 1 for small or far ones.
+    int DetailLevel(Vector3 position, float extent) const;
     void CollectPoses(const World& world);
     void Collect(const SceneObject& object, const Matrix4x4* posed);
     void CollectParticles(const World& world);
@@ -67,8 +71,10 @@ private:
 
     unsigned _litProgram = 0;
     unsigned _depthProgram = 0;
-    Mesh _meshes[5];
-    std::map<int, Mesh> _capsules;  // by height / width in twentieths
+    Mesh _meshes[kDetailLevels][5];  // boxes and planes at level 0 only
+    std::map<int, Mesh> _capsules;   // by height / width in twentieths and level
+    Vector3 _eye;
+    float _pixelsPerMetre = 0;       // on the screen, one metre in front of the camera
     unsigned _shadowFbo = 0, _shadowDepth = 0;
     int _shadowSize = 1536;
     unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
