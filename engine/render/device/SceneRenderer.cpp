@@ -243,6 +243,8 @@ bool SceneRenderer::Init(std::string& error) {
         meshes[static_cast<int>(PrimitiveType::Capsule)] = Upload(CapsuleMesh(2, slices, kCapStacks[level]));
     }
 
+    // A software rasteriser clears and fills every texel of the shadow map each frame.
+    if (_software) _shadowSize = 1024;
     glGenTextures(1, &_shadowDepth);
     glBindTexture(GL_TEXTURE_2D, _shadowDepth);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
