@@ -29,6 +29,17 @@ float Smooth(float t) {
 
 }  // namespace
 
+std::optional<Matrix4x4> PoseInWorld(const SceneObject& object, const LocalPose& pose) {
+    const Vector3 scale = object.LossyScale();
+    if (std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f || std::abs(scale.z) < 1e-6f) return std::nullopt;
+    const Quaternion rotation = object.Rotation();
+    const Matrix4x4 inverse = Matrix4x4::Scale({1 / scale.x, 1 / scale.y, 1 / scale.z}) *
+                              Matrix4x4::TRS({}, rotation.Inverse(), Vector3::One()) *
+                              Matrix4x4::Translate(object.Position() * -1.0f);
+    return Matrix4x4::TRS(object.Position(), rotation, scale) * Matrix4x4::TRS(pose.position, pose.rotation, pose.scale) *
+           inverse;
+}
+
 void PoseFromAnimator::Awake() {
     _animator = GetComponent<Animator>();
     _openName = openParameter;

@@ -15,11 +15,13 @@
 // and `skin`'s blend shape 0 (0..100) widens `body` up to 1 + `fullWidth`.
 // Each pose eases in and out; a pose whose object is not set is left out.
 // The step runs in the frame's late tick on game time, so a paused game holds still.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Fields.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -32,6 +34,11 @@ struct LocalPose {
     Vector3 scale = Vector3::One();
     bool IsIdentity() const { return position == Vector3{} && rotation == Quaternion::Identity() && scale == Vector3::One(); }
 };
+
+// What drawing `object` with `pose` does to every point of it and of its
+// children, in world space: world * pose * world⁻¹, with `world` the object's
+// own transform. Empty for an object scaled to nothing on an axis.
+std::optional<Matrix4x4> PoseInWorld(const SceneObject& object, const LocalPose& pose);
 
 class PoseFromAnimator : public Component {
 public:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PoseFromAnimator.h"
 #include "engine/scene/World.h"
@@ -135,6 +136,38 @@ TEST_F(PoseTest, AnOpenTargetPopsInAndOutOverItsTimeAndHoldsWhilePaused) {
     animator->SetBool("IsOpen", false);
     Run(0.5f);
     EXPECT_FLOAT_EQ(pose->OpenAmount(), 0);
+}
+
+TEST(PoseInWorld, APoseActsInItsObjectsOwnSpaceAndCarriesItsChildren) {
+    // A character turned to face +X, standing at (5, 0, 0), twice the size; its arm hangs from the shoulder.
+    engine::World world;
+    SceneObject* character = world.CreateObject("Carrier");
+    character->SetPosition({5, 0, 0});
+    character->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    character->SetLocalScale({2, 2, 2});
+    SceneObject* hand = world.CreateObject("Hand", character);
+    hand->SetLocalPosition({0, -0.5f, 0});
+    auto apply = [](const engine::Matrix4x4& m, engine::Vector3 p) { return m.MultiplyPoint(p); };
+    auto expectNear = [](engine::Vector3 a, engine::Vector3 b, const char* what) {
+        EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
+        EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
+        EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
+    };
+
+    // A local lift of 0.1 is 0.2 m in the world at this scale; the arm swinging forward
+    // (-90 degrees about local X) brings the hand out in front, along world +X.
+    engine::LocalPose pose;
+    pose.position = {0, 0.1f, 0};
+    pose.rotation = engine::Quaternion::Euler(-90, 0, 0);
+    const auto matrix = engine::PoseInWorld(*character, pose);
+    ASSERT_TRUE(matrix);
+    expectNear(apply(*matrix, character->Position()), {5, 0.2f, 0}, "the object's origin is lifted");
+    expectNear(apply(*matrix, hand->Position()), {6, 0.2f, 0}, "the child swings with it, in front");
+
+    expectNear(apply(*engine::PoseInWorld(*character, engine::LocalPose{}), hand->Position()), hand->Position(),
+               "no pose, no change");
+    character->SetLocalScale({1, 0, 1});
+    EXPECT_FALSE(engine::PoseInWorld(*character, pose)) << "flattened to nothing: nothing to pose";
 }
 
 TEST_F(PoseTest, ABubbleCanvasShowsOnlyWhileItsAnimatorSaysSo) {

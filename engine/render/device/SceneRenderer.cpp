@@ -301,9 +301,8 @@ void SceneRenderer::AddDraw(const Mesh* mesh, const Matrix4x4& model, Color colo
     _draws.push_back({mesh, model, normal, color, castShadows, unlit, round});
 }
 
-// A posed object and everything under it are drawn through
-//   world * pose * world⁻¹
-// with `world` the object's own transform: the pose acts in the object's local space.
+// A posed object and everything under it are drawn through PoseInWorld: the
+// pose acts in the object's local space.
 void SceneRenderer::CollectPoses(const World& world) {
     _poseSources.clear();
     _poses.clear();
@@ -315,14 +314,7 @@ void SceneRenderer::CollectPoses(const World& world) {
         if (!source->Enabled()) continue;
         source->ForEachPose([this](const SceneObject& object, const LocalPose& pose) {
             if (pose.IsIdentity()) return;
-            const Vector3 scale = object.LossyScale();
-            if (std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f || std::abs(scale.z) < 1e-6f) return;
-            const Quaternion rotation = object.Rotation();
-            const Matrix4x4 inverse = Matrix4x4::Scale({1 / scale.x, 1 / scale.y, 1 / scale.z}) *
-                                      Matrix4x4::TRS({}, rotation.Inverse(), Vector3::One()) *
-                                      Matrix4x4::Translate(object.Position() * -1.0f);
-            _poses.emplace_back(&object, Matrix4x4::TRS(object.Position(), rotation, scale) *
-                                             Matrix4x4::TRS(pose.position, pose.rotation, pose.scale) * inverse);
+            if (const auto matrix = PoseInWorld(object, pose)) _poses.emplace_back(&object, *matrix);
         });
     }
     std::sort(_poses.begin(), _poses.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
