@@ -58,8 +58,8 @@ void PoseFromAnimator::Advance(float deltaTime) {
     if (!source || deltaTime <= 0) return;
     const float ease = easeTime > 0 ? deltaTime / easeTime : 1.0f;
     const float target = std::max(source->GetFloat(kSpeed), 0.0f);
-    // Speed eases too, in steps of its own size (at least 1 m/s), so a run slows down as smoothly as a walk.
-    _speed = Towards(_speed, target, ease * std::max({_speed, target, 1.0f}));
+    // Speed eases too, in steps of its own size, so a run slows down as smoothly as a walk.
+    _speed = Towards(_speed, target, ease * std::max({_speed, target, 0.1f}));
     _phase = std::fmod(_phase + bobRate * _speed * deltaTime, 2.0f);
     const bool carrying = source->HasParameter(kStackIsEmpty) && !source->GetBool(kStackIsEmpty);
     _carry = Towards(_carry, carrying ? 1.0f : 0.0f, ease);

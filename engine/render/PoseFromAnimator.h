@@ -4,6 +4,7 @@
 // draws the named objects (and their children) with an extra local pose on
 // top. The parameters read are the game's standard names:
 //   "Speed" (float)          a walking bob of `body`: higher and quicker the faster it goes
+//                            (the game feeds a walk's speed in m/s times 0.125)
 //   "StackIsEmpty" (bool)    while false (carrying), the `arms` swing forward
 //   "IsWashing", "IsGrooming", "IsMassage" (bool)
 //                            the service poses of `body`: sitting low and leaning
@@ -46,9 +47,9 @@ public:
     Ref<SceneObject> body;
     std::vector<Ref<SceneObject>> arms;
     Ref<SkinnedMeshRenderer> skin;
-    float bobHeight = 0.04f;     // metres of bob per m/s
+    float bobHeight = 0.3f;      // metres of bob per unit of Speed
     float maxBobHeight = 0.12f;  // metres
-    float bobRate = 1.1f;        // steps per second per m/s
+    float bobRate = 8;           // steps per second per unit of Speed
     float fullWidth = 0.5f;      // extra width at blend shape weight 100
     float carryAngle = 75;       // degrees the arms swing forward
     float easeTime = 0.2f;       // seconds a pose takes to come and go

@@ -44,13 +44,13 @@ protected:
 };
 
 TEST_F(PoseTest, TheWalkingBobGrowsHigherAndQuickerWithSpeedUpToItsCap) {
-    // bobHeight 0.04 m and 1.1 steps per second per m/s, capped at 0.12 m.
+    // 0.3 m and 8 steps a second per unit of "Speed" (m/s times 0.125), capped at 0.12 m.
     struct Case {
         float speed;
         float peak;
         int steps;  // in four seconds
     };
-    const Case cases[] = {{0, 0, 0}, {1, 0.04f, 4}, {2.5f, 0.10f, 11}, {6, 0.12f, 26}};
+    const Case cases[] = {{0, 0, 0}, {0.125f, 0.0375f, 4}, {0.3125f, 0.09375f, 10}, {0.75f, 0.12f, 24}};
     for (const Case& c : cases) {
         animator->SetFloat("Speed", c.speed);
         Run(1);  // up to speed
