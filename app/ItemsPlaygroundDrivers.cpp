@@ -4,11 +4,18 @@
 
 namespace shopfloor {
 
+void PlaygroundShuttle::Start() {
+    _restTimer = _rest;
+    _animation = GetComponent<ItemMoverAnimationController>();
+}
+
 void PlaygroundShuttle::Update() {
     if (_restTimer > 0) {
         _restTimer -= GetTime().deltaTime;
+        if (_animation) _animation->SetSpeed(0);
         return;
     }
+    if (_animation) _animation->SetSpeed(_speed);
     engine::SceneObject& self = GetSceneObject();
     const engine::Vector3 target = _towardsTo ? _to : _from;
     const engine::Vector3 toTarget = target - self.Position();

@@ -7,11 +7,13 @@
 #include "core/items/ItemsCollection.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
+#include "gamelogic/characters/ItemMoverAnimationController.h"
 
 namespace shopfloor {
 
 // Walks its object back and forth between `_from` and `_to` at `_speed`,
 // resting `_rest` seconds at each end, starting with a rest where it stands.
+// Tells its object's carrying animation how fast it goes.
 class PlaygroundShuttle : public engine::Component {
 public:
     static void Describe(engine::Fields<PlaygroundShuttle>& f) {
@@ -20,10 +22,11 @@ public:
     }
 
 protected:
-    void Start() override { _restTimer = _rest; }
+    void Start() override;
     void Update() override;
 
 private:
+    ItemMoverAnimationController* _animation = nullptr;
     engine::Vector3 _from;
     engine::Vector3 _to;
     float _speed = 1;

@@ -12,12 +12,14 @@
 #include "engine/render/CameraImpulse.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PoseFromAnimator.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -29,6 +31,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<UiText>("UiText");
     registry.Register<UiImage>("UiImage");
     registry.Register<UiButton>("UiButton");
+    registry.Register<UiSlider>("UiSlider");
     registry.Register<ParticleEffect>("ParticleEffect");
     registry.Register<BoxCollider>("BoxCollider");
     registry.Register<SphereCollider>("SphereCollider");
@@ -40,6 +43,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
 
     // What the window shows and plays
     registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<PoseFromAnimator>("PoseFromAnimator");
     registry.Register<Light>("Light");
     registry.Register<Camera>("Camera");
     registry.Register<VirtualCamera>("VirtualCamera");

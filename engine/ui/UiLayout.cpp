@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/PoseFromAnimator.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -48,7 +50,14 @@ void UiLayout::Build(const World& world, const Camera* camera, int screenWidth, 
             const Vector3 at = camera->WorldToScreenPoint(canvas.GetSceneObject().Position());
             // Screen pixels per metre at that depth, then per canvas pixel.
             const float focal = height * 0.5f / std::tan(camera->fieldOfView * 3.14159265f / 360.0f);
-            const float scale = canvas.pixelSize * focal / at.z;
+            float scale = canvas.pixelSize * focal / at.z;
+            // A canvas that pops open with its animator (a speech bubble) grows and shrinks with it.
+            const SceneObject& object = canvas.GetSceneObject();
+            if (const auto* pose = object.GetComponent<PoseFromAnimator>();
+                pose && pose->Enabled() && pose->openTarget.Get() == &object) {
+                scale *= pose->OpenPose().scale.y;
+                if (scale <= 1e-4f) continue;
+            }
             frame = {{at.x - canvas.size.x * scale * 0.5f, at.y - canvas.size.y * scale * 0.5f}, canvas.size, {scale, scale}};
         }
         LayOut(canvas.GetSceneObject(), frame, 1.0f, true, true);
@@ -109,7 +118,12 @@ void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alph
                 _items.push_back({UiDrawItem::Kind::Text, screen, color, frame.scale.y, nullptr, text});
             }
         } else if (auto* button = dynamic_cast<UiButton*>(component)) {
-            if (blocks) _targets.push_back({screen, button, interactable && button->interactable});
+            if (blocks) _targets.push_back({screen, button, nullptr, interactable && button->interactable});
+        } else if (auto* slider = dynamic_cast<UiSlider*>(component)) {
+            UiDrawItem item{UiDrawItem::Kind::Slider, screen, slider->fillColor, frame.scale.y, nullptr, nullptr, slider};
+            item.color.a *= alpha;
+            if (item.color.a > 0) _items.push_back(item);
+            if (blocks) _targets.push_back({screen, nullptr, slider, interactable && slider->interactable});
         }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) LayOut(*object.Child(i), frame, alpha, interactable, blocks);

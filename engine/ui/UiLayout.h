@@ -2,7 +2,9 @@
 // Lays out the UI of a world for one frame: every active canvas with its
 // elements as screen rectangles (pixels, origin bottom left), in drawing
 // order, with the alpha of the groups above multiplied in, and the buttons
-// that the pointer can hit. The window draws the items and routes the
+// and sliders that the pointer can hit. A world-space canvas whose object
+// is the open target of its PoseFromAnimator scales with the pose (hidden
+// while closed to nothing). The window draws the items and routes the
 // pointer with the hit targets; nothing here needs a window.
 #include <optional>
 #include <vector>
@@ -16,6 +18,7 @@ class SceneObject;
 class UiButton;
 class UiCanvas;
 class UiImage;
+class UiSlider;
 class UiText;
 class World;
 
@@ -28,19 +31,21 @@ struct UiScreenRect {
 };
 
 struct UiDrawItem {
-    enum class Kind { Image, Text };
+    enum class Kind { Image, Text, Slider };
     Kind kind = Kind::Image;
     UiScreenRect rect;
     Color color;      // the element's colour, alpha multiplied by its groups
     float scale = 1;  // screen pixels per canvas pixel
     const UiImage* image = nullptr;
     const UiText* text = nullptr;
+    const UiSlider* slider = nullptr;
 };
 
 struct UiHitTarget {
     UiScreenRect rect;
-    UiButton* button = nullptr;
-    bool interactable = true;  // the button and every group above it take clicks
+    UiButton* button = nullptr;  // a button, or
+    UiSlider* slider = nullptr;  // a slider to drag
+    bool interactable = true;    // the element and every group above it take input
 };
 
 class UiLayout {
@@ -50,7 +55,7 @@ public:
 
     const std::vector<UiDrawItem>& Items() const { return _items; }
     const std::vector<UiHitTarget>& HitTargets() const { return _targets; }
-    // The topmost button under the point, whether it takes clicks or not.
+    // The topmost button or slider under the point, whether it takes input or not.
     const UiHitTarget* HitAt(Vector2 screenPoint) const;
     // Where an object was laid out, if it was.
     std::optional<UiScreenRect> RectOf(const SceneObject& object) const;

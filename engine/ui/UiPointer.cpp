@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiSlider.h"
 
 namespace engine {
 
@@ -11,8 +12,15 @@ void UiPointer::Down(Vector2 at, const UiLayout& layout, Input& input) {
     _at = at;
     input.PointerPress(at);
     if (const UiHitTarget* hit = layout.HitAt(at)) {
-        // Buttons never start the joystick, even those that take no clicks now.
-        if (hit->interactable) _pressed = hit->button;
+        // Buttons and sliders never start the joystick, even those that take no input now.
+        if (!hit->interactable) return;
+        if (hit->slider) {
+            _dragged = hit->slider;
+            _draggedRect = hit->rect;
+            hit->slider->DragTo(at.x, hit->rect.min.x, hit->rect.max.x);
+        } else {
+            _pressed = hit->button;
+        }
         return;
     }
     joystick.Press(at);
@@ -22,6 +30,7 @@ void UiPointer::Down(Vector2 at, const UiLayout& layout, Input& input) {
 void UiPointer::Move(Vector2 at, Input& input) {
     _at = at;
     input.PointerMove(at);
+    if (UiSlider* slider = _dragged.Get()) slider->DragTo(at.x, _draggedRect.min.x, _draggedRect.max.x);
     if (!joystick.Held()) return;
     joystick.Drag(at);
     input.SetJoystick(joystick.Axis());
@@ -31,6 +40,10 @@ void UiPointer::Up(Vector2 at, const UiLayout& layout, Input& input) {
     _down = false;
     _at = at;
     input.PointerRelease(at);
+    if (UiSlider* slider = _dragged.Get()) {
+        slider->DragTo(at.x, _draggedRect.min.x, _draggedRect.max.x);
+        _dragged = nullptr;
+    }
     if (UiButton* pressed = _pressed.Get()) {
         _pressed = nullptr;
         const UiHitTarget* hit = layout.HitAt(at);
@@ -48,6 +61,7 @@ namespace engine {
 
 void UiPointer::Cancel(Input& input) {
     _pressed = nullptr;
+    _dragged = nullptr;
     if (_down) {
         _down = false;
         input.PointerRelease(_at);

@@ -2,17 +2,19 @@
 // The primary pointer (mouse or finger) on the game screen. Every press, move
 // and release reaches the input's pointer. A press on a UI button holds that
 // button, and releasing over the same button clicks it (UiButton::Click, as
-// replays and tests do). A press anywhere else starts the on-screen joystick
+// replays and tests do). A press on a slider sets its value under the pointer
+// and drags it until the release, wherever the pointer goes. A press anywhere else starts the on-screen joystick
 // where the finger went down: dragging feeds the joystick axes, releasing
 // centres them.
 #include "engine/math/Vector.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
 
 class Input;
 class UiButton;
-class UiLayout;
+class UiSlider;
 
 class ScreenJoystick {
 public:
@@ -58,9 +60,12 @@ public:
     void Cancel(Input& input);
 
     UiButton* PressedButton() const { return _pressed.Get(); }
+    UiSlider* DraggedSlider() const { return _dragged.Get(); }
 
 private:
     Ref<UiButton> _pressed;
+    Ref<UiSlider> _dragged;
+    UiScreenRect _draggedRect;  // where the dragged slider was when pressed
     bool _down = false;
     Vector2 _at;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 
 namespace {
@@ -258,6 +262,90 @@ TEST_F(UiPointerTest, AButtonIsClickedByPressAndReleaseOnItAndNeverStartsTheJoys
     EXPECT_FALSE(pointer.joystick.Held());
     pointer.Up({1200, 50}, layout, input());
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiSlider, ValueStaysInItsRangeAndChangesAreAnnouncedOnce) {
+    engine::World world;
+    auto* slider = world.CreateObject("Volume")->AddComponent<engine::UiSlider>();
+    slider->minValue = 10;
+    slider->maxValue = 20;
+    std::vector<float> announced;
+    slider->onValueChanged.Add([&](float v) { announced.push_back(v); });
+
+    struct Case {
+        float set;
+        float value;
+        float normalized;
+    };
+    const Case cases[] = {
+        {15, 15, 0.5f}, {25, 20, 1}, {-3, 10, 0}, {10, 10, 0},  // the last is no change
+    };
+    for (const Case& c : cases) {
+        slider->SetValue(c.set);
+        EXPECT_FLOAT_EQ(slider->Value(), c.value) << c.set;
+        EXPECT_FLOAT_EQ(slider->NormalizedValue(), c.normalized) << c.set;
+    }
+    EXPECT_EQ(announced, (std::vector<float>{15, 20, 10})) << "raised with the stored value, only on a real change";
+
+    slider->SetValueWithoutNotify(12);
+    EXPECT_FLOAT_EQ(slider->Value(), 12);
+    EXPECT_EQ(announced.size(), 3u);
+
+    // A range narrowed after the value was set still reads inside it.
+    slider->maxValue = 11;
+    EXPECT_FLOAT_EQ(slider->Value(), 11);
+    // Equal ends: one value, normalised to 0 (no division by zero).
+    slider->minValue = slider->maxValue = 5;
+    EXPECT_FLOAT_EQ(slider->Value(), 5);
+    EXPECT_FLOAT_EQ(slider->NormalizedValue(), 0);
+    // Ends given the other way round still bound the value.
+    slider->minValue = 1;
+    slider->maxValue = 0;
+    slider->SetValue(7);
+    EXPECT_FLOAT_EQ(slider->Value(), 1);
+}
+
+TEST_F(UiPointerTest, ASliderFollowsThePointerFromPressToReleaseAndNeverStartsTheJoystick) {
+    // 400 pixels wide from x 100 to 500, at the bottom left.
+    SceneObject* bar = Element("Music", canvasObject, {0, 0}, {0, 0}, {0, 0}, {100, 0}, {400, 60});
+    auto* slider = bar->AddComponent<engine::UiSlider>();
+    int changes = 0;
+    slider->onValueChanged.Add([&](float) { ++changes; });
+    Build();
+
+    pointer.Down({200, 30}, layout, input());
+    EXPECT_FALSE(pointer.joystick.Held());
+    EXPECT_FLOAT_EQ(slider->Value(), 0.25f) << "the press sets the value under it";
+    pointer.Move({400, 600}, input());
+    EXPECT_FLOAT_EQ(slider->Value(), 0.75f) << "off the bar vertically, the drag goes on";
+    pointer.Move({900, 30}, input());
+    EXPECT_FLOAT_EQ(slider->Value(), 1) << "beyond the end: the end";
+    pointer.Up({900, 30}, layout, input());
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(Axis(), (Vector2{0, 0}));
+
+    pointer.Move({100, 30}, input());
+    EXPECT_FLOAT_EQ(slider->Value(), 1) << "released: moving no longer drags";
+
+    // A lost focus ends the drag too.
+    pointer.Down({300, 30}, layout, input());
+    pointer.Cancel(input());
+    pointer.Move({100, 30}, input());
+    EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
+
+    // A slider that takes no input keeps its value and still keeps the joystick away.
+    slider->interactable = false;
+    Build();
+    pointer.Down({120, 30}, layout, input());
+    pointer.Move({480, 30}, input());
+    EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
+    EXPECT_FALSE(pointer.joystick.Held());
+    pointer.Up({480, 30}, layout, input());
+
+    // Drawn as one item in its fill colour.
+    const auto& items = layout.Items();
+    const bool drawn = std::any_of(items.begin(), items.end(), [&](const engine::UiDrawItem& i) { return i.slider == slider; });
+    EXPECT_TRUE(drawn);
 }
 
 }  // namespace

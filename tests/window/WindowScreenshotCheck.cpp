@@ -1,6 +1,7 @@
 // Plays the game for two seconds in a window on a virtual display, has it save
 // a screenshot, and checks that the game reached its loop and that the picture
-// has the window's size and is not one colour.
+// has the window's size, has the many colours of a lit scene, and shows the
+// HUD's coin count at the top left.
 // Exits 77 (skipped) where xvfb-run is not installed.
 //   shopfloor_window_check SHOPFLOOR_BINARY WORK_DIR
 #include <stb_image.h>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -17,6 +20,42 @@ namespace {
 int Fail(const std::string& why) {
     std::fprintf(stderr, "window check: %s\n", why.c_str());
     return 1;
+}
+
+// A flat background and a one-colour fill have a handful of colours; a lit,
+// shadowed scene with text has hundreds.
+constexpr size_t kMinColours = 64;
+
+// Where the HUD's coin count sits on a 1280x720 screen (UI/Hud: the safe area
+// is inset 16 pixels, the count 68 pixels into the coin panel, 130x56 pixels,
+// centred in the 64 pixel tall panel), in image rows from the top.
+constexpr int kCoinLeft = 84, kCoinRight = 214, kCoinTop = 20, kCoinBottom = 76;
+
+unsigned Rgb(const unsigned char* p) { return (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2]; }
+
+// Pixels of the region that stand out from its most common colour (the
+// background behind the text).
+int MarkedPixels(const unsigned char* pixels, int width, int left, int right, int top, int bottom) {
+    std::map<unsigned, int> counts;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) ++counts[Rgb(pixels + (y * width + x) * 3)];
+    }
+    unsigned background = 0;
+    int most = 0;
+    for (auto [colour, count] : counts) {
+        if (count > most) most = count, background = colour;
+    }
+    auto channel = [](unsigned c, int shift) { return static_cast<int>((c >> shift) & 255u); };
+    int marked = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const unsigned c = Rgb(pixels + (y * width + x) * 3);
+            int difference = 0;
+            for (int shift : {0, 8, 16}) difference += std::abs(channel(c, shift) - channel(background, shift));
+            if (difference > 60) ++marked;
+        }
+    }
+    return marked;
 }
 
 }  // namespace
@@ -48,15 +87,23 @@ int main(int argc, char** argv) {
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
     if (!pixels) return Fail("no readable PNG at " + png.string());
-    int distinct = 0;
-    for (int i = 3; i < width * height * 3 && distinct == 0; i += 3) {
-        if (pixels[i] != pixels[0] || pixels[i + 1] != pixels[1] || pixels[i + 2] != pixels[2]) distinct = 1;
-    }
-    stbi_image_free(pixels);
     if (width != 1280 || height != 720) {
+        stbi_image_free(pixels);
         return Fail("the screenshot is " + std::to_string(width) + "x" + std::to_string(height) + ", not 1280x720");
     }
-    if (!distinct) return Fail("the screenshot is a single colour");
-    std::puts("window check: screenshot of 1280x720 with a drawn scene");
+    std::set<unsigned> colours;
+    for (int i = 0; i < width * height; ++i) colours.insert(Rgb(pixels + i * 3));
+    const int coinText = MarkedPixels(pixels, width, kCoinLeft, kCoinRight, kCoinTop, kCoinBottom);
+    stbi_image_free(pixels);
+    if (colours.size() < kMinColours) {
+        return Fail("the screenshot has " + std::to_string(colours.size()) + " colours, fewer than " +
+                    std::to_string(kMinColours) + ": no lit scene was drawn");
+    }
+    if (coinText < 20) {
+        return Fail("the HUD's coin count (pixels " + std::to_string(kCoinLeft) + ".." + std::to_string(kCoinRight) +
+                    " across, " + std::to_string(kCoinTop) + ".." + std::to_string(kCoinBottom) +
+                    " down) shows nothing: " + std::to_string(coinText) + " pixels differ from its background");
+    }
+    std::printf("window check: screenshot of 1280x720, %zu colours, %d pixels of coin count\n", colours.size(), coinText);
     return 0;
 }

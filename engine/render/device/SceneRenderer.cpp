@@ -5,14 +5,13 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/fx/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/PoseFromAnimator.h"
 #include "engine/render/device/GL.h"
 #include "engine/render/device/PrimitiveMeshes.h"
 #include "engine/scene/World.h"
-#ifdef SHOPFLOOR_HAS_PARTICLES
-#include "engine/fx/ParticleEffect.h"
-#endif
 
 namespace engine {
 
@@ -157,13 +156,17 @@ void SetColor(unsigned program, const char* name, Color c, float scale = 1) {
     glUniform3f(glGetUniformLocation(program, name), c.r * scale, c.g * scale, c.b * scale);
 }
 
+// Round shapes come in three levels of detail, by their size on the screen.
+constexpr int kSlices[] = {32, 16, 10};
+constexpr int kCapStacks[] = {8, 4, 3};
+constexpr float kLevelPixels[] = {90, 30};  // at least this many pixels across for levels 0 and 1
+
 // A point of the floor the camera looks at: shadows are sharpest around it.
 Vector3 FocusPoint(Vector3 eye, Vector3 forward) {
     if (forward.y < -0.05f) return eye + forward * (-eye.y / forward.y);
     return eye + forward * 20.0f;
 }
 
-#ifdef SHOPFLOOR_HAS_PARTICLES
 std::uint32_t Hash(std::uint32_t x) {
     x ^= x >> 16;
     x *= 0x7feb352dU;
@@ -173,7 +176,6 @@ std::uint32_t Hash(std::uint32_t x) {
     return x;
 }
 float Unit(std::uint32_t x) { return static_cast<float>(Hash(x) & 0xFFFFFF) / static_cast<float>(0xFFFFFF); }
-#endif
 
 }  // namespace
 
@@ -183,7 +185,9 @@ SceneRenderer::~SceneRenderer() {
         if (mesh.vbo) glDeleteBuffers(1, &mesh.vbo);
         if (mesh.ebo) glDeleteBuffers(1, &mesh.ebo);
     };
-    for (Mesh& mesh : _meshes) drop(mesh);
+    for (auto& level : _meshes) {
+        for (Mesh& mesh : level) drop(mesh);
+    }
     for (auto& [key, mesh] : _capsules) drop(mesh);
     if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
     if (_shadowDepth) glDeleteTextures(1, &_shadowDepth);
@@ -226,12 +230,21 @@ bool SceneRenderer::Init(std::string& error) {
     _depthProgram = Link(kDepthVertex, kDepthFragment, error);
     if (!_depthProgram) return false;
 
-    _meshes[static_cast<int>(PrimitiveType::Box)] = Upload(BoxMesh());
-    _meshes[static_cast<int>(PrimitiveType::Cylinder)] = Upload(CylinderMesh(32));
-    _meshes[static_cast<int>(PrimitiveType::Sphere)] = Upload(SphereMesh(32, 16));
-    _meshes[static_cast<int>(PrimitiveType::Capsule)] = Upload(CapsuleMesh(2, 32, 8));
-    _meshes[static_cast<int>(PrimitiveType::Plane)] = Upload(PlaneMesh());
+    for (int level = 0; level < kDetailLevels; ++level) {
+        const int slices = kSlices[level];
+        auto& meshes = _meshes[level];
+        // Boxes and planes have no detail to lose: one mesh serves every level.
+        if (level == 0) {
+            meshes[static_cast<int>(PrimitiveType::Box)] = Upload(BoxMesh());
+            meshes[static_cast<int>(PrimitiveType::Plane)] = Upload(PlaneMesh());
+        }
+        meshes[static_cast<int>(PrimitiveType::Cylinder)] = Upload(CylinderMesh(slices));
+        meshes[static_cast<int>(PrimitiveType::Sphere)] = Upload(SphereMesh(slices, slices / 2));
+        meshes[static_cast<int>(PrimitiveType::Capsule)] = Upload(CapsuleMesh(2, slices, kCapStacks[level]));
+    }
 
+    // A software rasteriser clears and fills every texel of the shadow map each frame.
+    if (_software) _shadowSize = 1024;
     glGenTextures(1, &_shadowDepth);
     glBindTexture(GL_TEXTURE_2D, _shadowDepth);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
@@ -254,14 +267,27 @@ bool SceneRenderer::Init(std::string& error) {
     return true;
 }
 
-const SceneRenderer::Mesh& SceneRenderer::CapsuleFor(float heightOverWidth) {
-    const int key = std::clamp(static_cast<int>(std::lround(heightOverWidth * 20)), 20, 400);
+const SceneRenderer::Mesh& SceneRenderer::CapsuleFor(float heightOverWidth, int level) {
+    const int ratio = std::clamp(static_cast<int>(std::lround(heightOverWidth * 20)), 20, 400);
+    const int key = ratio * kDetailLevels + level;
     auto it = _capsules.find(key);
-    if (it == _capsules.end()) it = _capsules.emplace(key, Upload(CapsuleMesh(static_cast<float>(key) / 20.0f, 32, 8))).first;
+    if (it == _capsules.end()) {
+        it = _capsules.emplace(key, Upload(CapsuleMesh(static_cast<float>(ratio) / 20.0f, kSlices[level], kCapStacks[level]))).first;
+    }
     return it->second;
 }
 
-void SceneRenderer::AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit) {
+int SceneRenderer::DetailLevel(Vector3 position, float extent) const {
+    if (_pixelsPerMetre <= 0) return 0;
+    const float distance = std::max((position - _eye).Magnitude(), 0.1f);
+    const float pixels = extent * _pixelsPerMetre / distance;
+    for (int level = 0; level < kDetailLevels - 1; ++level) {
+        if (pixels >= kLevelPixels[level]) return level;
+    }
+    return kDetailLevels - 1;
+}
+
+void SceneRenderer::AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit, bool round) {
     // Normals go through the inverse transpose of the model's 3x3 part: the
     // cofactor matrix, whose scale does not matter as the shader normalises.
     auto m = [&model](int r, int c) { return model.At(r, c); };
@@ -272,13 +298,39 @@ void SceneRenderer::AddDraw(const Mesh* mesh, const Matrix4x4& model, Color colo
             normal[static_cast<size_t>(c * 3 + r)] = m(r1, c1) * m(r2, c2) - m(r1, c2) * m(r2, c1);
         }
     }
-    const bool round = mesh != &_meshes[static_cast<int>(PrimitiveType::Box)] &&
-                       mesh != &_meshes[static_cast<int>(PrimitiveType::Plane)];
     _draws.push_back({mesh, model, normal, color, castShadows, unlit, round});
 }
 
-void SceneRenderer::Collect(const SceneObject& object) {
+// A posed object and everything under it are drawn through PoseInWorld: the
+// pose acts in the object's local space.
+void SceneRenderer::CollectPoses(const World& world) {
+    _poseSources.clear();
+    _poses.clear();
+    for (size_t s = 0; s < world.SceneCount(); ++s) {
+        const Scene* scene = world.SceneAt(s);
+        for (size_t r = 0; r < scene->RootCount(); ++r) scene->Root(r)->GetComponentsInChildren(_poseSources);
+    }
+    for (const PoseFromAnimator* source : _poseSources) {
+        if (!source->Enabled()) continue;
+        source->ForEachPose([this](const SceneObject& object, const LocalPose& pose) {
+            if (pose.IsIdentity()) return;
+            if (const auto matrix = PoseInWorld(object, pose)) _poses.emplace_back(&object, *matrix);
+        });
+    }
+    std::sort(_poses.begin(), _poses.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void SceneRenderer::Collect(const SceneObject& object, const Matrix4x4* posed) {
     if (!object.ActiveInHierarchy()) return;
+    Matrix4x4 combined;
+    if (!_poses.empty()) {
+        auto it = std::lower_bound(_poses.begin(), _poses.end(), &object,
+                                   [](const auto& entry, const SceneObject* o) { return entry.first < o; });
+        for (; it != _poses.end() && it->first == &object; ++it) {
+            combined = (posed ? *posed : Matrix4x4::Identity()) * it->second;
+            posed = &combined;
+        }
+    }
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         const Component* component = object.ComponentAt(i);
         if (!component->Enabled() || component->IsDestroying()) continue;
@@ -287,31 +339,41 @@ void SceneRenderer::Collect(const SceneObject& object) {
         }
         const auto* renderer = dynamic_cast<const MeshRenderer*>(component);
         if (!renderer) continue;
-        const Matrix4x4 world = Matrix4x4::TRS(object.Position(), object.Rotation(), object.LossyScale()) *
-                                Matrix4x4::Translate(renderer->offset);
-        const Mesh* mesh = &_meshes[static_cast<int>(renderer->primitive)];
+        Matrix4x4 world = Matrix4x4::TRS(object.Position(), object.Rotation(), object.LossyScale()) *
+                          Matrix4x4::Translate(renderer->offset);
+        if (posed) world = *posed * world;
+        const PrimitiveType primitive = renderer->primitive;
+        const bool round = primitive != PrimitiveType::Box && primitive != PrimitiveType::Plane;
         Vector3 size = renderer->size;
-        if (renderer->primitive == PrimitiveType::Capsule) {
+        int level = 0;
+        if (round) {
+            // Small or far shapes get fewer vertices: a software rasteriser pays for every one of them twice
+            // (shadow and picture), and they are never seen.
+            const Vector3 scale = object.LossyScale();
+            const float extent = std::max({std::abs(size.x * scale.x), std::abs(size.y * scale.y), std::abs(size.z * scale.z)});
+            level = DetailLevel(object.Position(), extent);
+        }
+        const Mesh* mesh = &_meshes[round ? level : 0][static_cast<int>(primitive)];
+        if (primitive == PrimitiveType::Capsule) {
             // The caps stay round: the mesh has the shape's proportions, scaled evenly.
             const float width = std::max(size.x, 1e-3f);
-            mesh = &CapsuleFor(size.y / width);
+            mesh = &CapsuleFor(size.y / width, level);
             size = {size.x, size.x, size.z};
         }
-        AddDraw(mesh, world * Matrix4x4::Scale(size), renderer->color, renderer->castShadows, false);
+        AddDraw(mesh, world * Matrix4x4::Scale(size), renderer->color, renderer->castShadows, false, round);
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i));
+    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), posed);
 }
 
-void SceneRenderer::CollectParticles([[maybe_unused]] const World& world) {
-#ifdef SHOPFLOOR_HAS_PARTICLES
-    std::vector<ParticleEffect*> effects;
+void SceneRenderer::CollectParticles(const World& world) {
+    _effects.clear();
     for (size_t s = 0; s < world.SceneCount(); ++s) {
         const Scene* scene = world.SceneAt(s);
-        for (size_t r = 0; r < scene->RootCount(); ++r) scene->Root(r)->GetComponentsInChildren(effects);
+        for (size_t r = 0; r < scene->RootCount(); ++r) scene->Root(r)->GetComponentsInChildren(_effects);
     }
-    const Mesh* cube = &_meshes[static_cast<int>(PrimitiveType::Box)];
-    for (const ParticleEffect* effect : effects) {
-        if (!effect->Enabled() || !effect->IsPlaying()) continue;
+    const Mesh* cube = &_meshes[0][static_cast<int>(PrimitiveType::Box)];
+    for (const ParticleEffect* effect : _effects) {
+        if (!effect->Enabled() || !effect->IsPlaying() || !effect->GetSceneObject().ActiveInHierarchy()) continue;
         const float life = effect->duration > 0 ? effect->duration : 1.0f;
         const float t = effect->loop ? std::fmod(effect->Elapsed(), life) : std::min(effect->Elapsed(), life);
         const float age = t / life;
@@ -326,10 +388,9 @@ void SceneRenderer::CollectParticles([[maybe_unused]] const World& world) {
             const Vector3 p = origin + Vector3{std::cos(angle) * spread * t, lift * t - 4.9f * t * t, std::sin(angle) * spread * t};
             const float size = 0.16f * (1.0f - age) + 0.02f;
             AddDraw(cube, Matrix4x4::TRS(p, Quaternion::Euler(angle * 57.3f, angle * 30.0f, 0), {size, size, size}),
-                    effect->color, false, true);
+                    effect->color, false, true, false);
         }
     }
-#endif
 }
 
 void SceneRenderer::EnsureTargets(int width, int height) {
@@ -384,9 +445,15 @@ void SceneRenderer::DrawAll(unsigned program, bool shadowPass) {
 void SceneRenderer::Render(const World& world, const Camera* camera, int width, int height) {
     _draws.clear();
     _light = nullptr;
+    _pixelsPerMetre = 0;
+    if (camera) {
+        _eye = camera->ViewPosition();
+        _pixelsPerMetre = static_cast<float>(height) * 0.5f / std::tan(camera->fieldOfView * 3.14159265f / 360.0f);
+    }
+    CollectPoses(world);
     for (size_t s = 0; s < world.SceneCount(); ++s) {
         const Scene* scene = world.SceneAt(s);
-        for (size_t r = 0; r < scene->RootCount(); ++r) Collect(*scene->Root(r));
+        for (size_t r = 0; r < scene->RootCount(); ++r) Collect(*scene->Root(r), nullptr);
     }
     CollectParticles(world);
 

@@ -14,6 +14,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
+#include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -178,6 +179,21 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
                     RadialFill(list, ImVec2(topLeft.x + w / 2, topLeft.y + h / 2), std::min(w, h) / 2, fill, colour);
                     break;
             }
+        } else if (item.kind == UiDrawItem::Kind::Slider) {
+            // A rounded track, filled from the left up to the value, with a round handle on the fill's end.
+            const UiSlider& slider = *item.slider;
+            const float alpha = item.color.a / std::max(slider.fillColor.a, 1e-3f);
+            auto faded = [alpha](Color c) {
+                c.a *= alpha;
+                return ToImColor(c);
+            };
+            const float track = h * 0.4f;
+            const float midY = topLeft.y + h / 2;
+            const float x = topLeft.x + w * slider.NormalizedValue();
+            list->AddRectFilled(ImVec2(topLeft.x, midY - track / 2), ImVec2(bottomRight.x, midY + track / 2),
+                                faded(slider.backgroundColor), track / 2);
+            if (x > topLeft.x) list->AddRectFilled(ImVec2(topLeft.x, midY - track / 2), ImVec2(x, midY + track / 2), colour, track / 2);
+            list->AddCircleFilled(ImVec2(x, midY), h * 0.45f, faded(slider.handleColor), 24);
         } else {
             const UiText& text = *item.text;
             NoteMissingGlyphs(text.text);
