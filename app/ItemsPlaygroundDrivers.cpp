@@ -27,6 +27,7 @@ void PlaygroundShuttle::Update() {
         _restTimer = _rest;
     } else {
         self.SetPosition(self.Position() + toTarget * (step / distance));
+        self.SetRotation(engine::Quaternion::LookRotation({toTarget.x, 0, toTarget.z}));
     }
 }
 
