@@ -262,6 +262,9 @@ private:
 
     void ApplyOverrides(const Json& overrides, SceneObject& root, FileScope& scope, const std::string& rootPath) {
         if (!overrides.is_object()) scope.Fail(ObjectAt(rootPath), "\"overrides\" must be an object");
+        // Keys name objects by their names in the template; renames are applied
+        // after every other override so that the order of keys does not matter.
+        std::vector<std::pair<SceneObject*, std::string>> renames;
         for (const auto& [key, value] : overrides.items()) {
             const size_t hash = key.find('#');
             const std::string objectPart = key.substr(0, hash);
@@ -272,11 +275,19 @@ private:
             if (!value.is_object()) scope.Fail(ObjectAt(at), "override \"" + key + "\" must be an object");
             if (componentPart.empty()) {
                 for (const auto& [field, v] : value.items()) {
-                    if (field != "active" && field != "position" && field != "rotation" && field != "scale") {
+                    if (field != "active" && field != "position" && field != "rotation" && field != "scale" &&
+                        field != "name") {
                         scope.Fail(ObjectAt(at), "override \"" + key + "\": unknown key \"" + field + "\"");
                     }
                 }
                 ReadPlacement(value, *target, scope, ObjectAt(at));
+                if (value.contains("name")) {
+                    const Json& name = value["name"];
+                    if (!name.is_string() || name.get<std::string>().empty() || name.get<std::string>().find('/') != std::string::npos) {
+                        scope.Fail(ObjectAt(at), "override \"" + key + "\": \"name\" must be a name without \"/\"");
+                    }
+                    renames.emplace_back(target, name.get<std::string>());
+                }
                 continue;
             }
             const ComponentType* type = _db.Registry().Find(componentPart);
@@ -289,6 +300,7 @@ private:
             if (!component) scope.Fail(ObjectAt(at), "override \"" + key + "\": the object has no " + componentPart);
             ReadFields(value, *component, *type, scope, at, false);
         }
+        for (auto& [object, name] : renames) object->SetName(name);
     }
 
     AssetDatabase& _db;

@@ -103,7 +103,7 @@ TEST_F(SceneFileTest, TemplatesWithOverridesAndReferencesAreBuiltAndWired) {
     Write("scenes/Shop.json", R"({"objects": [
         {"template": "Stations/Wash", "name": "Wash1", "position": [5, 0, 0],
          "overrides": {"#Station": {"size": 5, "mood": "Sad", "next": "Wash2", "levels": [{"count": 2, "speed": 1.5}]},
-                       "Queue": {"active": false}}},
+                       "Queue": {"active": false}, "Queue/Point": {"name": "Wash1Point"}}},
         {"template": "Stations/Wash", "name": "Wash2"}
     ]})");
     engine::SceneManager scenes(world, assets);
@@ -119,13 +119,14 @@ TEST_F(SceneFileTest, TemplatesWithOverridesAndReferencesAreBuiltAndWired) {
     ASSERT_EQ(station1->levels.size(), 1u);
     EXPECT_FLOAT_EQ(station1->levels[0].speed, 1.5f);
     EXPECT_EQ(station1->next.Get(), station2);
-    EXPECT_EQ(station1->point.Get(), wash1->Find("Queue/Point")) << "template paths resolve inside the instance";
+    EXPECT_EQ(wash1->Find("Queue/Point"), nullptr) << "renamed by its override";
+    EXPECT_EQ(station1->point.Get(), wash1->Find("Queue/Wash1Point")) << "template paths resolve inside the instance";
     EXPECT_EQ(station2->point.Get(), wash2->Find("Queue/Point"));
     ASSERT_EQ(station1->waypoints.size(), 2u);
     EXPECT_EQ(station1->waypoints[0].Get(), wash1->Find("Queue"));
     EXPECT_FALSE(wash1->Find("Queue")->ActiveSelf());
-    EXPECT_NEAR(wash1->Find("Queue/Point")->Position().x, 5, 1e-5);
-    EXPECT_NEAR(wash1->Find("Queue/Point")->Position().z, 2, 1e-5);
+    EXPECT_NEAR(wash1->Find("Queue/Wash1Point")->Position().x, 5, 1e-5);
+    EXPECT_NEAR(wash1->Find("Queue/Wash1Point")->Position().z, 2, 1e-5);
     EXPECT_EQ(g_awakes, 2);
 }
 
@@ -158,6 +159,8 @@ TEST_F(SceneFileTest, BrokenFilesAreRefusedWithOneLineNamingWhereAndNothingRuns)
         {R"({"objects": [{"template": "Stations/Missing", "name": "M"}]})", {"object \"M\"", "no template \"Stations/Missing\""}},
         {R"({"objects": [{"template": "Stations/Wash", "overrides": {"Nope#Station": {"size": 2}}}]})",
          {"override \"Nope#Station\"", "no object \"Nope\""}},
+        {R"({"objects": [{"template": "Stations/Wash", "overrides": {"": {"name": "A/B"}}}]})",
+         {"override \"\"", "without \"/\""}},
         {R"({"objects": [{"template": "Stations/Loop"}]})", {"contains itself"}},
         {R"({"objects": [{"name": "A", "colour": 1}]})", {"object \"A\"", "unknown key \"colour\""}},
         {R"({"objects": [{"name": "A"}, {"name": "A"}]})", {"object \"A\"", "two root objects"}},
