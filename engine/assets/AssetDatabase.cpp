@@ -100,7 +100,9 @@ public:
         FileScope scope(file.string(), _db);
         auto root = BuildNode(json, scope, "", true);
         _stack.pop_back();
-        if (_stack.empty()) CheckRequired(*root, root->Name(), file.string());
+        // Inside a scene, the scene's overrides may still fill required fields;
+        // the scene checks every object once it is bound.
+        if (_stack.empty() && !_buildingScene) CheckRequired(*root, root->Name(), file.string());
         return root;
     }
 
@@ -117,6 +119,7 @@ public:
         }
         std::vector<std::unique_ptr<SceneObject>> roots;
         scope.sceneRoots = &roots;
+        _buildingScene = true;
         const Json& objects = json.contains("objects") ? json["objects"] : Json::array();
         if (!objects.is_array()) scope.Fail("", "\"objects\" must be a list");
         for (const Json& node : objects) {
@@ -306,6 +309,7 @@ private:
     AssetDatabase& _db;
     World& _world;
     std::vector<std::string> _stack;
+    bool _buildingScene = false;
 };
 
 AssetDatabase::AssetDatabase(std::filesystem::path root, const ComponentRegistry& registry)

@@ -133,6 +133,10 @@ TEST_F(SceneFileTest, TemplatesWithOverridesAndReferencesAreBuiltAndWired) {
 TEST_F(SceneFileTest, BrokenFilesAreRefusedWithOneLineNamingWhereAndNothingRuns) {
     Write("templates/Stations/Wash.json", R"({"name": "Wash", "components": [{"type": "Station"}]})");
     Write("templates/Stations/Loop.json", R"({"name": "Loop", "children": [{"template": "Stations/Loop"}]})");
+    Write("templates/Stations/Spot.json", R"({"name": "Spot", "components": [{"type": "Needy"}]})");
+    Write("scenes/Filled.json", R"({"objects": [{"name": "W", "components": [{"type": "Station"}]},
+        {"template": "Stations/Spot", "overrides": {"#Needy": {"station": "W"}}}]})");
+    EXPECT_EQ(ErrorOf("Filled"), "") << "a scene's override may fill a template's required field";
     struct Case {
         const char* scene;
         std::vector<std::string> expected;  // fragments of the message
@@ -161,6 +165,7 @@ TEST_F(SceneFileTest, BrokenFilesAreRefusedWithOneLineNamingWhereAndNothingRuns)
          {"override \"Nope#Station\"", "no object \"Nope\""}},
         {R"({"objects": [{"template": "Stations/Wash", "overrides": {"": {"name": "A/B"}}}]})",
          {"override \"\"", "without \"/\""}},
+        {R"({"objects": [{"template": "Stations/Spot"}]})", {"Broken.json", "component Needy", "field \"station\"", "required"}},
         {R"({"objects": [{"template": "Stations/Loop"}]})", {"contains itself"}},
         {R"({"objects": [{"name": "A", "colour": 1}]})", {"object \"A\"", "unknown key \"colour\""}},
         {R"({"objects": [{"name": "A"}, {"name": "A"}]})", {"object \"A\"", "two root objects"}},
