@@ -51,7 +51,9 @@ void LevelRoomChanger::OnLevelNumberChanged(int level) {
 }
 
 engine::Routine LevelRoomChanger::SwitchGeometry(int roomId, float delay) {
-    co_await engine::WaitForSeconds{delay};
+    // At start the stored room is shown at once: a frame without any room
+    // would leave the navigation without its floor and move everyone off it.
+    if (delay > 0) co_await engine::WaitForSeconds{delay};
     RavoTool::Vibrate(engine::HapticKind::Success);
     for (const auto& geometry : _roomsGeometrys) {
         if (geometry) geometry->SetActive(false);
