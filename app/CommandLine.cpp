@@ -19,6 +19,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_option("--assets", out.assets, "Folder with scenes/ and templates/ (default: the source tree's assets)");
     app.add_option("--scene", out.scene, "Main scene to load instead of MainGameScene");
     app.add_option("--replay", out.replay, "Script of timed inputs to play (format in README)");
+    app.add_flag("--autopilot", out.autopilot,
+                 "The player plays by itself through the joystick: fetches boxes, feeds stations, works the till, buys machines");
     app.add_flag("--dev", out.dev, "Developer mode: the developer hot keys N, M and L work");
     app.add_flag("--verbose", out.verbose, "Write every log line to stderr, not only warnings and errors");
     app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")

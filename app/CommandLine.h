@@ -15,6 +15,7 @@ struct CommandLine {
     std::string scene = "MainGameScene";
     std::string replay;
     bool dev = false;
+    bool autopilot = false;  // the player is steered by app/Autopilot
     bool verbose = false;
     // Window runs only.
     bool secondsGiven = false;  // without --seconds the window plays until it is closed

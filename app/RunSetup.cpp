@@ -19,6 +19,7 @@ std::filesystem::path DefaultAssets() {
 void PreparedRun::Step(float unscaledDeltaTime) {
     // Input waits until the game can take it (after the boot and the load).
     if (replay && session->Playable()) replay->FeedUntil(session->World().GetTime().unscaledTime, session->World());
+    if (autopilot && session->Playable()) autopilot->Drive(session->World());
     session->Step(unscaledDeltaTime);
 }
 
@@ -29,6 +30,7 @@ std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& 
         return std::nullopt;
     }
     PreparedRun run;
+    if (options.autopilot) run.autopilot.emplace();
     if (!options.replay.empty()) {
         try {
             run.replay = ReplayScript::Load(options.replay);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/ReplayScript.h"
@@ -14,8 +15,10 @@ namespace shopfloor {
 struct PreparedRun {
     std::unique_ptr<GameSession> session;
     std::optional<ReplayScript> replay;
+    std::optional<Autopilot> autopilot;
 
-    // Feeds the replay's due events once the game can take them, then steps.
+    // Feeds the replay's due events and the autopilot's stick once the game
+    // can take them, then steps.
     void Step(float unscaledDeltaTime);
 };
 

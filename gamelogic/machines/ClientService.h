@@ -25,6 +25,8 @@ public:
     float ProcessingDuration() const { return _processingDuration; }
     void SetProcessingDuration(float value) { _processingDuration = value; }
     engine::SceneObject* AssistantConnectionPoint() const { return _assistantConnectionPoint.Get(); }
+    // The client being served or walking up to be served, if any.
+    Client* CurrentClient() const { return _client.Get(); }
 
     // Takes the client when the station works and is not processing; refuses
     // it with a log line otherwise. Stations start serving from here.

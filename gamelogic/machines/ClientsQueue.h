@@ -19,6 +19,7 @@ public:
     bool IsCreated() const { return GetSceneObject().ActiveInHierarchy(); }
     int FreeSlotsCount() const { return static_cast<int>(_waitPoints.size()) - static_cast<int>(_clients.size()); }
     int ClientsCount() const { return static_cast<int>(_clients.size()); }
+    ClientService* Service() const { return _clientService.Get(); }
     Client* ClientAt(int index) const { return _clients[static_cast<size_t>(index)].Get(); }
     // The front client has reached its slot and finished turning.
     bool HasClient() const;

@@ -24,6 +24,8 @@ public:
     // Whether this visit may still ask for the add-money panel.
     bool CanShowPanel = false;
 
+    MachineActivator* Activator() const { return _machineActivator.Get(); }
+
     static void Describe(engine::Fields<SpendMoneyArea>& f) {
         f.Field("_machineActivator", &SpendMoneyArea::_machineActivator).Required();
         f.Field("_moneyCollection", &SpendMoneyArea::_moneyCollection).Required();

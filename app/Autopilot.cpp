@@ -1,0 +1,291 @@
+#include "app/Autopilot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "core/items/ItemsCollection.h"
+#include "core/items/ResourceCreator.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "gamelogic/characters/Player.h"
+#include "gamelogic/machines/CashClientService.h"
+#include "gamelogic/machines/ClientsQueue.h"
+#include "gamelogic/machines/CustomClientService.h"
+#include "gamelogic/machines/DetectCashWorkerArea.h"
+#include "gamelogic/machines/MachineActivator.h"
+#include "gamelogic/machines/SpendMoneyArea.h"
+#include "gamelogic/machines/StartMoney.h"
+#include "infrastructure/saveload/IGameVariables.h"
+#include "infrastructure/services/AllServices.h"
+
+namespace shopfloor {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// A till with more waiting than this, or a money pile this high, comes first.
+constexpr int kTillQueueUrgent = 3;
+constexpr int kTillMoneyUrgent = 6;
+
+float Flat(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+int WaitingAt(const engine::World& world, const ClientService& service) {
+    int waiting = service.CurrentClient() ? 1 : 0;
+    for (ClientsQueue* queue : world.FindObjectsOfType<ClientsQueue>()) {
+        if (queue->Service() == &service) waiting += queue->ClientsCount();
+    }
+    return waiting;
+}
+
+struct StationView {
+    CustomClientService* station;
+    ItemsCollection* stock;
+    SceneObject* feed;
+    int waiting;
+    bool NeedsBoxes() const { return stock->Count() < stock->Size(); }
+    bool Starving() const { return stock->IsEmpty() && waiting > 0; }
+};
+
+struct TillView {
+    CashClientService* till = nullptr;
+    SceneObject* workerArea = nullptr;
+    int waiting = 0;
+    int money = 0;
+};
+
+}  // namespace
+
+const char* Autopilot::ErrandName(Errand errand) {
+    switch (errand) {
+        case Errand::None: return "None";
+        case Errand::StartMoney: return "StartMoney";
+        case Errand::Buy: return "Buy";
+        case Errand::Deliver: return "Deliver";
+        case Errand::Fetch: return "Fetch";
+        case Errand::Till: return "Till";
+    }
+    return "?";
+}
+
+void Autopilot::Drive(engine::World& world) {
+    const std::vector<Player*> players = world.FindObjectsOfType<Player>();
+    Goal goal;
+    Vector2 stick;
+    if (!players.empty()) {
+        const Vector3 at = players.front()->GetSceneObject().Position();
+        goal = Decide(world, *players.front());
+        if (goal.errand != Errand::None) stick = StickTowards(world, at, goal);
+    }
+    if (goal.errand != _errand || goal.target != _target.Get()) {
+        char when[32];
+        std::snprintf(when, sizeof when, "%.1f s ", static_cast<double>(world.GetTime().time));
+        engine::Log::Info(std::string("autopilot: ") + when + ErrandName(goal.errand) +
+                          (goal.target ? " " + goal.target->Path() : std::string()));
+    }
+    _errand = goal.errand;
+    _target = goal.target;
+    world.GetInput().SetJoystick(stick);
+}
+
+Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
+    const SceneObject& me = player.GetSceneObject();
+    const Vector3 at = me.Position();
+    const ItemsCollection* carried = me.GetComponent<ItemsCollection>();
+    auto* variables = AllServices::Container().Single<IGameVariables>();
+    if (!carried || !variables) return {};
+    const int coins = variables->CoinsCount();
+    const engine::NavigationSystem& nav = world.Navigation();
+    const auto reachable = [&](Vector3 spot, float reach) {
+        engine::NavPath path;
+        if (!nav.CalculatePath(at, spot, path) || path.corners.empty()) return false;
+        // Paths run to the floor point nearest the spot: the spot is reachable
+        // when that point is next to it.
+        return Flat(path.corners.back(), spot) <= reach + 1.0f;
+    };
+
+    // 1. The start money, while it lies there.
+    for (StartMoney* money : world.FindObjectsOfType<StartMoney>()) {
+        const auto* pile = money->GetSceneObject().GetComponentInChildren<ItemsCollection>();
+        if (pile && !pile->IsEmpty()) return {Errand::StartMoney, pile->GetSceneObject().Position(), 0.3f, &money->GetSceneObject()};
+    }
+
+    // 2. A purchase spot: stay on the one being paid while coins last; else
+    //    the cheapest one the coins cover.
+    SpendMoneyArea* cheapest = nullptr;
+    int cheapestRemaining = std::numeric_limits<int>::max();
+    for (SpendMoneyArea* spot : world.FindObjectsOfType<SpendMoneyArea>()) {
+        const MachineActivator* activator = spot->Activator();
+        if (!activator || activator->IsTargetSumReached()) continue;
+        const int remaining = activator->Cost() - activator->CurrentSum();
+        SceneObject& object = spot->GetSceneObject();
+        if (_errand == Errand::Buy && _target.Get() == &object && coins > 0) return {Errand::Buy, object.Position(), 0.3f, &object};
+        if (remaining <= coins && remaining < cheapestRemaining && reachable(object.Position(), 0.3f)) {
+            cheapest = spot;
+            cheapestRemaining = remaining;
+        }
+    }
+    if (cheapest) return {Errand::Buy, cheapest->GetSceneObject().Position(), 0.3f, &cheapest->GetSceneObject()};
+
+    // What the stations and the till need.
+    std::vector<StationView> stations;
+    for (CustomClientService* station : world.FindObjectsOfType<CustomClientService>()) {
+        ItemsCollection* stock = station->InStack();
+        SceneObject* feed = station->AssistantConnectionPoint();
+        if (!stock || !feed) continue;
+        stations.push_back({station, stock, feed, WaitingAt(world, *station)});
+    }
+    TillView till;
+    for (CashClientService* desk : world.FindObjectsOfType<CashClientService>()) {
+        auto* area = desk->GetSceneObject().GetComponentInChildren<DetectCashWorkerArea>();
+        if (!area) continue;
+        till.till = desk;
+        till.workerArea = &area->GetSceneObject();
+        till.waiting = WaitingAt(world, *desk);
+        till.money = desk->OutStack() ? desk->OutStack()->Count() : 0;
+        break;
+    }
+    bool anyStarving = false;
+    bool anyNeeds = false;
+    for (const StationView& s : stations) {
+        anyStarving = anyStarving || s.Starving();
+        anyNeeds = anyNeeds || s.NeedsBoxes();
+    }
+    const bool tillUrgent = till.till && (till.waiting >= kTillQueueUrgent || till.money >= kTillMoneyUrgent);
+    const bool tillBusy = till.till && (till.waiting > 0 || till.money > 0);
+    const Goal atTill = till.till ? Goal{Errand::Till, till.workerArea->Position(), 0.15f, till.workerArea} : Goal{};
+
+    // The station to take boxes to: a starving one first, then the one
+    // with the most clients waiting, then the emptiest, then the nearest.
+    const auto pickStation = [&]() -> const StationView* {
+        const StationView* best = nullptr;
+        for (const StationView& s : stations) {
+            if (!s.NeedsBoxes()) continue;
+            if (!best) {
+                best = &s;
+                continue;
+            }
+            if (s.Starving() != best->Starving()) {
+                if (s.Starving()) best = &s;
+                continue;
+            }
+            if (s.waiting != best->waiting) {
+                if (s.waiting > best->waiting) best = &s;
+                continue;
+            }
+            if (s.stock->Count() != best->stock->Count()) {
+                if (s.stock->Count() < best->stock->Count()) best = &s;
+                continue;
+            }
+            if (Flat(s.feed->Position(), at) < Flat(best->feed->Position(), at)) best = &s;
+        }
+        return best;
+    };
+    const auto pickPile = [&]() -> SceneObject* {
+        SceneObject* best = nullptr;
+        float bestLength = std::numeric_limits<float>::infinity();
+        for (ResourceCreator* creator : world.FindObjectsOfType<ResourceCreator>()) {
+            SceneObject& pile = creator->GetSceneObject();
+            const ItemsCollection* boxes = pile.GetComponent<ItemsCollection>();
+            if (!boxes || boxes->IsEmpty()) continue;
+            engine::NavPath path;
+            if (!nav.CalculatePath(at, pile.Position(), path) || path.corners.empty()) continue;
+            if (Flat(path.corners.back(), pile.Position()) > 1.5f) continue;
+            if (path.Length() < bestLength) {
+                best = &pile;
+                bestLength = path.Length();
+            }
+        }
+        return best;
+    };
+    const auto deliver = [&](const StationView& s) { return Goal{Errand::Deliver, s.feed->Position(), 0.3f, s.feed}; };
+    const auto fetch = [&](SceneObject& pile) { return Goal{Errand::Fetch, pile.Position(), 1.2f, &pile}; };
+
+    // 3. Keep going with the errand in hand while it still makes sense.
+    switch (_errand) {
+        case Errand::Deliver:
+            if (!carried->IsEmpty() && !(tillUrgent && !anyStarving)) {
+                for (const StationView& s : stations) {
+                    if (s.feed == _target.Get() && s.NeedsBoxes()) return deliver(s);
+                }
+            }
+            break;
+        case Errand::Fetch:
+            if (!carried->IsFool() && !(tillUrgent && !anyStarving) && _target) {
+                const ItemsCollection* boxes = _target->GetComponent<ItemsCollection>();
+                if (boxes && !boxes->IsEmpty()) return fetch(*_target.Get());
+            }
+            break;
+        case Errand::Till:
+            if (tillBusy && !(anyStarving && till.waiting <= 1)) return atTill;
+            break;
+        default: break;
+    }
+
+    // 4. Otherwise choose afresh.
+    if (tillUrgent && !anyStarving) return atTill;
+    if (!carried->IsEmpty()) {
+        if (const StationView* s = pickStation()) return deliver(*s);
+    }
+    if (!carried->IsFool() && anyNeeds) {
+        if (SceneObject* pile = pickPile()) return fetch(*pile);
+    }
+    if (tillBusy) return atTill;
+    // Nothing pressing: carry a full stack ahead, then wait at the till.
+    if (!carried->IsFool() && !stations.empty()) {
+        if (SceneObject* pile = pickPile()) return fetch(*pile);
+    }
+    return atTill;
+}
+
+Vector2 Autopilot::StickTowards(engine::World& world, Vector3 from, const Goal& goal) {
+    if (Flat(from, goal.spot) <= goal.reach) return {};
+    Vector3 towards = goal.spot;
+    engine::NavPath path;
+    if (world.Navigation().CalculatePath(from, goal.spot, path) && !path.corners.empty()) {
+        // Standing at the end of the path (a spot inside an obstacle is
+        // reached as near as the floor goes): arrived.
+        if (Flat(from, path.corners.back()) <= 0.15f) return {};
+        towards = path.corners.back();
+        for (const Vector3& corner : path.corners) {
+            if (Flat(from, corner) > 0.15f) {
+                towards = corner;
+                break;
+            }
+        }
+    }
+    const float dx = towards.x - from.x;
+    const float dz = towards.z - from.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (length <= 1e-4f) return {};
+
+    // The player walks where the stick points as seen by the camera: solve
+    // stick.x * right + stick.y * up = direction on the floor.
+    float a = dx / length;
+    float b = dz / length;
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        const Vector3 right = camera->ViewRotation() * Vector3{1, 0, 0};
+        const Vector3 up = camera->ViewRotation() * Vector3{0, 1, 0};
+        const float det = right.x * up.z - up.x * right.z;
+        if (std::fabs(det) > 1e-4f) {
+            a = (dx * up.z - up.x * dz) / det;
+            b = (right.x * dz - dx * right.z) / det;
+        }
+    }
+    const float norm = std::sqrt(a * a + b * b);
+    if (norm <= 1e-6f) return {};
+    return {a / norm, b / norm};
+}
+
+}  // namespace shopfloor
