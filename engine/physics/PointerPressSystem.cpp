@@ -1,5 +1,7 @@
 #include "engine/physics/PointerPressSystem.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
@@ -34,8 +36,7 @@ void PointerPressSystem::Press() {
 
 void PointerPressSystem::Release() {
     _holding = false;
-    const Ref<SceneObject> pressed = std::move(_pressed);
-    _pressed = nullptr;
+    const Ref<SceneObject> pressed = std::exchange(_pressed, nullptr);
     if (pressed) Tell(pressed.Get(), false);
 }
 
