@@ -89,4 +89,37 @@ void BM_TriggerStep(benchmark::State& state) {
 // 100 x 100 on the same floor, and on a floor as crowded as the 1,000 x 1,000 one.
 BENCHMARK(BM_TriggerStep)->Args({100, 60})->Args({1000, 60})->Args({100, 19})->Unit(benchmark::kMicrosecond);
 
+// One press on the shop floor: a ray from a camera high above the corner
+// through 1,000 colliders (turned boxes and spheres on 60 m x 60 m) to a
+// random spot on the floor.
+void BM_RaycastThrough1000Colliders(benchmark::State& state) {
+    engine::World world;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> along(0, 60);
+    std::uniform_real_distribution<float> turn(0, 360);
+    for (int i = 0; i < 1000; ++i) {
+        engine::SceneObject* object = world.CreateObject("Collider " + std::to_string(i));
+        object->SetPosition({along(random), 0.5f, along(random)});
+        if (i % 2 == 0) {
+            object->AddComponent<engine::BoxCollider>()->size = {1.5f, 1, 1.5f};
+            object->SetRotation(engine::Quaternion::Euler(0, turn(random), 0));
+        } else {
+            object->AddComponent<engine::SphereCollider>()->radius = 0.5f;
+        }
+    }
+    world.Step(kFrame);
+    const Vector3 eye{-10, 25, -10};
+    std::vector<Vector3> directions;
+    for (int i = 0; i < 256; ++i) directions.push_back(Vector3{along(random), 0, along(random)} - eye);
+    size_t next = 0;
+    size_t hits = 0;
+    engine::RaycastHit hit;
+    for (auto _ : state) {
+        hits += world.Physics().Raycast(eye, directions[next++ % directions.size()], 300, hit) ? 1 : 0;
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit_share"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RaycastThrough1000Colliders)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -97,6 +97,7 @@ void Input::BeginFrame() {
             case EventKind::ButtonUp: FindButton(e.name).state.Release(); break;
             case EventKind::PointerDown:
                 _pointerPosition = e.at;
+                if (!_pointer.held) _pointerOverUi = e.overUi;
                 _pointer.Press();
                 break;
             case EventKind::PointerUp:

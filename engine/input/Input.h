@@ -46,6 +46,9 @@ public:
     bool PointerDown() const { return _pointer.down; }
     bool PointerUp() const { return _pointer.up; }
     Vector2 PointerPosition() const { return _pointerPosition; }
+    // The latest press went down on the UI (a button or a slider): what lies
+    // behind the UI is not pressed.
+    bool PointerOverUi() const { return _pointerOverUi; }
 
     // --- sources ---
     void PressKey(Key key) { _queue.push_back({EventKind::KeyDown, key, {}, {}}); }
@@ -53,7 +56,9 @@ public:
     void SetJoystick(Vector2 axis) { _queue.push_back({EventKind::Joystick, Key::None, axis, {}}); }
     void PressButton(std::string name) { _queue.push_back({EventKind::ButtonDown, Key::None, {}, std::move(name)}); }
     void ReleaseButton(std::string name) { _queue.push_back({EventKind::ButtonUp, Key::None, {}, std::move(name)}); }
-    void PointerPress(Vector2 at) { _queue.push_back({EventKind::PointerDown, Key::None, at, {}}); }
+    void PointerPress(Vector2 at, bool overUi = false) {
+        _queue.push_back({EventKind::PointerDown, Key::None, at, {}, overUi});
+    }
     void PointerRelease(Vector2 at) { _queue.push_back({EventKind::PointerUp, Key::None, at, {}}); }
     void PointerMove(Vector2 at) { _queue.push_back({EventKind::PointerMove, Key::None, at, {}}); }
 
@@ -77,6 +82,7 @@ private:
         Key key;
         Vector2 at;
         std::string name;
+        bool overUi = false;
     };
     struct Button {
         std::string name;
@@ -90,6 +96,7 @@ private:
     std::vector<Button> _buttons;
     State _pointer;
     Vector2 _pointerPosition;
+    bool _pointerOverUi = false;
     Vector2 _joystick;
     std::vector<Event> _queue;
     std::vector<Event> _applying;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -91,6 +93,43 @@ bool WorldShape::Overlaps(const WorldShape& a, const WorldShape& b) {
     if (a.kind == Kind::Sphere && b.kind == Kind::Sphere) return SphereSphere(a, b);
     if (a.kind == Kind::Box && b.kind == Kind::Box) return BoxBox(a, b);
     return a.kind == Kind::Box ? BoxSphere(a, b) : BoxSphere(b, a);
+}
+
+bool WorldShape::Raycast(Vector3 origin, Vector3 direction, float& distance) const {
+    const Vector3 d = origin - center;
+    if (kind == Kind::Sphere) {
+        const float along = Vector3::Dot(d, direction);
+        const float outside = d.SqrMagnitude() - radius * radius;
+        if (outside <= 0 || along > 0) return false;  // inside, or pointing away
+        const float discriminant = along * along - outside;
+        if (discriminant < 0) return false;
+        distance = -along - std::sqrt(discriminant);
+        return true;
+    }
+    // Slabs of the box along its own axes: the ray is inside all three
+    // between the latest entry and the earliest exit.
+    float enter = 0;
+    float exit = std::numeric_limits<float>::infinity();
+    bool inside = true;
+    for (int i = 0; i < 3; ++i) {
+        const float start = Vector3::Dot(d, axes[i]);
+        const float step = Vector3::Dot(direction, axes[i]);
+        const float half = Axis(halfSize, i);
+        if (std::abs(start) > half) inside = false;
+        if (step == 0) {
+            if (std::abs(start) > half) return false;  // runs beside the slab
+            continue;
+        }
+        float near = (-half - start) / step;
+        float far = (half - start) / step;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        exit = std::min(exit, far);
+        if (enter > exit) return false;
+    }
+    if (inside) return false;
+    distance = enter;
+    return true;
 }
 
 bool Collider::Overlaps(const Collider& a, const Collider& b) {

@@ -38,6 +38,10 @@ struct WorldShape {
     bool operator==(const WorldShape&) const = default;
     // Exact test; shapes that only touch overlap.
     static bool Overlaps(const WorldShape& a, const WorldShape& b);
+    // Where a ray from `origin` along the unit `direction` enters the shape:
+    // the distance along it, or false when it misses. A ray that starts inside
+    // the shape does not hit it.
+    bool Raycast(Vector3 origin, Vector3 direction, float& distance) const;
 };
 
 class Collider : public Component {

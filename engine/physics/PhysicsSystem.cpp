@@ -123,6 +123,29 @@ void PhysicsSystem::SetCellSize(float metres) {
     _cellSize = metres;
 }
 
+// --- ray casts ---------------------------------------------------------------
+
+bool PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
+                            bool includeTriggers) const {
+    const Vector3 unit = direction.Normalized();
+    if (unit == Vector3::Zero() || !(maxDistance >= 0)) return false;
+    const Entry* best = nullptr;
+    float bestDistance = maxDistance;
+    for (const Entry& entry : _entries) {
+        if (!entry.collider || (!includeTriggers && entry.collider->isTrigger)) continue;
+        float distance = 0;
+        if (!entry.collider->GetWorldShape().Raycast(origin, unit, distance) || !std::isfinite(distance)) continue;
+        if (distance > bestDistance || (best && distance == bestDistance && entry.serial > best->serial)) continue;
+        best = &entry;
+        bestDistance = distance;
+    }
+    if (!best) return false;
+    hit.collider = best->collider;
+    hit.distance = bestDistance;
+    hit.point = origin + unit * bestDistance;
+    return true;
+}
+
 // --- grid --------------------------------------------------------------------
 
 void PhysicsSystem::Refresh(Entry& entry) {

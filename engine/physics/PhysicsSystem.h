@@ -21,6 +21,9 @@
 // in the grid; a pair of colliders that both stood still keeps its state
 // without a test. Colliders much larger than a cell are kept apart and seen by
 // every query.
+//
+// Ray casts look at every registered collider, placed where it is at the
+// call: a handful of casts a frame (the pointer's presses) need no grid.
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +31,13 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+
+// What a ray met first.
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vector3 point;
+    float distance = 0;  // from the ray's origin, in metres
+};
 
 class PhysicsSystem final : public WorldSystem {
 public:
@@ -44,6 +54,12 @@ public:
     // Side of a grid cell in metres; suits colliders of about that size.
     float CellSize() const { return _cellSize; }
     void SetCellSize(float metres);  // positive; applies from the next step
+
+    // The nearest registered collider that the ray from `origin` along
+    // `direction` enters within `maxDistance`; false when there is none
+    // (`hit` is then left alone). A collider the ray starts inside is not hit.
+    // On equal distances the older collider wins.
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers = true) const;
 
     size_t ColliderCount() const { return _colliderCount; }
     // Pairs reported as overlapping and not yet as leaving.

@@ -87,11 +87,16 @@ void Camera::UpdateView(float deltaTime) {
     BasePose(_lastPosition, _lastRotation);
 }
 
+void Camera::ViewPose(Vector3& position, Quaternion& rotation) const {
+    BasePose(position, rotation);
+    position += rotation * CameraImpulse::TotalOffset(GetWorld());
+}
+
 Vector3 Camera::ViewPosition() const {
     Vector3 position;
     Quaternion rotation;
-    BasePose(position, rotation);
-    return position + rotation * CameraImpulse::TotalOffset(GetWorld());
+    ViewPose(position, rotation);
+    return position;
 }
 
 Quaternion Camera::ViewRotation() const {
@@ -104,14 +109,26 @@ Quaternion Camera::ViewRotation() const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Vector3 eye;
     Quaternion rotation;
-    BasePose(eye, rotation);
-    eye += rotation * CameraImpulse::TotalOffset(GetWorld());
+    ViewPose(eye, rotation);
     const Vector3 local = Matrix4x4::View(eye, rotation).MultiplyPoint(world);
     const Vector4 clip = ProjectionMatrix() * Vector4{local.x, local.y, local.z, 1};
     const float w = std::abs(clip.w) > 1e-6f ? clip.w : (clip.w < 0 ? -1e-6f : 1e-6f);
     const float width = static_cast<float>(ScreenWidth());
     const float height = static_cast<float>(ScreenHeight());
     return {(clip.x / w + 1.0f) * 0.5f * width, (clip.y / w + 1.0f) * 0.5f * height, local.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    Vector3 eye;
+    Quaternion rotation;
+    ViewPose(eye, rotation);
+    const float width = static_cast<float>(ScreenWidth());
+    const float height = static_cast<float>(ScreenHeight());
+    const Vector2 ndc{screen.x / width * 2.0f - 1.0f, screen.y / height * 2.0f - 1.0f};
+    // The projection scales view x and y and divides by the depth: undone at depth 1.
+    const Matrix4x4 projection = ProjectionMatrix();
+    const Vector3 local{ndc.x / projection.At(0, 0), ndc.y / projection.At(1, 1), 1.0f};
+    return {eye + rotation * (local * nearClipPlane), (rotation * local).Normalized()};
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -32,6 +33,9 @@ public:
     // Screen pixels from the bottom left corner; z is the distance in front
     // of the camera in metres (negative behind it).
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The inverse: the ray from the near plane through a screen pixel, away
+    // from the camera. Every point on it projects back onto `screen`.
+    Ray ScreenPointToRay(Vector2 screen) const;
 
     // The pose the picture is taken from (virtual camera, blend and shake included).
     Vector3 ViewPosition() const;
@@ -59,6 +63,8 @@ protected:
 private:
     // The pose without shake: the target pose, blended from where the view was.
     void BasePose(Vector3& position, Quaternion& rotation) const;
+    // The pose the picture is taken from: the base pose, shaken.
+    void ViewPose(Vector3& position, Quaternion& rotation) const;
 
     Ref<VirtualCamera> _live;
     bool _hasLive = false;

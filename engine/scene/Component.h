@@ -56,12 +56,18 @@ protected:
     // of the other object of the pair.
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
     virtual void OnTriggerExit(Collider& other) { (void)other; }
+    // Pointer presses (see engine/physics/PointerPressSystem.h): the primary
+    // pointer went down on a collider of this object, and that press ended,
+    // wherever the pointer was let go.
+    virtual void OnPointerDown() {}
+    virtual void OnPointerUp() {}
 
 private:
     friend class World;
     friend class SceneObject;
     friend class RoutineScheduler;
     friend class PhysicsSystem;
+    friend class PointerPressSystem;
 
     SceneObject* _owner = nullptr;
     std::int32_t _liveIndex = -1;  // slot in the world's tick list once started

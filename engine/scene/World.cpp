@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/PointerPressSystem.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ World::World() : _routines(_time), _input(std::make_unique<Input>()) {
     g_current = this;
     _navigation = std::make_unique<NavigationSystem>(*this);
     AddSystem(_navigation.get());
+    _pointerPresses = std::make_unique<PointerPressSystem>(*this);
+    AddSystem(_pointerPresses.get());
 }
 
 World::~World() {
@@ -71,7 +74,9 @@ void World::Step(float unscaledDeltaTime) {
         for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep();
     }
 
-    RunStarts();  // objects created by fixed steps or triggers start before their first Update
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->BeforeUpdate();
+
+    RunStarts();  // objects created by fixed steps, triggers or presses start before their first Update
 
     {
         const size_t count = _live.size();

@@ -2,7 +2,8 @@
 // The world runs the frame loop over its scenes. One frame, in order:
 //   time advances; input applies this frame's events; systems' early update
 //   (navigation, then scene loading); Start of components new since the last frame; fixed steps
-//   (FixedUpdate, then the systems' physics step); Update; routines resume;
+//   (FixedUpdate, then the systems' physics step); systems' before update
+//   (pointer presses on colliders); Start of components new since then; Update; routines resume;
 //   LateUpdate; systems' end of frame; deferred destruction.
 // An exception escaping a hook or a routine step is logged as an error naming
 // the object and component, and the frame goes on.
@@ -23,6 +24,7 @@ class Input;
 class AssetDatabase;
 class SceneManager;
 class PhysicsSystem;
+class PointerPressSystem;
 class NavigationSystem;
 
 // An engine service that takes part in the frame (scene loading, triggers, ...).
@@ -31,6 +33,7 @@ public:
     virtual ~WorldSystem() = default;
     virtual void EarlyUpdate() {}
     virtual void PhysicsStep() {}
+    virtual void BeforeUpdate() {}
     virtual void EndOfFrame() {}
 };
 
@@ -58,6 +61,9 @@ public:
     // The navigation mesh and crowd of this world's floors and agents (the
     // first system of the frame: see engine/nav/NavigationSystem.h).
     NavigationSystem& Navigation() { return *_navigation; }
+    // Presses of the primary pointer on colliders, told to their objects
+    // before the Update hooks (see engine/physics/PointerPressSystem.h).
+    PointerPressSystem& PointerPresses() { return *_pointerPresses; }
 
     // --- frame ---
     void Step(float unscaledDeltaTime);
@@ -141,6 +147,7 @@ private:
     std::vector<WorldSystem*> _systems;
     std::unique_ptr<PhysicsSystem> _physics;
     std::unique_ptr<NavigationSystem> _navigation;
+    std::unique_ptr<PointerPressSystem> _pointerPresses;
     AssetDatabase* _assets = nullptr;
     SceneManager* _sceneManager = nullptr;
 

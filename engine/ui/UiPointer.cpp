@@ -10,8 +10,9 @@ namespace engine {
 void UiPointer::Down(Vector2 at, const UiLayout& layout, Input& input) {
     _down = true;
     _at = at;
-    input.PointerPress(at);
-    if (const UiHitTarget* hit = layout.HitAt(at)) {
+    const UiHitTarget* hit = layout.HitAt(at);
+    input.PointerPress(at, hit != nullptr);
+    if (hit) {
         // Buttons and sliders never start the joystick, even those that take no input now.
         if (!hit->interactable) return;
         if (hit->slider) {

@@ -3,7 +3,9 @@
 // and release reaches the input's pointer. A press on a UI button holds that
 // button, and releasing over the same button clicks it (UiButton::Click, as
 // replays and tests do). A press on a slider sets its value under the pointer
-// and drags it until the release, wherever the pointer goes. A press anywhere else starts the on-screen joystick
+// and drags it until the release, wherever the pointer goes. Such presses
+// reach the input as over the UI, so the colliders behind stay unpressed.
+// A press anywhere else starts the on-screen joystick
 // where the finger went down: dragging feeds the joystick axes, releasing
 // centres them.
 #include "engine/math/Vector.h"

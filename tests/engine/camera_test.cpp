@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -176,6 +177,73 @@ TEST_F(CameraTest, AnImpulseShakesTheViewAndDiesDown) {
     impulse->GenerateImpulse();
     impulse->GetSceneObject().SetActive(false);
     EXPECT_FALSE(impulse->IsShaking()) << "a deactivated source stops shaking";
+}
+
+TEST_F(CameraTest, ScreenPointToRayIsTheExactInverseOfTheProjection) {
+    // Views to take the picture from: the camera's own turned pose, a virtual
+    // camera halfway through its blend while shaking, a tall screen.
+    struct View {
+        const char* what;
+        std::function<void(engine::World&, Camera&)> setUp;
+    };
+    const View views[] = {
+        {"own pose", [](engine::World&, Camera& eye) {
+             eye.GetSceneObject().SetPosition({3, 12, -9});
+             eye.GetSceneObject().SetRotation(Quaternion::Euler(50, 20, 5));
+         }},
+        {"blending and shaking", [](engine::World& local, Camera& eye) {
+             eye.blendTime = 1.0f;
+             engine::SceneObject* close = local.CreateObject("Close");
+             close->SetPosition({-4, 6, 2});
+             close->SetRotation(Quaternion::Euler(35, -60, 0));
+             close->AddComponent<VirtualCamera>();
+             auto* impulse = local.CreateObject("Room")->AddComponent<CameraImpulse>();
+             impulse->amplitude = 0.5f;
+             impulse->duration = 2.0f;
+             local.Step(kFrame);
+             impulse->GenerateImpulse();
+             for (int i = 0; i < 20; ++i) local.Step(kFrame);
+             ASSERT_TRUE(eye.IsBlending());
+             ASSERT_GT(CameraImpulse::TotalOffset(local).Magnitude(), 0.01f);
+         }},
+        {"tall screen, narrow view", [](engine::World&, Camera& eye) {
+             Screen::SetSize(1080, 1920);
+             eye.fieldOfView = 30;
+             eye.nearClipPlane = 1;
+             eye.GetSceneObject().SetRotation(Quaternion::Euler(-10, 170, 0));
+         }},
+    };
+    for (const View& view : views) {
+        engine::World local;
+        Camera& eye = *local.CreateObject("Main Camera")->AddComponent<Camera>();
+        view.setUp(local, eye);
+        const float width = static_cast<float>(Screen::Width());
+        const float height = static_cast<float>(Screen::Height());
+        const engine::Vector2 pixels[] = {
+            {0, 0}, {width, height}, {width * 0.5f, height * 0.5f}, {17, height - 3}, {width * 0.8f, 40}};
+        for (const engine::Vector2 pixel : pixels) {
+            const engine::Ray ray = eye.ScreenPointToRay(pixel);
+            EXPECT_NEAR(ray.direction.Magnitude(), 1, 1e-5f) << view.what;
+            EXPECT_NEAR(eye.WorldToScreenPoint(ray.origin).z, eye.nearClipPlane, 1e-3f)
+                << view.what << ": starts on the near plane";
+            for (const float distance : {0.0f, 2.0f, 40.0f}) {
+                const Vector3 back = eye.WorldToScreenPoint(ray.GetPoint(distance));
+                EXPECT_NEAR(back.x, pixel.x, 0.02f) << view.what << " at " << distance;
+                EXPECT_NEAR(back.y, pixel.y, 0.02f) << view.what << " at " << distance;
+            }
+        }
+        // And a point in sight lies on the ray through the pixel it projects to.
+        const Vector3 ahead = eye.ViewRotation() * Vector3{0.3f, -0.2f, 1};
+        for (const float distance : {1.5f, 10.0f, 60.0f}) {
+            const Vector3 point = eye.ViewPosition() + ahead * distance;
+            const Vector3 screen = eye.WorldToScreenPoint(point);
+            const engine::Ray ray = eye.ScreenPointToRay({screen.x, screen.y});
+            const Vector3 toPoint = point - ray.origin;
+            const Vector3 offRay = toPoint - ray.direction * Vector3::Dot(toPoint, ray.direction);
+            EXPECT_LT(offRay.Magnitude(), 1e-3f * distance) << view.what << " at " << distance;
+        }
+        Screen::ResetSize();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PointerPressSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -262,6 +264,30 @@ TEST_F(UiPointerTest, AButtonIsClickedByPressAndReleaseOnItAndNeverStartsTheJoys
     EXPECT_FALSE(pointer.joystick.Held());
     pointer.Up({1200, 50}, layout, input());
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiPointerTest, APressOnTheUiLeavesTheCollidersBehindItUnpressed) {
+    world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    SceneObject* wall = world.CreateObject("Wall");  // fills the view behind the HUD
+    wall->SetPosition({0, 0, 10});
+    wall->AddComponent<engine::BoxCollider>()->size = {100, 100, 1};
+    Build();
+    auto pressedAfterPressAt = [&](Vector2 at) {
+        pointer.Down(at, layout, input());
+        world.Step(1.0f / 60.0f);
+        SceneObject* pressed = world.PointerPresses().PressedObject();
+        pointer.Up(at, layout, input());
+        world.Step(1.0f / 60.0f);
+        return pressed;
+    };
+    EXPECT_EQ(pressedAfterPressAt({1200, 50}), nullptr) << "on the button";
+    EXPECT_TRUE(input().PointerOverUi());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(pressedAfterPressAt({600, 300}), wall) << "beside it";
+    EXPECT_FALSE(input().PointerOverUi());
+    button->interactable = false;
+    Build();
+    EXPECT_EQ(pressedAfterPressAt({1200, 50}), nullptr) << "a button that takes no clicks still covers what is behind";
 }
 
 TEST(UiSlider, ValueStaysInItsRangeAndChangesAreAnnouncedOnce) {
