@@ -92,6 +92,18 @@ TEST(Headless, TheSummaryTellsWhatWasBuiltAndKeepsItForTheNextRun) {
     EXPECT_EQ(second.summary["coins"], first.summary["coins"]);
 }
 
+// The long sessions run in the playthrough check (release build); this short
+// one runs in every build, the sanitizer build too.
+TEST(Headless, TheAutopilotBuildsTheFirstWasherAndServesClients) {
+    testsupport::TempDir dir;
+    RunResult r = RunGame({"--headless", "--autopilot", "--seconds", "90", "--save", (dir / "save.db").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.summary["start_money_collected"], true);
+    EXPECT_EQ(r.summary["tutorial_complete"], true);
+    EXPECT_EQ(r.summary["machines_created"], nlohmann::json::array({"WashA"}));
+    EXPECT_GE(r.summary["clients_served"].get<int>(), 3);
+}
+
 TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
     testsupport::TempDir dir;
     std::filesystem::create_directories(dir / "assets/scenes");

@@ -65,6 +65,23 @@ TEST_F(RoomsTest, AtStartTheStoredLevelsRoomShowsWithoutAShake) {
     }
 }
 
+TEST_F(RoomsTest, TheStartingRoomIsThereFromTheFirstFrameSoNobodyLosesTheFloor) {
+    Load(R"([{"name": "Rooms", "components": [
+        {"type": "LevelRoomChanger", "_bakeDelay": 1, "_roomView": "Rooms", "_roomsGeometrys": ["Rooms/Room0", "Rooms/Room1", "Rooms/Room2"]},
+        {"type": "Animator", "parameters": {"integers": {"RoomId": 0}}}],
+      "children": [{"name": "Room0", "components": [{"type": "Room"}, {"type": "NavFloor", "size": [10, 0.2, 10]}]},
+                   {"name": "Room1", "components": [{"type": "Room"}, {"type": "NavFloor", "size": [20, 0.2, 10]}]},
+                   {"name": "Room2", "components": [{"type": "Room"}, {"type": "NavFloor", "size": [30, 0.2, 10]}]}]},
+      {"name": "Street", "position": [0, 0, -7.5], "components": [{"type": "NavFloor", "size": [10, 0.2, 5]}]},
+      {"name": "Walker", "position": [3, 0, 3], "components": [{"type": "NavMeshAgent"}]}])");
+    Frames(1);
+    EXPECT_EQ(ShownRoom(), 0);
+    Frames(3);
+    const engine::Vector3 at = Object("Walker").Position();
+    EXPECT_NEAR(at.x, 3, 0.05);
+    EXPECT_NEAR(at.z, 3, 0.05) << "the walker stays in the room instead of being moved onto the street";
+}
+
 TEST_F(RoomsTest, ANewRoomShakesAtOnceAndSwitchesItsGeometryAfterTheBakeDelay) {
     Load(RoomsScene);
     int shakes = 0;
