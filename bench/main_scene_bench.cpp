@@ -78,12 +78,30 @@ void WarmUp(PreparedRun& run, float seconds) {
     for (int i = 0; i < frames; ++i) run.Step(kFrame);
 }
 
+// Times what PreparedRun::Step does once the game is playable: the
+// autopilot's look and stick, then the frame. The two halves are also clocked
+// apart, since the autopilot is a test tool and not part of the game's frame.
 void TimeFrames(benchmark::State& state, PreparedRun& run) {
-    for (auto _ : state) {
-        run.Step(kFrame);
-        benchmark::DoNotOptimize(run.session->World().ObjectCount());
+    using Clock = std::chrono::steady_clock;
+    if (!run.session->Playable()) {
+        state.SkipWithError("the game is not playable after the warm-up");
+        return;
     }
     engine::World& world = run.session->World();
+    Clock::duration driving{};
+    Clock::duration stepping{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        run.autopilot->Drive(world);
+        const Clock::time_point driven = Clock::now();
+        run.session->Step(kFrame);
+        stepping += Clock::now() - driven;
+        driving += driven - start;
+        benchmark::DoNotOptimize(world.ObjectCount());
+    }
+    const auto microseconds = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+    state.counters["autopilot_us"] = benchmark::Counter(microseconds(driving), benchmark::Counter::kAvgIterations);
+    state.counters["game_us"] = benchmark::Counter(microseconds(stepping), benchmark::Counter::kAvgIterations);
     state.counters["clients"] = static_cast<double>(world.FindObjectsOfType<Client>().size());
     state.counters["objects"] = static_cast<double>(world.ObjectCount());
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
