@@ -1,0 +1,171 @@
+// One frame of the real shop with the autopilot playing it: the first room on
+// a fresh save, and the whole shop built out to level 3, once the spawners
+// are at full pace and the queues have filled.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/RunSetup.h"
+#include "engine/store/KeyValueStore.h"
+#include "gamelogic/characters/Client.h"
+#include "gamelogic/machines/Machine.h"
+#include "gamelogic/machines/StartMoney.h"
+#include "infrastructure/saveload/GameVariables.h"
+
+namespace shopfloor {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// A folder of its own under the system's temporary folder for one save file,
+// removed with everything in it.
+class TempSave {
+public:
+    TempSave() {
+        static std::atomic<int> counter{0};
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        _dir = std::filesystem::temp_directory_path() /
+               ("shopfloor-bench-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(_dir);
+    }
+    ~TempSave() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dir, ignored);
+    }
+    TempSave(const TempSave&) = delete;
+    TempSave& operator=(const TempSave&) = delete;
+    std::filesystem::path File() const { return _dir / "save.db"; }
+
+private:
+    std::filesystem::path _dir;
+};
+
+SessionSettings MainSceneSettings(const std::filesystem::path& save) {
+    SessionSettings settings;
+    settings.assets = SHOPFLOOR_DEFAULT_ASSETS;
+    settings.save = save;
+    return settings;
+}
+
+// The names of every machine of the main scene, those of rooms still closed
+// included, as the scene file (templates expanded) makes them.
+std::vector<std::string> MainSceneMachineNames() {
+    GameSession session(MainSceneSettings({}));
+    while (session.StateName() != "GameLoopState" && session.FatalError().empty()) session.Step(kFrame);
+    session.Step(kFrame);
+    std::vector<std::string> names;
+    for (const Machine* machine : session.World().FindObjectsOfType<Machine>(true)) {
+        names.push_back(machine->GetSceneObject().Name());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+PreparedRun StartAutopilotRun(const std::filesystem::path& save) {
+    PreparedRun run;
+    run.session = std::make_unique<GameSession>(MainSceneSettings(save));
+    run.autopilot.emplace();
+    return run;
+}
+
+void WarmUp(PreparedRun& run, float seconds) {
+    const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) run.Step(kFrame);
+}
+
+// Times what PreparedRun::Step does once the game is playable: the
+// autopilot's look and stick, then the frame. The two halves are also clocked
+// apart, since the autopilot is a test tool and not part of the game's frame.
+void TimeFrames(benchmark::State& state, PreparedRun& run) {
+    using Clock = std::chrono::steady_clock;
+    if (!run.session->Playable()) {
+        state.SkipWithError("the game is not playable after the warm-up");
+        return;
+    }
+    engine::World& world = run.session->World();
+    Clock::duration driving{};
+    Clock::duration stepping{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        run.autopilot->Drive(world);
+        const Clock::time_point driven = Clock::now();
+        run.session->Step(kFrame);
+        stepping += Clock::now() - driven;
+        driving += driven - start;
+        benchmark::DoNotOptimize(world.ObjectCount());
+    }
+    const auto microseconds = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+    state.counters["autopilot_us"] = benchmark::Counter(microseconds(driving), benchmark::Counter::kAvgIterations);
+    state.counters["game_us"] = benchmark::Counter(microseconds(stepping), benchmark::Counter::kAvgIterations);
+    state.counters["clients"] = static_cast<double>(world.FindObjectsOfType<Client>().size());
+    state.counters["objects"] = static_cast<double>(world.ObjectCount());
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["level"] = run.session->Summary()["level"].get<double>();
+}
+
+// Every machine open and built, level 3, start money taken (which also ends
+// the tutorial): the whole shop at work.
+void BM_MainSceneLevel3Frame(benchmark::State& state) {
+    const std::vector<std::string> machines = MainSceneMachineNames();
+    if (machines.empty()) {
+        state.SkipWithError("the main scene has no machines");
+        return;
+    }
+    TempSave save;
+    {
+        auto store = engine::KeyValueStore::Open(save.File());
+        for (const std::string& name : machines) {
+            const std::string prefix = std::string(Machine::SaveKeyPrefixStart) + name;
+            store->SetInt(prefix + "IsOpen", 1);
+            store->SetInt(prefix + "IsCreated", 1);
+        }
+        store->SetInt(GameVariables::LevelNumberSaveKey, 3);
+        store->SetInt(StartMoney::IsStartMoneyCollectedSaveKey, 1);
+    }
+
+    PreparedRun run = StartAutopilotRun(save.File());
+    // Two minutes: every spawner at full pace and the queues full.
+    WarmUp(run, 120.0f);
+    const nlohmann::ordered_json summary = run.session->Summary();
+    if (!run.session->FatalError().empty()) {
+        state.SkipWithError(run.session->FatalError().c_str());
+        return;
+    }
+    if (summary["level"] != 3) {
+        state.SkipWithError(("level " + summary["level"].dump() + " after the warm-up, not 3").c_str());
+        return;
+    }
+    const std::vector<std::string> created = summary["machines_created"].get<std::vector<std::string>>();
+    if (created != machines) {
+        state.SkipWithError(("built after the warm-up: " + summary["machines_created"].dump() + ", not all " +
+                             std::to_string(machines.size()) + " machines")
+                                .c_str());
+        return;
+    }
+    TimeFrames(state, run);
+    state.counters["machines"] = static_cast<double>(created.size());
+}
+BENCHMARK(BM_MainSceneLevel3Frame)->Unit(benchmark::kMicrosecond);
+
+// The first room on a fresh save: the autopilot picks up the start money and
+// builds the first machines during the minute of warm-up.
+void BM_MainSceneLevel1Frame(benchmark::State& state) {
+    TempSave save;
+    PreparedRun run = StartAutopilotRun(save.File());
+    WarmUp(run, 60.0f);
+    if (!run.session->FatalError().empty()) {
+        state.SkipWithError(run.session->FatalError().c_str());
+        return;
+    }
+    TimeFrames(state, run);
+    state.counters["machines"] = static_cast<double>(run.session->Summary()["machines_created"].size());
+}
+BENCHMARK(BM_MainSceneLevel1Frame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace shopfloor
