@@ -41,9 +41,9 @@ float Flat(Vector3 a, Vector3 b) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-int WaitingAt(const engine::World& world, const ClientService& service) {
+int WaitingAt(const std::vector<ClientsQueue*>& queues, const ClientService& service) {
     int waiting = service.CurrentClient() ? 1 : 0;
-    for (ClientsQueue* queue : world.FindObjectsOfType<ClientsQueue>()) {
+    for (const ClientsQueue* queue : queues) {
         if (queue->Service() == &service) waiting += queue->ClientsCount();
     }
     return waiting;
@@ -65,7 +65,56 @@ struct TillView {
     int money = 0;
 };
 
+// The live, active ones of a remembered list.
+template <class T>
+std::vector<T*> Live(const std::vector<engine::Ref<T>>& refs) {
+    std::vector<T*> live;
+    for (const auto& ref : refs) {
+        T* t = ref.Get();
+        if (t && t->Enabled() && t->GetSceneObject().ActiveInHierarchy()) live.push_back(t);
+    }
+    return live;
+}
+
+template <class T>
+std::vector<engine::Ref<T>> Remember(const engine::World& world) {
+    std::vector<engine::Ref<T>> refs;
+    for (T* t : world.FindObjectsOfType<T>()) refs.emplace_back(t);
+    return refs;
+}
+
+// How often the fixtures are looked up again, in frames.
+constexpr std::uint64_t kLookAroundFrames = 20;
+
 }  // namespace
+
+struct Autopilot::Fixtures {
+    std::vector<engine::Ref<Player>> players;
+    std::vector<engine::Ref<StartMoney>> startMoney;
+    std::vector<engine::Ref<SpendMoneyArea>> spots;
+    std::vector<engine::Ref<ClientsQueue>> queues;
+    std::vector<engine::Ref<CustomClientService>> stations;
+    std::vector<engine::Ref<CashClientService>> tills;
+    std::vector<engine::Ref<ResourceCreator>> piles;
+};
+
+Autopilot::Autopilot() : _fixtures(std::make_unique<Fixtures>()) {}
+Autopilot::~Autopilot() = default;
+Autopilot::Autopilot(Autopilot&&) noexcept = default;
+Autopilot& Autopilot::operator=(Autopilot&&) noexcept = default;
+
+void Autopilot::LookAround(engine::World& world) {
+    const std::uint64_t frame = world.GetTime().frameCount;
+    if (_lookedAtFrame != 0 && frame < _lookedAtFrame + kLookAroundFrames) return;
+    _lookedAtFrame = frame;
+    _fixtures->players = Remember<Player>(world);
+    _fixtures->startMoney = Remember<StartMoney>(world);
+    _fixtures->spots = Remember<SpendMoneyArea>(world);
+    _fixtures->queues = Remember<ClientsQueue>(world);
+    _fixtures->stations = Remember<CustomClientService>(world);
+    _fixtures->tills = Remember<CashClientService>(world);
+    _fixtures->piles = Remember<ResourceCreator>(world);
+}
 
 const char* Autopilot::ErrandName(Errand errand) {
     switch (errand) {
@@ -80,7 +129,8 @@ const char* Autopilot::ErrandName(Errand errand) {
 }
 
 void Autopilot::Drive(engine::World& world) {
-    const std::vector<Player*> players = world.FindObjectsOfType<Player>();
+    LookAround(world);
+    const std::vector<Player*> players = Live(_fixtures->players);
     Goal goal;
     Vector2 stick;
     if (!players.empty()) {
@@ -116,7 +166,7 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     };
 
     // 1. The start money, while it lies there.
-    for (StartMoney* money : world.FindObjectsOfType<StartMoney>()) {
+    for (StartMoney* money : Live(_fixtures->startMoney)) {
         const auto* pile = money->GetSceneObject().GetComponentInChildren<ItemsCollection>();
         if (pile && !pile->IsEmpty()) return {Errand::StartMoney, pile->GetSceneObject().Position(), 0.3f, &money->GetSceneObject()};
     }
@@ -125,7 +175,7 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     //    the cheapest one the coins cover.
     SpendMoneyArea* cheapest = nullptr;
     int cheapestRemaining = std::numeric_limits<int>::max();
-    for (SpendMoneyArea* spot : world.FindObjectsOfType<SpendMoneyArea>()) {
+    for (SpendMoneyArea* spot : Live(_fixtures->spots)) {
         const MachineActivator* activator = spot->Activator();
         if (!activator || activator->IsTargetSumReached()) continue;
         const int remaining = activator->Cost() - activator->CurrentSum();
@@ -139,20 +189,21 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     if (cheapest) return {Errand::Buy, cheapest->GetSceneObject().Position(), 0.3f, &cheapest->GetSceneObject()};
 
     // What the stations and the till need.
+    const std::vector<ClientsQueue*> queues = Live(_fixtures->queues);
     std::vector<StationView> stations;
-    for (CustomClientService* station : world.FindObjectsOfType<CustomClientService>()) {
+    for (CustomClientService* station : Live(_fixtures->stations)) {
         ItemsCollection* stock = station->InStack();
         SceneObject* feed = station->AssistantConnectionPoint();
         if (!stock || !feed) continue;
-        stations.push_back({station, stock, feed, WaitingAt(world, *station)});
+        stations.push_back({station, stock, feed, WaitingAt(queues, *station)});
     }
     TillView till;
-    for (CashClientService* desk : world.FindObjectsOfType<CashClientService>()) {
+    for (CashClientService* desk : Live(_fixtures->tills)) {
         auto* area = desk->GetSceneObject().GetComponentInChildren<DetectCashWorkerArea>();
         if (!area) continue;
         till.till = desk;
         till.workerArea = &area->GetSceneObject();
-        till.waiting = WaitingAt(world, *desk);
+        till.waiting = WaitingAt(queues, *desk);
         till.money = desk->OutStack() ? desk->OutStack()->Count() : 0;
         break;
     }
@@ -195,7 +246,7 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     const auto pickPile = [&]() -> SceneObject* {
         SceneObject* best = nullptr;
         float bestLength = std::numeric_limits<float>::infinity();
-        for (ResourceCreator* creator : world.FindObjectsOfType<ResourceCreator>()) {
+        for (ResourceCreator* creator : Live(_fixtures->piles)) {
             SceneObject& pile = creator->GetSceneObject();
             const ItemsCollection* boxes = pile.GetComponent<ItemsCollection>();
             if (!boxes || boxes->IsEmpty()) continue;

@@ -9,6 +9,8 @@
 // fetch boxes from a pile while a station needs them; work the till, which
 // also collects its money. It decides from what it sees alone, so a run is as
 // repeatable as the game under it.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -27,6 +29,11 @@ class Autopilot {
 public:
     enum class Errand { None, StartMoney, Buy, Deliver, Fetch, Till };
 
+    Autopilot();
+    ~Autopilot();
+    Autopilot(Autopilot&&) noexcept;
+    Autopilot& operator=(Autopilot&&) noexcept;
+
     // Looks, decides, and sets the joystick for the next frame.
     void Drive(engine::World& world);
 
@@ -44,6 +51,13 @@ private:
     Goal Decide(engine::World& world, const Player& player);
     engine::Vector2 StickTowards(engine::World& world, engine::Vector3 from, const Goal& goal);
 
+    // The shop's fixtures (stations, piles, spots, ...), looked up a few times
+    // a second: the search walks every object of the world.
+    struct Fixtures;
+    void LookAround(engine::World& world);
+
+    std::unique_ptr<Fixtures> _fixtures;
+    std::uint64_t _lookedAtFrame = 0;
     Errand _errand = Errand::None;
     engine::Ref<engine::SceneObject> _target;
 };
