@@ -92,8 +92,8 @@ TEST(Headless, TheSummaryTellsWhatWasBuiltAndKeepsItForTheNextRun) {
     EXPECT_EQ(second.summary["coins"], first.summary["coins"]);
 }
 
-// The long sessions run in the playthrough check (release build); this short
-// one runs in every build, the sanitizer build too.
+// The long sessions run in the playthrough check (tests/playthrough); this is
+// the short one among the unit tests.
 TEST(Headless, TheAutopilotBuildsTheFirstWasherAndServesClients) {
     testsupport::TempDir dir;
     RunResult r = RunGame({"--headless", "--autopilot", "--seconds", "90", "--save", (dir / "save.db").string()});
