@@ -5,7 +5,8 @@
 //      ends, at least 20 clients pay and the shop reaches level 2;
 //   2. a quiet start on that save restores coins, machines and level;
 //   3. another 900 s on it reaches level 3;
-//   4. other seeds, 300 s each from fresh saves, all make progress;
+//   4. other seeds, 300 s each from fresh saves, all make progress, and the
+//      same seed on a fresh save plays the same run again;
 //   5. a run killed (SIGKILL) in the middle of paying for a machine: the next
 //      start restores what the save held at the kill.
 //   shopfloor_playthrough_check SHOPFLOOR_BINARY WORK_DIR
@@ -262,6 +263,7 @@ void Sessions(const std::string& save) {
         }
     }
 
+    std::optional<json> seed2;
     for (const char* seed : {"2", "3", "4"}) {
         std::printf("seed %s: a fresh save, 300 s\n", seed);
         const std::string seedSave = (g_dir / (std::string("seed") + seed + ".db")).string();
@@ -269,7 +271,17 @@ void Sessions(const std::string& save) {
             std::printf("  %s\n", Show(*run).c_str());
             Check(Built(*run, "WashA") && (*run)["tutorial_complete"] == true, "the first washer is built and the tutorial ends");
             Check((*run)["clients_served"].get<int>() >= 15, "at least 15 clients paid");
+            if (!seed2) seed2 = run;
         }
+    }
+
+    std::puts("seed 2 again, on another fresh save");
+    if (auto again = Play("seed2-again", {"--headless", "--autopilot", "--seconds", "300", "--seed", "2", "--save",
+                                          (g_dir / "seed2-again.db").string()});
+        again && seed2) {
+        again->erase("wall_ms_per_frame");
+        seed2->erase("wall_ms_per_frame");
+        Check(*again == *seed2, "the same save and seed play the same run");
     }
 
 }
