@@ -74,6 +74,7 @@ private:
     bool _hasDestination = false;
     bool _targetRequested = false;  // the crowd has the destination
     bool _stopped = false;          // within the stopping distance: the crowd target was dropped
+    static constexpr float kReturnSlack = 0.1f;  // pushed further than this beyond the stopping distance, it walks back
     Vector3 _requestedDestination;  // as given
     Vector3 _destination;           // on the mesh, once there is one
     // The crowd parameters last applied, to notice changed fields.

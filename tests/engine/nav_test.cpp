@@ -381,6 +381,21 @@ TEST_F(NavTest, StoppingDistanceAndTurningRate) {
     EXPECT_GT(agent->RemainingDistance(), 1.2f) << "stopped near the stopping distance, not at the point";
 }
 
+TEST_F(NavTest, AnAgentPushedOffItsSpotWalksBack) {
+    // A client waiting in a queue spot is shoved aside by people walking past.
+    NavMeshAgent* waiting = AddAgent("Waiting", {0, 0, -4});
+    waiting->stoppingDistance = 0.1f;
+    Frames(1);
+    waiting->SetDestination({0, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return waiting->RemainingDistance() <= 0.1f && waiting->Velocity().Magnitude() < 0.05f; }));
+    Frames(30);
+    waiting->Move({0.6f, 0, 0.2f});
+    EXPECT_TRUE(RunUntil([&] { return Vector3::Distance(waiting->GetSceneObject().Position(), {0, 0, 0}) <= 0.3f &&
+                                      waiting->Velocity().Magnitude() < 0.05f; }, 5))
+        << "it stood " << Vector3::Distance(waiting->GetSceneObject().Position(), {0, 0, 0}) << " m off its spot";
+    EXPECT_EQ(waiting->Destination(), Vector3(0, 0, 0));
+}
+
 TEST_F(NavTest, WarpPutsTheAgentOnTheMeshAndDropsItsDestination) {
     NavMeshAgent* agent = AddAgent("Walker", {0, 0, 0});
     Frames(1);
