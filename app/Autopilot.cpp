@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "core/items/ItemsCollection.h"
@@ -157,12 +158,10 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     if (!carried || !variables) return {};
     const int coins = variables->CoinsCount();
     const engine::NavigationSystem& nav = world.Navigation();
-    const auto reachable = [&](Vector3 spot, float reach) {
-        engine::NavPath path;
-        if (!nav.CalculatePath(at, spot, path) || path.corners.empty()) return false;
-        // Paths run to the floor point nearest the spot: the spot is reachable
-        // when that point is next to it.
-        return Flat(path.corners.back(), spot) <= reach + 1.0f;
+    // Paths run to the floor point nearest the spot: the spot is reachable
+    // when that point lies within `slack` of it.
+    const auto reachable = [&](Vector3 spot, float slack, engine::NavPath& path) {
+        return nav.CalculatePath(at, spot, path) && !path.corners.empty() && Flat(path.corners.back(), spot) <= slack;
     };
 
     // 1. The start money, while it lies there.
@@ -175,13 +174,14 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     //    the cheapest one the coins cover.
     SpendMoneyArea* cheapest = nullptr;
     int cheapestRemaining = std::numeric_limits<int>::max();
+    engine::NavPath path;
     for (SpendMoneyArea* spot : Live(_fixtures->spots)) {
         const MachineActivator* activator = spot->Activator();
         if (!activator || activator->IsTargetSumReached()) continue;
         const int remaining = activator->Cost() - activator->CurrentSum();
         SceneObject& object = spot->GetSceneObject();
         if (_errand == Errand::Buy && _target.Get() == &object && coins > 0) return {Errand::Buy, object.Position(), 0.3f, &object};
-        if (remaining <= coins && remaining < cheapestRemaining && reachable(object.Position(), 0.3f)) {
+        if (remaining <= coins && remaining < cheapestRemaining && reachable(object.Position(), 1.3f, path)) {
             cheapest = spot;
             cheapestRemaining = remaining;
         }
@@ -220,26 +220,13 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     // The station to take boxes to: a starving one first, then the one
     // with the most clients waiting, then the emptiest, then the nearest.
     const auto pickStation = [&]() -> const StationView* {
+        // Most wanted first: the lowest key.
+        const auto key = [&](const StationView& s) {
+            return std::make_tuple(!s.Starving(), -s.waiting, s.stock->Count(), Flat(s.feed->Position(), at));
+        };
         const StationView* best = nullptr;
         for (const StationView& s : stations) {
-            if (!s.NeedsBoxes()) continue;
-            if (!best) {
-                best = &s;
-                continue;
-            }
-            if (s.Starving() != best->Starving()) {
-                if (s.Starving()) best = &s;
-                continue;
-            }
-            if (s.waiting != best->waiting) {
-                if (s.waiting > best->waiting) best = &s;
-                continue;
-            }
-            if (s.stock->Count() != best->stock->Count()) {
-                if (s.stock->Count() < best->stock->Count()) best = &s;
-                continue;
-            }
-            if (Flat(s.feed->Position(), at) < Flat(best->feed->Position(), at)) best = &s;
+            if (s.NeedsBoxes() && (!best || key(s) < key(*best))) best = &s;
         }
         return best;
     };
@@ -250,10 +237,7 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
             SceneObject& pile = creator->GetSceneObject();
             const ItemsCollection* boxes = pile.GetComponent<ItemsCollection>();
             if (!boxes || boxes->IsEmpty()) continue;
-            engine::NavPath path;
-            if (!nav.CalculatePath(at, pile.Position(), path) || path.corners.empty()) continue;
-            if (Flat(path.corners.back(), pile.Position()) > 1.5f) continue;
-            if (path.Length() < bestLength) {
+            if (reachable(pile.Position(), 1.5f, path) && path.Length() < bestLength) {
                 best = &pile;
                 bestLength = path.Length();
             }
