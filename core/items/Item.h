@@ -8,14 +8,17 @@
 
 #include "engine/assets/Fields.h"
 #include "core/items/ItemProperty.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace shopfloor {
 
-
-
 class Item : public engine::Component {
 public:
+    // Raised once when the item is destroyed, while it still exists: the
+    // collections holding it let it go.
+    engine::Event<Item*> DestroyedEvent;
+
     engine::SceneObject& Transform() const { return GetSceneObject(); }
     // Height in a stack.
     float Size() const { return _size; }
@@ -35,6 +38,7 @@ public:
 
 protected:
     void Awake() override { CreatePropertyDictionary(); }
+    void OnDestroy() override { DestroyedEvent.Raise(this); }
     // Two properties of one concrete type on an item are a data error (std::logic_error).
     virtual void CreatePropertyDictionary();
 

@@ -19,6 +19,24 @@ void ItemsCollection::Awake() {
 void ItemsCollection::OnDestroy() {
     EventManager::Instance().UnRegisterClientEventListener(ClientEventType::UseHolderProp, this);
     EventManager::Instance().UnRegisterClientEventListener(ClientEventType::EndHolderProp, this);
+    UnsubscribeFromItems();
+}
+
+ItemsCollection::~ItemsCollection() { UnsubscribeFromItems(); }
+
+// One subscription per entry in _items: the items outliving the collection
+// must not call it back.
+void ItemsCollection::UnsubscribeFromItems() {
+    for (const auto& held : _items.Forward()) {
+        if (Item* item = held.Get()) item->DestroyedEvent.Remove(this, &ItemsCollection::OnItemDestroyed);
+    }
+}
+
+void ItemsCollection::OnItemDestroyed(Item* item) {
+    bool dropped = false;
+    while (_items.Remove(engine::Ref<Item>(item))) dropped = true;
+    std::erase_if(_registeredItems, [item](const engine::Ref<Item>& registered) { return registered.Get() == item; });
+    if (dropped) ChangeItemsCountEvent.Raise();
 }
 
 void ItemsCollection::SetSize(int value) {
@@ -27,7 +45,9 @@ void ItemsCollection::SetSize(int value) {
 }
 
 bool ItemsCollection::IsRegistered(const Item* item) const {
-    return std::find(_registeredItems.begin(), _registeredItems.end(), item) != _registeredItems.end();
+    if (!item) return false;
+    return std::any_of(_registeredItems.begin(), _registeredItems.end(),
+                       [item](const engine::Ref<Item>& registered) { return registered.Get() == item; });
 }
 
 bool ItemsCollection::CanAdd(const Item* item) const { return item && IsRegistered(item); }
@@ -39,7 +59,8 @@ bool ItemsCollection::TryRegisterItem(Item* item, bool toTail) {
     } else {
         _items.AddFirst(item);
     }
-    _registeredItems.push_back(item);
+    _registeredItems.emplace_back(item);
+    item->DestroyedEvent.Add(this, &ItemsCollection::OnItemDestroyed);
     ItemRegisteredEvent.Raise(item);
     ChangeItemsCountEvent.Raise();
     return true;
@@ -48,7 +69,8 @@ bool ItemsCollection::TryRegisterItem(Item* item, bool toTail) {
 bool ItemsCollection::TryAddItem(Item* item) {
     if (!CanAdd(item)) return false;
     Debuger::Log(item->GetSceneObject().Name());
-    _registeredItems.erase(std::find(_registeredItems.begin(), _registeredItems.end(), item));
+    _registeredItems.erase(std::find_if(_registeredItems.begin(), _registeredItems.end(),
+                                        [item](const engine::Ref<Item>& registered) { return registered.Get() == item; }));
     ItemAddedEvent.Raise(item);
     ChangeItemsCountEvent.Raise();
     Debuger::Log("获取物品");
@@ -80,10 +102,13 @@ Item* ItemsCollection::GetItem(const ItemFilter& filter, bool isBackEnumerating)
 
 void ItemsCollection::RemoveItem(Item* item) {
     if (!item || !Contains(item)) return;
-    if (auto it = std::find(_registeredItems.begin(), _registeredItems.end(), item); it != _registeredItems.end()) {
+    if (auto it = std::find_if(_registeredItems.begin(), _registeredItems.end(),
+                               [item](const engine::Ref<Item>& registered) { return registered.Get() == item; });
+        it != _registeredItems.end()) {
         _registeredItems.erase(it);
     }
     _items.Remove(engine::Ref<Item>(item));
+    item->DestroyedEvent.Remove(this, &ItemsCollection::OnItemDestroyed);
     ItemRemoveEvent.Raise(item);
     ChangeItemsCountEvent.Raise();
     Debuger::Log("RemoveItem");

@@ -3,7 +3,9 @@
 // phases: TryRegisterItem reserves its place at once (the layout opens a slot,
 // the capacity counts it), TryAddItem completes it when the item has arrived.
 // While the holder boost runs, every collection's capacity is doubled from its
-// creation-time size.
+// creation-time size. An item destroyed while it is held or on its way in
+// leaves the collection at once (ChangeItemsCountEvent, but no
+// ItemRemoveEvent: nobody took it out).
 #include <vector>
 
 #include "core/items/DoublyLinkedList.h"
@@ -19,6 +21,8 @@ class ItemFilter;
 
 class ItemsCollection : public engine::Component, public IClientEventListener {
 public:
+    ~ItemsCollection() override;
+
     engine::Event<int> ChangeSizeEvent;
     engine::Event<> ChangeItemsCountEvent;
     engine::Event<Item*> ItemRegisteredEvent;
@@ -63,10 +67,12 @@ protected:
 
 private:
     bool IsRegistered(const Item* item) const;
+    void OnItemDestroyed(Item* item);
+    void UnsubscribeFromItems();
 
     int _size = 1;
     DoublyLinkedList<engine::Ref<Item>> _items;
-    std::vector<Item*> _registeredItems;
+    std::vector<engine::Ref<Item>> _registeredItems;
 };
 
 }  // namespace shopfloor

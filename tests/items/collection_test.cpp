@@ -101,6 +101,40 @@ TEST_F(ItemsTest, EventsComeInTheirOrder) {
     EXPECT_FALSE(c->TryAddItem(flying));
 }
 
+TEST_F(ItemsTest, ADestroyedItemLeavesTheCollectionAndFreesItsPlace) {
+    ItemsCollection* c = MakeCollection(2);
+    Item* arrived = MakeItem("arrived");
+    Item* flying = MakeItem("flying");
+    c->TryRegisterItem(arrived, true);
+    c->TryAddItem(arrived);
+    c->TryRegisterItem(flying, true);
+    ASSERT_TRUE(c->IsFool());
+    int counts = 0, removes = 0;
+    c->ChangeItemsCountEvent.Add([&] { ++counts; });
+    c->ItemRemoveEvent.Add([&](Item*) { ++removes; });
+
+    arrived->Dispose();
+    flying->Dispose();
+    world.Step(1.0f / 60);
+    EXPECT_EQ(c->Count(), 0);
+    EXPECT_EQ(c->RegisteredCount(), 0);
+    EXPECT_EQ(counts, 2);
+    EXPECT_EQ(removes, 0) << "nobody took them out";
+
+    // New items (perhaps at the freed addresses) are strangers until registered.
+    std::vector<Item*> fresh;
+    for (int i = 0; i < 4; ++i) fresh.push_back(MakeItem("fresh"));
+    for (Item* item : fresh) EXPECT_FALSE(c->TryAddItem(item));
+    EXPECT_TRUE(c->TryRegisterItem(fresh[0], true));
+    EXPECT_TRUE(c->TryRegisterItem(fresh[1], true));
+
+    // A collection that goes first is not called back by its items.
+    world.Destroy(&c->GetSceneObject());
+    world.Step(1.0f / 60);
+    fresh[0]->Dispose();
+    world.Step(1.0f / 60);
+}
+
 TEST_F(ItemsTest, HolderBoostDoublesTheCreationTimeSize) {
     ItemsCollection* c = MakeCollection(4);
     c->SetSize(6);  // an upgrade
