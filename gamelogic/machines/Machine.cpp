@@ -12,16 +12,18 @@ void Machine::Awake() {
     Prepare();
     _openForm->GetSceneObject().SetActive(false);
     _createForm->GetSceneObject().SetActive(false);
-    LoadData();
 }
 
 // A machine under a hidden parent has not woken yet when a chain opens or
-// builds it; it saves its new state, and shows it once it wakes and loads it.
+// builds it: the saved state is loaded first, whichever comes first, so that
+// the change starts from what the save holds; the machine shows its state
+// once it wakes.
 void Machine::Prepare() {
     if (_saveLoadService) return;
     _saveLoadService = AllServices::Container().Single<ISaveLoadService>();
     if (!_saveLoadService) throw std::logic_error("Machine needs the save service");
     _saveKeyPrefix = SaveKeyPrefixStart + GetSceneObject().Name();
+    LoadData();
 }
 
 void Machine::LoadData() {
@@ -51,6 +53,7 @@ void Machine::Initialize() {
 }
 
 void Machine::OpenMachine() {
+    Prepare();
     if (_isCreated) return;
     _isOpen = true;
     _openForm->Activate();
@@ -59,6 +62,7 @@ void Machine::OpenMachine() {
 }
 
 void Machine::CreateMachine() {
+    Prepare();
     _isOpen = true;
     _isCreated = true;
     _openForm->Deactivate();

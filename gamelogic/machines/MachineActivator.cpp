@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
 #include "infrastructure/services/AllServices.h"
@@ -20,9 +21,18 @@ void MachineActivator::Start() {
 }
 
 void MachineActivator::LoadCurrentSum() {
+    const std::string key = _saveKeyPrefix + _currentSumSaveKey;
     int stored = 0;
-    if (!_saveLoadService->TryLoadInt(_saveKeyPrefix + _currentSumSaveKey, stored)) stored = 0;
-    SetCurrentSum(stored);
+    if (!_saveLoadService->TryLoadInt(key, stored)) stored = 0;
+    // A sum outside the price (a price lowered since, a damaged save) would
+    // never build, or cost more: the spot goes on from the nearest valid sum.
+    const int sum = std::clamp(stored, 0, std::max(0, _cost));
+    if (sum != stored) {
+        engine::Log::Warning("save value \"" + key + "\" is " + std::to_string(stored) + ", outside 0.." +
+                             std::to_string(_cost) + " (the price of \"" + GetSceneObject().Path() + "\"); using " +
+                             std::to_string(sum));
+    }
+    SetCurrentSum(sum);
 }
 
 void MachineActivator::SaveCurrentSum() { _saveLoadService->SaveInt(_saveKeyPrefix + _currentSumSaveKey, _currentSum); }
@@ -36,7 +46,7 @@ void MachineActivator::SetCurrentSum(int value) {
     _currentSum = value;
     SaveCurrentSum();
     CurrentSumChangedEvent.Raise(_currentSum);
-    if (_currentSum == _cost) TargetSumReached();
+    if (_currentSum >= _cost) TargetSumReached();
 }
 
 void MachineActivator::TargetSumReached() {

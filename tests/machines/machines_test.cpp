@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "gamelogic/machines/ActivatableZone.h"
@@ -160,6 +161,30 @@ TEST_F(MachinesTest, APartialSumSurvivesARestartAndAFullOneBuildsAgain) {
     EXPECT_TRUE(Get<Machine>("Wash").IsCreated());
 }
 
+TEST_F(MachinesTest, AStoredSumOutsideThePriceIsBroughtBackIntoIt) {
+    struct Case {
+        int stored;
+        int sum;
+        bool built;
+        const char* label;
+    };
+    for (const Case& c : {Case{150, 100, true, "$0"}, Case{-20, 0, false, "$100"}, Case{100, 100, true, "$0"}}) {
+        SCOPED_TRACE(c.stored);
+        saveLoad->CleanAllData();
+        saveLoad->SaveInt("Machine_WashIsOpen", 1);
+        saveLoad->SaveInt("WashSpotCurrentSum", c.stored);
+        engine::LogCapture log;
+        Load(R"([)" + MachineJson("Wash", "", 100).append("]"));
+        Frames(40);  // the price label has counted
+        EXPECT_EQ(Get<MachineActivator>("Wash/Open/Body/WashSpot").CurrentSum(), c.sum);
+        EXPECT_EQ(Stored("WashSpotCurrentSum"), c.sum) << "the valid sum is written back";
+        EXPECT_EQ(Get<Machine>("Wash").IsCreated(), c.built);
+        EXPECT_EQ(Get<engine::UiText>("Wash/Open/Body/WashSpot").text, c.label);
+        const int warnings = log.Count(engine::LogLevel::Warning, "\"WashSpotCurrentSum\"");
+        EXPECT_EQ(warnings, c.stored == c.sum ? 0 : 1);
+    }
+}
+
 TEST_F(MachinesTest, ThePriceLabelCountsDownToZeroInAbbreviatedDollars) {
     // The open form waits for the label before it closes.
     Load("[" + MachineJson("Wash", R"(, "_defaultOpen": true)", 2500, R"(, "_closeDelay": 1)") + "]");
@@ -272,6 +297,26 @@ TEST_F(MachinesTest, AChainReachingAMachineInAHiddenHallShowsItWhenTheHallOpens)
     Frames(3);
     EXPECT_TRUE(Get<Machine>("Hall/Groom").IsOpen());
     EXPECT_TRUE(Shown("Hall/Groom/Open/Body"));
+}
+
+TEST_F(MachinesTest, OpeningABuiltMachineInAHiddenHallKeepsItBuilt) {
+    std::string groom = MachineJson("Groom");
+    for (size_t at = groom.find("\"Groom/"); at != std::string::npos; at = groom.find("\"Groom/", at + 7)) {
+        groom.insert(at + 1, "Hall/");
+    }
+    saveLoad->SaveInt("Machine_GroomIsOpen", 1);
+    saveLoad->SaveInt("Machine_GroomIsCreated", 1);
+    Load("[" + MachineJson("Wash") + R"(, {"name": "Hall", "active": false, "children": [)" + groom + R"(]},
+        {"name": "Chain", "components": [{"type": "ByPreviousMachineActivator", "_previousMachine": "Wash",
+           "_triggerAction": "CREATE", "_activatedMachine": "Hall/Groom", "_resultAction": "OPEN"}]}])");
+    Frames(1);
+    Get<Machine>("Wash").CreateMachine();
+    EXPECT_EQ(Stored("Machine_GroomIsCreated"), 1) << "the built machine is not to be bought again";
+    Object("Hall").SetActive(true);
+    Frames(3);
+    EXPECT_TRUE(Get<Machine>("Hall/Groom").IsCreated());
+    EXPECT_TRUE(Shown("Hall/Groom/Built/Body"));
+    EXPECT_FALSE(Shown("Hall/Groom/Open"));
 }
 
 TEST_F(MachinesTest, TheZoneLightsUpOnlyOnARealChange) {
