@@ -17,6 +17,13 @@
 
 namespace shopfloor {
 
+namespace {
+// Frame times do not add up exactly in floats: 0.1 s less six 1/60 s frames
+// leaves a few nanoseconds. A timer this close to its end has run out, so that
+// 60 Hz pays every 6 frames and not every 7.
+constexpr float kTimerSlack = 1e-5f;
+}  // namespace
+
 void SpendMoneyArea::Awake() {
     _gameVariable = AllServices::Container().Single<IGameVariables>();
     _itemFactory = AllServices::Container().Single<IItemsFactory>();
@@ -25,13 +32,13 @@ void SpendMoneyArea::Awake() {
 }
 
 void SpendMoneyArea::Update() {
-    if (_spendCollDownTimer > 0) _spendCollDownTimer -= GetTime().deltaTime;
+    if (_spendCollDownTimer > kTimerSlack) _spendCollDownTimer -= GetTime().deltaTime;
     if (_player) Work();
 }
 
 void SpendMoneyArea::Work() {
-    if (_machineActivator->IsTargetSumReached() || _spendCollDownTimer > 0) return;
-    if (_startSpendTimer < _startSpendDelay) {
+    if (_machineActivator->IsTargetSumReached() || _spendCollDownTimer > kTimerSlack) return;
+    if (_startSpendTimer < _startSpendDelay - kTimerSlack) {
         _startSpendTimer += GetTime().deltaTime;
         return;
     }

@@ -165,8 +165,8 @@ TEST_F(SpendMoneyTest, PaymentsFollowOneAnotherEveryTenthOfASecond) {
     EXPECT_GE(paidAt[0], 0.5f);
     EXPECT_LT(paidAt[0], 0.5f + 4 * Frame);
     for (size_t i = 1; i < paidAt.size(); ++i) {
-        EXPECT_GE(paidAt[i] - paidAt[i - 1], 0.1f - 1e-4f) << i;
-        EXPECT_LE(paidAt[i] - paidAt[i - 1], 0.1f + 1.5f * Frame) << i;
+        // Six frames of 1/60 s, not seven.
+        EXPECT_NEAR(paidAt[i] - paidAt[i - 1], 0.1f, 0.5f * Frame) << i;
     }
     EXPECT_TRUE(Get<MachineActivator>("Spot").IsTargetSumReached());
     EXPECT_TRUE(Get<Machine>("Wash").IsCreated());
