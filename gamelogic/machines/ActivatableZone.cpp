@@ -2,6 +2,11 @@
 
 namespace shopfloor {
 
+void ZoneMarker::SetColor(const engine::Color& color) const {
+    if (mesh) mesh->color = color;
+    if (image) image->color = color;
+}
+
 void ActivatableZone::Start() {
     _isActive = _defaultActiveStatus;
     ApplyColor();
@@ -13,6 +18,6 @@ void ActivatableZone::SetIsActive(bool active) {
     ApplyColor();
 }
 
-void ActivatableZone::ApplyColor() { _zoneSprite->color = _isActive ? _activeColor : _defaultColor; }
+void ActivatableZone::ApplyColor() { _zoneSprite.SetColor(_isActive ? _activeColor : _defaultColor); }
 
 }  // namespace shopfloor

@@ -1,12 +1,26 @@
 #pragma once
-// The floor marker of a purchase spot or upgrade zone: its image takes the
-// active colour while someone stands on the zone.
+// The floor marker of a purchase spot or upgrade zone: it takes the active
+// colour while someone stands on the zone. The marker is what the player
+// sees of the zone: the pad's mesh on the floor, or an image on a canvas.
+#include <string>
+
 #include "engine/assets/Fields.h"
 #include "engine/math/Vector.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiImage.h"
 
 namespace shopfloor {
+
+// What a zone tints, written in files as an object path: the object's
+// MeshRenderer, or else its UiImage.
+struct ZoneMarker {
+    engine::Ref<engine::MeshRenderer> mesh;
+    engine::Ref<engine::UiImage> image;
+
+    explicit operator bool() const { return mesh || image; }
+    void SetColor(const engine::Color& color) const;
+};
 
 class ActivatableZone : public engine::Component {
 public:
@@ -15,7 +29,9 @@ public:
 
     static void Describe(engine::Fields<ActivatableZone>& f) {
         f.Field("_defaultActiveStatus", &ActivatableZone::_defaultActiveStatus);
-        f.Field("_zoneSprite", &ActivatableZone::_zoneSprite).Required();
+        f.Field("_zoneSprite", &ActivatableZone::_zoneSprite).Check([](const ActivatableZone& zone) {
+            return zone._zoneSprite ? std::string() : std::string("required, but not set");
+        });
         f.Field("_defaultColor", &ActivatableZone::_defaultColor);
         f.Field("_activeColor", &ActivatableZone::_activeColor);
     }
@@ -27,10 +43,24 @@ private:
     void ApplyColor();
 
     bool _defaultActiveStatus = false;
-    engine::Ref<engine::UiImage> _zoneSprite;
+    ZoneMarker _zoneSprite;
     engine::Color _defaultColor;
     engine::Color _activeColor;
     bool _isActive = false;
 };
 
 }  // namespace shopfloor
+
+template <>
+struct engine::FieldCodec<shopfloor::ZoneMarker> {
+    static void Read(const Json& v, shopfloor::ZoneMarker& out, ReadContext& context) {
+        if (!v.is_string()) throw FieldError("expected an object path, got " + v.dump());
+        shopfloor::ZoneMarker* target = &out;
+        context.DeferReference(v.get<std::string>(), [target](SceneObject* object) -> std::string {
+            target->mesh = object->GetComponent<MeshRenderer>();
+            if (!target->mesh) target->image = object->GetComponent<UiImage>();
+            if (!*target) return "object \"" + object->Path() + "\" has no MeshRenderer or UiImage";
+            return {};
+        });
+    }
+};

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "gamelogic/machines/ActivatableZone.h"
@@ -319,21 +320,33 @@ TEST_F(MachinesTest, OpeningABuiltMachineInAHiddenHallKeepsItBuilt) {
     EXPECT_FALSE(Shown("Hall/Groom/Open"));
 }
 
-TEST_F(MachinesTest, TheZoneLightsUpOnlyOnARealChange) {
-    Load(R"([{"name": "Zone", "components": [
-        {"type": "ActivatableZone", "_zoneSprite": "Zone", "_defaultColor": "#ffffff", "_activeColor": "#00ff00"},
-        {"type": "UiImage", "color": "#ff0000"}]}])");
-    ActivatableZone& zone = Get<ActivatableZone>("Zone");
-    engine::UiImage& image = Get<engine::UiImage>("Zone");
-    Frames(1);
-    EXPECT_EQ(image.color, (engine::Color{1, 1, 1, 1})) << "the default colour is applied on the first frame";
-    zone.SetIsActive(true);
-    EXPECT_EQ(image.color, (engine::Color{0, 1, 0, 1}));
-    image.color = {0, 0, 1, 1};
-    zone.SetIsActive(true);
-    EXPECT_EQ(image.color, (engine::Color{0, 0, 1, 1})) << "setting the same state changes nothing";
-    zone.SetIsActive(false);
-    EXPECT_EQ(image.color, (engine::Color{1, 1, 1, 1}));
+TEST_F(MachinesTest, TheZoneTintsItsVisibleMarkerOnlyOnARealChange) {
+    // The marker is the pad's mesh on the floor, or an image on a canvas.
+    for (const std::string marker : {R"({"type": "MeshRenderer", "primitive": "Plane", "color": "#ff0000"})",
+                                     R"({"type": "UiImage", "color": "#ff0000"})"}) {
+        SCOPED_TRACE(marker);
+        Load(R"([{"name": "Zone", "components": [
+            {"type": "ActivatableZone", "_zoneSprite": "Zone/Marker", "_defaultColor": "#ffffff", "_activeColor": "#00ff00"}],
+            "children": [{"name": "Marker", "components": [)" + marker + "]}]}]");
+        ActivatableZone& zone = Get<ActivatableZone>("Zone");
+        auto* mesh = Object("Zone/Marker").GetComponent<engine::MeshRenderer>();
+        auto* image = Object("Zone/Marker").GetComponent<engine::UiImage>();
+        auto color = [&] { return mesh ? mesh->color : image->color; };
+        auto paint = [&](engine::Color c) { (mesh ? mesh->color : image->color) = c; };
+        Frames(1);
+        EXPECT_EQ(color(), (engine::Color{1, 1, 1, 1})) << "the default colour is applied on the first frame";
+        zone.SetIsActive(true);
+        EXPECT_EQ(color(), (engine::Color{0, 1, 0, 1}));
+        paint({0, 0, 1, 1});
+        zone.SetIsActive(true);
+        EXPECT_EQ(color(), (engine::Color{0, 0, 1, 1})) << "setting the same state changes nothing";
+        zone.SetIsActive(false);
+        EXPECT_EQ(color(), (engine::Color{1, 1, 1, 1}));
+    }
+    const std::string refusal = RefusalOf(R"([{"name": "Zone", "components": [{"type": "ActivatableZone", "_zoneSprite": "Zone"}]}])");
+    EXPECT_NE(refusal.find("has no MeshRenderer or UiImage"), std::string::npos) << refusal;
+    EXPECT_NE(RefusalOf(R"([{"name": "Zone", "components": [{"type": "ActivatableZone"}]}])").find("_zoneSprite"),
+              std::string::npos);
 }
 
 TEST_F(MachinesTest, ScenesThatWouldMixUpProgressOrMissAMachineAreRefused) {

@@ -4,6 +4,7 @@
 
 #include "core/items/Item.h"
 #include "core/items/ItemsFactory.h"
+#include "engine/render/MeshRenderer.h"
 #include "gamelogic/machines/BorderArrow.h"
 #include "gamelogic/machines/BorderArrowFactory.h"
 #include "gamelogic/machines/Machine.h"
@@ -44,6 +45,8 @@ TEST_F(ShopfloorPlaygroundTest, TheStartMoneyPaysForTheFirstMachine) {
     EXPECT_FALSE(wash.IsOpen());
     EXPECT_EQ(world->FindObjectOfType<BorderArrow>(true), nullptr) << "no spot to point at yet";
 
+    // The spot's pad, the floor marker the player sees, lights up while the player stands on it.
+    const engine::Color idlePad = Get<engine::MeshRenderer>("Wash/Open/Body/WashSpot/Pad").color;
     stick->axis = {0, 1};
     int frames = 0;
     while (Object("Player").Position().z < 2 && frames < 600) {
@@ -56,6 +59,9 @@ TEST_F(ShopfloorPlaygroundTest, TheStartMoneyPaysForTheFirstMachine) {
     EXPECT_EQ(Stored("IsStartMoneyCollected"), 1);
     BorderArrow* arrow = world->FindObjectOfType<BorderArrow>(true);
     ASSERT_NE(arrow, nullptr) << "the price label points at its spot once it shows";
+    Frames(2);
+    const engine::Color activePad = Get<engine::MeshRenderer>("Wash/Open/Body/WashSpot/Pad").color;
+    EXPECT_NE(activePad, idlePad);
 
     Frames(3 * 60);
     EXPECT_TRUE(wash.IsCreated());
