@@ -17,7 +17,8 @@ void DetectCashWorkerArea::OnTriggerEnter(engine::Collider& other) {
 
 void DetectCashWorkerArea::OnTriggerExit(engine::Collider& other) {
     engine::Log::Info("DetectCashWorkerArea - Trigger exit");
-    if (!_cash || _cash->IsAutomate() || !_cash->CashWorker()) return;
+    // Automated or not: a worker who walked away no longer speeds the desk up.
+    if (!_cash || !_cash->CashWorker()) return;
     ICashWorker* worker = other.GetSceneObject().GetComponent<ICashWorker>();
     if (!worker || worker != _cash->CashWorker()) return;
     _cash->SetCashWorker(nullptr);

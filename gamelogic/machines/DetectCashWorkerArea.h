@@ -1,7 +1,7 @@
 #pragma once
 // The worker area of a cash desk, on a trigger volume: a cash worker who
-// walks in works the till until it walks out. One worker at a time; nothing
-// changes while the desk is automated.
+// walks in works the till until it walks out. One worker at a time; no new
+// worker is taken while the desk is automated, but one who leaves is let go.
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 #include "gamelogic/machines/CashClientService.h"

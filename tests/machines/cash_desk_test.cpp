@@ -148,19 +148,23 @@ TEST_F(CashDeskTest, AWorkerWalkingAwayFreezesTheTimerUntilItReturns) {
     EXPECT_NEAR(Now() - back, frozen * 5, 2 * kFrame) << "the rest of the shortened time";
 }
 
-TEST_F(CashDeskTest, AWorkerRegisteredBeforeTheAutomationStaysAndKeepsTheShortTime) {
+TEST_F(CashDeskTest, AWorkerWhoLeavesTheAutomatedDeskIsLetGoAndTheBaseTimeApplies) {
     Open(Shop());
     Walk("Worker", Area());
     engine::LogCapture log;
     Automate(1);
     EXPECT_EQ(StatusCodes(log), CodeList{"2"});
     EXPECT_TRUE(Object("Desk/Cashier").ActiveSelf());
-    Walk("Worker", {10, 0, 0});
-    EXPECT_TRUE(log.Contains("DetectCashWorkerArea - Trigger exit"));
-    EXPECT_FALSE(log.Contains("DetectCashWorkerArea - Remove")) << "leaving is ignored while automated";
-    EXPECT_EQ(Desk().CashWorker(), &Worker());
     Queued("Client");
-    EXPECT_NEAR(ProgressAtStart(), 0.1f, 1e-6f);
+    EXPECT_NEAR(ProgressAtStart(), 0.1f, 1e-6f) << "the worker still at the till speeds the desk up";
+
+    Walk("Worker", {10, 0, 0});
+    EXPECT_TRUE(log.Contains("DetectCashWorkerArea - Remove"));
+    EXPECT_EQ(Desk().CashWorker(), nullptr);
+    EXPECT_TRUE(Desk().IsWork()) << "the automation goes on";
+    ASSERT_TRUE(RunUntil([&] { return !Desk().IsProcessing(); }, 10));
+    Queued("Next");
+    EXPECT_NEAR(ProgressAtStart(), 1, 1e-6f) << "the next client takes the automation's base time";
 }
 
 TEST_F(CashDeskTest, AutomationWithNobodyAtTheTillServesAtTheBaseTime) {
