@@ -1,6 +1,8 @@
 #pragma once
 // Base of a lazily created process-wide object: T::Instance() makes it on
 // first use and hands it to GlobalObjectManager, which owns it.
+#include <memory>
+
 #include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/events/IGlobalObject.h"
 
@@ -13,7 +15,7 @@ public:
         if (_instance == nullptr) {
             _instance = new T();
             static_cast<GlobalObject<T>*>(_instance)->Init();
-            GlobalObjectManager::Retain(_instance);
+            GlobalObjectManager::Adopt(std::unique_ptr<IGlobalObject>(_instance));
         }
         return *_instance;
     }

@@ -7,8 +7,8 @@
 
 namespace shopfloor {
 
-std::vector<std::unique_ptr<IGlobalObject>>& GlobalObjectManager::GlobalObjects() {
-    static std::vector<std::unique_ptr<IGlobalObject>> globalObjects;
+std::vector<GlobalObjectManager::Retained>& GlobalObjectManager::GlobalObjects() {
+    static std::vector<Retained> globalObjects;
     return globalObjects;
 }
 
@@ -25,16 +25,29 @@ void GlobalObjectManager::Retain(engine::SceneObject* object) {
 
 void GlobalObjectManager::Retain(IGlobalObject* obj) {
     auto& objects = GlobalObjects();
-    const bool known = std::any_of(objects.begin(), objects.end(), [obj](const auto& held) { return held.get() == obj; });
-    if (obj != nullptr && !known) objects.emplace_back(obj);
+    const bool known = std::any_of(objects.begin(), objects.end(), [obj](const auto& held) { return held.object == obj; });
+    if (obj != nullptr && !known) objects.push_back({obj, nullptr});
+}
+
+void GlobalObjectManager::Adopt(std::unique_ptr<IGlobalObject> obj) {
+    if (!obj) return;
+    auto& objects = GlobalObjects();
+    IGlobalObject* raw = obj.get();
+    for (Retained& held : objects) {
+        if (held.object == raw) {
+            held.owned = std::move(obj);
+            return;
+        }
+    }
+    objects.push_back({raw, std::move(obj)});
 }
 
 void GlobalObjectManager::Release() {
     // Take the list first: a Release() that creates a global object retains it anew.
     auto objects = std::move(GlobalObjects());
     GlobalObjects().clear();
-    for (auto& obj : objects) obj->Release();
-    objects.clear();
+    for (Retained& held : objects) held.object->Release();
+    objects.clear();  // frees the adopted ones only
     auto sceneObjects = std::move(SceneObjects());
     SceneObjects().clear();
     for (auto& object : sceneObjects) {

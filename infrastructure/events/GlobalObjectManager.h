@@ -1,5 +1,6 @@
 #pragma once
-// Owns the global objects it retains, for the whole run unless released.
+// Tracks the global objects retained for the run, and owns those that
+// GlobalObject<T>::Instance() made, until Release.
 #include <memory>
 #include <vector>
 
@@ -14,17 +15,24 @@ namespace shopfloor {
 
 class GlobalObjectManager {
 public:
-    // Takes ownership; retaining an object twice keeps it once.
+    // Tracks the object, which stays its owner's; retaining an object twice keeps it once.
     static void Retain(IGlobalObject* obj);
+    // Tracks the object and owns it: Release frees it.
+    static void Adopt(std::unique_ptr<IGlobalObject> obj);
     // Keeps the scene object across scene loads until Release destroys it.
     static void Retain(engine::SceneObject* object);
-    // Calls Release() on every retained object in retention order, then frees them.
+    // Calls Release() on every retained object in retention order, then frees
+    // the adopted ones and forgets the others.
     static void Release();
     // Frees loaded assets nothing references any more; there are none to free yet.
     static void ResourcesCleanUp();
 
 private:
-    static std::vector<std::unique_ptr<IGlobalObject>>& GlobalObjects();
+    struct Retained {
+        IGlobalObject* object;
+        std::unique_ptr<IGlobalObject> owned;  // empty when somebody else owns it
+    };
+    static std::vector<Retained>& GlobalObjects();
     static std::vector<engine::Ref<engine::SceneObject>>& SceneObjects();
 };
 

@@ -65,8 +65,9 @@ void GameVariables::AddCoins(int value) {
     SetCoinsCount(static_cast<long long>(_coinsCount) + static_cast<long long>(value) * RavoTool::EarnRate);
 }
 
+// A negative amount would add coins: it is refused like one above the count.
 bool GameVariables::TrySpendCoins(int value) {
-    if (_coinsCount < value) return false;
+    if (value < 0 || _coinsCount < value) return false;
     Debuger::Log("花费金币：" + std::to_string(value));
     SetCoinsCount(static_cast<long long>(_coinsCount) - value);
     RavoTool::Vibrate(engine::HapticKind::Selection);
@@ -79,7 +80,7 @@ void GameVariables::AddExtraCoins(int value) {
 }
 
 bool GameVariables::TrySpendExtraCoins(int value) {
-    if (_extraCoinsCount < value) return false;
+    if (value < 0 || _extraCoinsCount < value) return false;
     Debuger::Log("TrySpendExtraCoins:" + std::to_string(value));
     SetExtraCoinsCount(static_cast<long long>(_extraCoinsCount) - value);
     return true;

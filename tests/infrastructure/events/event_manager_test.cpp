@@ -224,6 +224,30 @@ TEST(GlobalObjectManager, ReleasesInRetentionOrderThenFreesAndInstanceStartsAgai
     bustest::Probe::journal = nullptr;
 }
 
+// An object somebody else owns is released and forgotten, never freed.
+TEST(GlobalObjectManager, ReleasesButDoesNotFreeAnObjectItDoesNotOwn) {
+    struct Owned final : shopfloor::IGlobalObject {
+        bool* freed;
+        int released = 0;
+        explicit Owned(bool* f) : freed(f) {}
+        ~Owned() override { *freed = true; }
+        void Active() override {}
+        void Release() override { ++released; }
+    };
+    bool freed = false;
+    auto* owned = new Owned(&freed);
+    GlobalObjectManager::Retain(owned);
+    GlobalObjectManager::Retain(owned);
+    GlobalObjectManager::Release();
+    EXPECT_FALSE(freed) << "its owner frees it";
+    if (!freed) {
+        EXPECT_EQ(owned->released, 1);
+        GlobalObjectManager::Release();
+        EXPECT_EQ(owned->released, 1) << "and it is forgotten";
+        delete owned;
+    }
+}
+
 TEST(ClientEventType, NamesAndNumbers) {
     struct Case {
         ClientEventType type;

@@ -77,8 +77,14 @@ TEST_F(GameVariablesTest, SpendingExactlyAllLeavesZeroAndOneMoreIsRefusedQuietly
     GameVariables variables(service);
     EventLog events(variables);
 
-    EXPECT_FALSE(variables.TrySpendCoins(41));
+    // Above the count, or negative (which would add coins): refused, nothing changes.
+    for (int refused : {41, -1, -1000}) {
+        EXPECT_FALSE(variables.TrySpendCoins(refused)) << refused;
+        EXPECT_FALSE(variables.TrySpendExtraCoins(refused)) << refused;
+    }
     EXPECT_EQ(variables.CoinsCount(), 40);
+    EXPECT_EQ(variables.ExtraCoinsCount(), 0);
+    EXPECT_FALSE(Store().HasKey("ExtraCoinsCount"));
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_TRUE(haptics.empty());
     EXPECT_EQ(events.Count(), 0u);
