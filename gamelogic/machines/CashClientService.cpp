@@ -94,8 +94,10 @@ void CashClientService::Pay(Client& client) {
     if (!_outStack->TryRegisterItem(item, true)) {
         // Only another party filling the pile since the timer ran out can refuse it:
         // the coin would float forever, so it goes.
+        // Not counted as paid: nothing reached the pile.
         engine::Log::Warning("CashClientService on \"" + GetSceneObject().Path() + "\": the money pile is full, the payment is lost");
         item->Dispose();
+        return;
     }
     ++_paymentsCount;
     ClientPaidEvent.Raise(&client);

@@ -17,7 +17,8 @@ class IItemsFactory;
 
 class CashClientService : public ClientService {
 public:
-    // A client has paid; raised right after its money item is put on the pile.
+    // A client has paid; raised right after its money item is put on the pile
+    // (a payment whose money found no room on the pile is not one).
     engine::Event<Client*> ClientPaidEvent;
 
     // Every client pays the same, whatever service it had.
@@ -31,7 +32,7 @@ public:
 
     void SetClient(Client* client) override;
 
-    // Payments made at every cash desk since the counter was last reset (the
+    // Payments that left money, made at every cash desk since the counter was last reset (the
     // headless summary reads it; tests reset it).
     static std::int64_t PaymentsCount() { return _paymentsCount; }
     static void ResetPaymentsCount() { _paymentsCount = 0; }

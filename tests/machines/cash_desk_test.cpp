@@ -219,6 +219,26 @@ TEST_F(CashDeskTest, APaymentThatFillsThePileStopsTheDeskUntilMoneyIsTaken) {
     EXPECT_EQ(second.Mover()->Priority(), 12);
 }
 
+// The pile fills up after the timer ran out and before the money is made: the
+// money is lost, and so it is no payment.
+TEST_F(CashDeskTest, APaymentWhoseMoneyFindsThePileFullIsNotCounted) {
+    Open(Shop(1));
+    Automate(1);
+    Queued("Client");
+    ProgressAtStart();
+    int paid = 0;
+    Desk().ClientPaidEvent.Add([&](Client*) { ++paid; });
+    ASSERT_TRUE(RunUntil([&] { return Desk().ProcessingProgress() <= 0; }));
+    ASSERT_EQ(paid, 0);
+    engine::LogCapture log;
+    ASSERT_TRUE(Pile().TryRegisterItem(AllServices::Container().Single<IItemsFactory>()->CreateMoneyItem({}, 2), true));
+    Seconds(1);
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(CashClientService::PaymentsCount(), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "the payment is lost"), 1);
+    EXPECT_EQ(Pile().Count(), 1);
+}
+
 TEST_F(CashDeskTest, TheAreaRegistersOneCashWorkerAtATime) {
     Open(Shop());
     engine::LogCapture log;
