@@ -5,6 +5,7 @@
 #include "app/GameComponents.h"
 #include "core/items/Item.h"
 #include "core/items/ItemsCollection.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/KeyValueStore.h"
@@ -24,7 +25,19 @@
 
 namespace shopfloor {
 
-GameSession::GameSession(const SessionSettings& settings) {
+GameSession::GameSession(const SessionSettings& settings)
+    : _errorSink(engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
+          if (level != engine::LogLevel::Error) return;
+          if (_errorCount++ == 0) _firstError = text;
+      })) {
+    // The sink goes again if the constructor throws (a refused scene file).
+    struct SinkGuard {
+        int id;
+        bool keep = false;
+        ~SinkGuard() {
+            if (!keep) engine::Log::RemoveSink(id);
+        }
+    } guard{_errorSink};
     RegisterGameComponents(_registry);
     _assets = std::make_unique<engine::AssetDatabase>(settings.assets, _registry);
     _assets->ValidateScene(BootstrapState::BootSceneName);
@@ -42,6 +55,7 @@ GameSession::GameSession(const SessionSettings& settings) {
     _world->SetAssets(_assets.get());
     _scenes = std::make_unique<engine::SceneManager>(*_world, *_assets);
     _scenes->LoadScene(BootstrapState::BootSceneName);
+    guard.keep = true;
 }
 
 GameSession::~GameSession() {
@@ -52,6 +66,7 @@ GameSession::~GameSession() {
     GlobalObjectManager::Release();
     RoutineHelper::ResetForTests();
     engine::Prefs::Close();
+    engine::Log::RemoveSink(_errorSink);
 }
 
 std::string GameSession::StateName() const {
@@ -102,6 +117,7 @@ nlohmann::ordered_json GameSession::Summary() const {
         list.push_back({{"name", c->GetSceneObject().Name()}, {"count", c->Count()}, {"size", c->Size()}});
     }
     summary["collections"] = std::move(list);
+    summary["errors"] = _errorCount;
     return summary;
 }
 

@@ -43,11 +43,19 @@ public:
     bool Playable() const { return _loopFrame != 0; }
     // Set when a scene failed to load during the run.
     const std::string& FatalError() const { return _scenes->FailedLoadError(); }
+    // Error lines logged since the session began; every exception that
+    // escapes a component hook or a routine is logged as one. The frame loop
+    // goes on after them, but a run that had any is no success.
+    int ErrorCount() const { return _errorCount; }
+    const std::string& FirstError() const { return _firstError; }
 
-    // The fields of the headless summary that describe the game.
+    // The fields of the headless summary that describe the game, and "errors".
     nlohmann::ordered_json Summary() const;
 
 private:
+    int _errorCount = 0;
+    std::string _firstError;
+    int _errorSink = 0;  // the log sink that counts them; installed first, removed last
     engine::ComponentRegistry _registry;
     std::unique_ptr<engine::AssetDatabase> _assets;
     std::unique_ptr<engine::World> _world;

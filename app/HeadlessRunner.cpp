@@ -12,6 +12,7 @@ namespace shopfloor {
 int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err) {
     std::optional<PreparedRun> run = PrepareRun(options, err);
     if (!run) return 2;
+    if (StoppedByStrict(options, *run->session, err)) return kStrictStopCode;
 
     // The screen that cameras project onto, as a window of the given size would be.
     struct ScreenSize {
@@ -28,6 +29,7 @@ int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err
             err << "shopfloor: " << run->session->FatalError() << "\n";
             return 2;
         }
+        if (StoppedByStrict(options, *run->session, err)) return kStrictStopCode;
     }
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 

@@ -23,6 +23,12 @@ void PreparedRun::Step(float unscaledDeltaTime) {
     session->Step(unscaledDeltaTime);
 }
 
+bool StoppedByStrict(const CommandLine& options, const GameSession& session, std::ostream& err) {
+    if (!options.strict || session.ErrorCount() == 0) return false;
+    err << "shopfloor: stopped at the first error (--strict): " << session.FirstError() << "\n";
+    return true;
+}
+
 std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err) {
     const std::filesystem::path assets = options.assets.empty() ? DefaultAssets() : std::filesystem::path(options.assets);
     if (!std::filesystem::is_directory(assets)) {

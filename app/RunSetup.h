@@ -25,4 +25,10 @@ struct PreparedRun {
 // On a problem writes one line to `err` and returns nothing (exit code 2).
 std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err);
 
+// Exit code of a strict run stopped by an error.
+constexpr int kStrictStopCode = 3;
+// With --strict, once the session has logged an error: writes the line that
+// stops the run to `err` and returns true.
+bool StoppedByStrict(const CommandLine& options, const GameSession& session, std::ostream& err);
+
 }  // namespace shopfloor

@@ -56,6 +56,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
 
     std::optional<PreparedRun> run = PrepareRun(options, err);
     if (!run) return 2;
+    if (StoppedByStrict(options, *run->session, err)) return kStrictStopCode;
     engine::World& world = run->session->World();
 
     engine::WindowScreenCapture capture;
@@ -95,6 +96,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
             err << "shopfloor: " << run->session->FatalError() << "\n";
             return 2;
         }
+        if (StoppedByStrict(options, *run->session, err)) return kStrictStopCode;
         audio.Pump(world);
 
         const engine::Camera* camera = engine::Camera::Main();

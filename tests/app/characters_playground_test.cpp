@@ -40,6 +40,7 @@ TEST(CharactersPlayground, ClientsAreServedAndPayAndTheMoneyBecomesCoins) {
     const int served = summary["clients_served"].get<int>();
     const int coins = summary["coins"].get<int>();
     EXPECT_GE(served, 10) << summary.dump();
+    EXPECT_EQ(summary["errors"], 0);
     EXPECT_GE(paidAt["CashDesk"], 1) << "the desk worked by the stand-in worker";
     EXPECT_GE(paidAt["CashDeskAuto"], 1) << "the automated desk";
     EXPECT_EQ(paidAt["CashDesk"] + paidAt["CashDeskAuto"], served);
@@ -76,6 +77,7 @@ TEST(CharactersPlayground, ClientsWithoutACashQueueLeaveUnpaidAndAreCounted) {
     for (int frame = 0; frame < 90 * 60; ++frame) session.Step(1.0f / 60);
     const nlohmann::ordered_json summary = session.Summary();
     EXPECT_EQ(summary["clients_served"], 0);
+    EXPECT_EQ(summary["errors"], 0);
     EXPECT_EQ(summary["coins"], 0);
     EXPECT_GE(summary["clients_left_unserved"].get<int>(), 5) << summary.dump();
 }

@@ -19,7 +19,9 @@ struct RunResult {
     std::string err;
 };
 
-RunResult RunGame(std::vector<std::string> args) {
+// Runs are strict unless told otherwise: an error logged during play stops them.
+RunResult RunGame(std::vector<std::string> args, bool strict = true) {
+    if (strict) args.push_back("--strict");
     std::vector<const char*> argv{"shopfloor"};
     for (const auto& a : args) argv.push_back(a.c_str());
     CommandLine options;
@@ -29,7 +31,14 @@ RunResult RunGame(std::vector<std::string> args) {
     }
     const int code = RunHeadless(options, out, err);
     RunResult result{code, {}, err.str()};
-    if (code == 0) result.summary = nlohmann::json::parse(out.str());
+    if (code == 0) {
+        result.summary = nlohmann::json::parse(out.str());
+        if (strict) {
+            EXPECT_EQ(result.summary["errors"], 0);
+        }
+    } else {
+        EXPECT_EQ(out.str(), "") << "no summary after a refusal or a strict stop";
+    }
     return result;
 }
 
@@ -140,12 +149,41 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
 
 TEST(Headless, PlaygroundScenesLoadAndRun) {
     testsupport::TempDir dir;
-    for (const char* scene : {"RenderPlayground"}) {
+    for (const char* scene : {"RenderPlayground", "ItemsPlayground", "ServicePlayground", "CharactersPlayground",
+                              "NavPlayground", "ShopProgressPlayground", "ShopfloorPlayground"}) {
         RunResult r = RunGame({"--headless", "--seconds", "2", "--scene", scene, "--save", (dir / "save.db").string()});
         ASSERT_EQ(r.code, 0) << scene << ": " << r.err;
         EXPECT_EQ(r.summary["state"], "GameLoopState") << scene;
         EXPECT_EQ(r.summary["scene"], scene);
     }
+}
+
+// A component that fails while the game plays: the frame loop goes on, but the
+// run is no success. The summary counts the errors; --strict stops at the first.
+TEST(Headless, ErrorsDuringPlayAreCountedAndStopAStrictRun) {
+    testsupport::ExpectLoggedErrors();
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "assets/scenes");
+    std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "scenes/BootScene.json", dir / "assets/scenes");
+    std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates", dir / "assets/templates",
+                          std::filesystem::copy_options::recursive);
+    // Two doors without their animation controller: one error line each when they wake.
+    WriteFile(dir / "assets/scenes/MainGameScene.json",
+              R"({"objects": [{"name": "DoorA", "components": [{"type": "Door"}]},
+                              {"name": "DoorB", "components": [{"type": "Door"}]}]})");
+    const std::vector<std::string> args{"--headless", "--seconds", "3", "--assets", (dir / "assets").string(),
+                                        "--save", (dir / "save.db").string()};
+
+    RunResult lenient = RunGame(args, false);
+    ASSERT_EQ(lenient.code, 0) << lenient.err;
+    EXPECT_EQ(lenient.summary["errors"], 2);
+    EXPECT_EQ(lenient.summary["frames"], 180) << "the game played on";
+
+    RunResult strict = RunGame(args);
+    EXPECT_EQ(strict.code, 3);
+    EXPECT_NE(strict.err.find("--strict"), std::string::npos) << strict.err;
+    EXPECT_NE(strict.err.find("\"DoorA\" has no Animator"), std::string::npos) << strict.err;
+    EXPECT_EQ(std::count(strict.err.begin(), strict.err.end(), '\n'), 1) << "stopped at the first: " << strict.err;
 }
 
 TEST(ReplayScript, MalformedLinesAreRefusedWithTheirLineNumber) {

@@ -47,6 +47,7 @@ TEST(NavPlayground, WalkersGoRoundTheRoomWithoutCrossingTheWall) {
     EXPECT_GE(reached, 6);
     EXPECT_FALSE(crossedWall);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "every walker starts on the mesh";
+    EXPECT_EQ(session.ErrorCount(), 0) << session.FirstError();
 }
 
 }  // namespace

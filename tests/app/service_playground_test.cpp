@@ -38,6 +38,7 @@ TEST(ServicePlayground, EveryStationKeepsServingAndEveryClientFindsItsWayOut) {
     EXPECT_GE(director->Gone(), 16);
     EXPECT_LE(director->Spawned() - director->Gone(), 14);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(session.ErrorCount(), 0) << session.FirstError();
 }
 
 }  // namespace
