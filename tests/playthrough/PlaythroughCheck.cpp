@@ -81,8 +81,10 @@ std::optional<json> Summary(const fs::path& out) {
     return json::parse(last, nullptr, false);
 }
 
-// Plays to the end and returns the summary (nothing on a failed run).
+// Plays to the end and returns the summary (nothing on a failed run). Runs
+// are strict: an error logged during play stops the game with exit code 3.
 std::optional<json> Play(const std::string& name, std::vector<std::string> args) {
+    args.push_back("--strict");
     const fs::path out = g_dir / (name + ".json");
     const pid_t pid = Start(args, out, nullptr, g_dir / (name + ".log"));
     int status = 0;
@@ -91,7 +93,11 @@ std::optional<json> Play(const std::string& name, std::vector<std::string> args)
         return std::nullopt;
     }
     auto summary = Summary(out);
-    if (!summary || summary->is_discarded()) Check(false, name + ": no summary");
+    if (!summary || summary->is_discarded()) {
+        Check(false, name + ": no summary");
+    } else if ((*summary)["errors"] != 0) {
+        Check(false, name + ": " + (*summary)["errors"].dump() + " errors during play");
+    }
     return summary;
 }
 

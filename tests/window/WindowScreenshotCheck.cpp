@@ -1,7 +1,8 @@
-// Plays the game for two seconds in a window on a virtual display, has it save
-// a screenshot, and checks that the game reached its loop and that the picture
-// has the window's size, has the many colours of a lit scene, and shows the
-// HUD's coin count at the top left.
+// Plays the game for a few seconds in a window on a virtual display, has it
+// save a screenshot, and checks that the game reached its loop without an
+// error and that the picture has the window's size, has the many colours of a
+// lit scene, shows the HUD's coin count at the top left and the washer's
+// purchase spot lit up under the player standing on it.
 // Exits 77 (skipped) where xvfb-run is not installed.
 //   shopfloor_window_check SHOPFLOOR_BINARY WORK_DIR
 #include <stb_image.h>
@@ -32,6 +33,18 @@ constexpr size_t kMinColours = 64;
 constexpr int kCoinLeft = 84, kCoinRight = 214, kCoinTop = 20, kCoinBottom = 76;
 
 unsigned Rgb(const unsigned char* p) { return (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2]; }
+
+// Pixels of the purchase spot's active colour (Machines/PurchaseSpot, a
+// turquoise #3fe0c8 as lit by the sun): nothing else in the playground is
+// turquoise, and the idle pad is a pale green.
+int ActiveZonePixels(const unsigned char* pixels, int width, int height) {
+    int count = 0;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char* p = pixels + i * 3;
+        if (p[0] < 120 && p[1] > 170 && p[2] > 150) ++count;
+    }
+    return count;
+}
 
 // Pixels of the region that stand out from its most common colour (the
 // background behind the text).
@@ -70,11 +83,13 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path png = dir / "shot.png";
-    // The joystick walks the player over the start money, so the HUD counts coins.
+    // The joystick walks the player over the start money, so the HUD counts
+    // coins, and on to the washer's purchase spot, where it stands: the
+    // screenshot comes while it pays, before the washer is built.
     const std::filesystem::path replay = dir / "walk.replay";
-    std::ofstream(replay) << "1.1 axis 0 1\n2.6 axis 0 0\n";
+    std::ofstream(replay) << "1.1 axis 0 1\n2.8 axis 0 0\n";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + argv[1] +
-                                "' --scene ShopfloorPlayground --seconds 4 --replay '" + replay.string() +
+                                "' --strict --scene ShopfloorPlayground --seconds 3.2 --replay '" + replay.string() +
                                 "' --screenshot '" + png.string() + "' --save '" + (dir / "save.db").string() +
                                 "' > '" + (dir / "summary.json").string() + "'";
     if (const int status = std::system(command.c_str()); status != 0) {
@@ -90,6 +105,9 @@ int main(int argc, char** argv) {
     if (summary.str().find("\"start_money_collected\":true") == std::string::npos) {
         return Fail("the replayed walk did not reach the start money: " + summary.str());
     }
+    if (summary.str().find("\"errors\":0") == std::string::npos) {
+        return Fail("the game logged errors: " + summary.str());
+    }
 
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
@@ -101,6 +119,7 @@ int main(int argc, char** argv) {
     std::set<unsigned> colours;
     for (int i = 0; i < width * height; ++i) colours.insert(Rgb(pixels + i * 3));
     const int coinText = MarkedPixels(pixels, width, kCoinLeft, kCoinRight, kCoinTop, kCoinBottom);
+    const int zone = ActiveZonePixels(pixels, width, height);
     stbi_image_free(pixels);
     if (colours.size() < kMinColours) {
         return Fail("the screenshot has " + std::to_string(colours.size()) + " colours, fewer than " +
@@ -111,6 +130,12 @@ int main(int argc, char** argv) {
                     " across, " + std::to_string(kCoinTop) + ".." + std::to_string(kCoinBottom) +
                     " down) shows nothing: " + std::to_string(coinText) + " pixels differ from its background");
     }
-    std::printf("window check: screenshot of 1280x720, %zu colours, %d pixels of coin count\n", colours.size(), coinText);
+    // The pad covers about 75 x 55 pixels, the player stands on part of it.
+    if (zone < 1000) {
+        return Fail("the purchase spot under the player is not lit up: " + std::to_string(zone) +
+                    " pixels of its active colour");
+    }
+    std::printf("window check: screenshot of 1280x720, %zu colours, %d pixels of coin count, %d of the lit spot\n",
+                colours.size(), coinText, zone);
     return 0;
 }
