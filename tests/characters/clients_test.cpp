@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -136,6 +137,64 @@ TEST_F(ClientsTest, WithoutAFreeSlotTheClientLeavesSadAndIsAnnouncedAtItsExit) {
     EXPECT_LT(FlatDistance(client.GetSceneObject().Position(), {0, 0, -12}), 0.4f);
     Seconds(4);
     EXPECT_EQ(gone.size(), 1u) << "announced once";
+}
+
+// Clients already standing at their target: the walk notices the arrival at
+// its first check, 0.2 to 1 s after it began (drawn per walk), then turns for
+// 0.4 to 1 s; the exit walk looks every 3 s. Each is bounded from both sides,
+// and the draws differ between clients.
+TEST_F(ClientsTest, WalksCheckAndTurnWithinTheirDrawnTimesAndTheExitWalkLooksEveryThreeSeconds) {
+    Load(WashShop());
+    constexpr int kClients = 12;
+    std::vector<Client*> clients;
+    for (int i = 0; i < kClients; ++i) {
+        const Vector3 at{-16.5f + 3.0f * static_cast<float>(i), 0, -14};
+        clients.push_back(&Spawn("Client" + std::to_string(i), at));
+    }
+    Frames(30);  // settled on the floor
+    std::vector<float> checked(kClients, -1), waited(kClients, -1);
+    std::vector<engine::Quaternion> facing;
+    const float start = static_cast<float>(world.GetTime().time);
+    for (Client* client : clients) {
+        const Vector3 at = client->GetSceneObject().Position();
+        client->Initialize(&Get<ClientQueuesManager>("QueuesPAY"), &Get<ClientQueuesManager>("QueuesWASH"), at);
+        client->MoveToPos(at, at + Vector3{5, 0, 0});
+        facing.push_back(client->GetSceneObject().Rotation());
+    }
+    ASSERT_TRUE(RunUntil([&] {
+        const float now = static_cast<float>(world.GetTime().time) - start;
+        bool all = true;
+        for (int i = 0; i < kClients; ++i) {
+            const engine::Quaternion r = clients[i]->GetSceneObject().Rotation();
+            if (checked[i] < 0 && (r.x != facing[i].x || r.y != facing[i].y || r.z != facing[i].z || r.w != facing[i].w)) {
+                checked[i] = now - kFrame;  // the turn's first frame follows the check
+            }
+            if (waited[i] < 0 && clients[i]->IsWait()) waited[i] = now;
+            all = all && waited[i] >= 0;
+        }
+        return all;
+    }, 5));
+    float minCheck = 10, maxCheck = 0;
+    for (int i = 0; i < kClients; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GE(checked[i], 0);
+        EXPECT_GE(checked[i], 0.2f - 1.5f * kFrame);
+        EXPECT_LE(checked[i], 1.0f + 1.5f * kFrame);
+        EXPECT_GE(waited[i] - checked[i], 0.4f - 1.5f * kFrame) << "the turn";
+        EXPECT_LE(waited[i] - checked[i], 1.0f + 1.5f * kFrame) << "the turn";
+        minCheck = std::min(minCheck, checked[i]);
+        maxCheck = std::max(maxCheck, checked[i]);
+    }
+    EXPECT_GT(maxCheck - minCheck, 0.2f) << "each walk draws its own interval";
+
+    // The exit walk, already at its exit point, announces the client at its first look, 3 s on.
+    Client& leaving = *clients[0];
+    float gone = -1;
+    leaving.DestroyEvent.Add([&](Client*) { gone = static_cast<float>(world.GetTime().time); });
+    const float exitStart = static_cast<float>(world.GetTime().time);
+    leaving.MoveToExit();
+    ASSERT_TRUE(RunUntil([&] { return gone >= 0; }, 5));
+    EXPECT_NEAR(gone - exitStart, 3, 1.5f * kFrame);
 }
 
 TEST_F(ClientsTest, TheLookFollowsTheServiceFromArrivalToTheCashDesk) {

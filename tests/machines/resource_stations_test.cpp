@@ -68,9 +68,11 @@ TEST_F(ResourceStationsTest, OneBoxServesOneClientAndIsSpentOnlyAtTheVeryEnd) {
     EXPECT_TRUE(client.IsClean());
     EXPECT_TRUE(boxRef) << "the box stays in the stack while the client is served";
 
+    // The jump back takes 0.81 s: fine frames tell it from 0.75 s or 0.875 s.
     const float paid = Now();
-    ASSERT_TRUE(RunUntil([&] { return log.Contains("Service: Station - client instruction - move to cash"); }));
-    EXPECT_NEAR(Now() - paid, 0.81f, kFrame);
+    constexpr float kFine = 1.0f / 240;
+    for (int i = 0; i < 480 && !log.Contains("Service: Station - client instruction - move to cash"); ++i) world.Step(kFine);
+    EXPECT_NEAR(Now() - paid, 0.81f, kFine + 1e-4f);
     EXPECT_TRUE(boxRef);
     EXPECT_TRUE(Station().IsProcessing()) << "the pause after a client is part of processing";
 
