@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,56 @@ TEST_F(ClientSpawnerTest, TheTutorialsClientStaysWhereItWasMadeAndTheNextOneWalk
         if (client == first[0]) continue;
         EXPECT_GT(FlatDistance(client->GetSceneObject().Position(), Object("Door").Position()), 1.0f) << "walks to the queue";
     }
+}
+
+// Each spawn waits its own delay between _minDelay and _maxDelay, then picks a
+// door and a client template at random.
+TEST_F(ClientSpawnerTest, EachSpawnDrawsItsDelayDoorAndTemplate) {
+    std::string shop = SpawnShop();
+    auto replace = [&shop](const std::string& from, const std::string& to) {
+        const size_t at = shop.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        shop.replace(at, from.size(), to);
+    };
+    replace(R"({"name": "Door", "position": [0, 0, -8]})",
+            R"({"name": "DoorL", "position": [-8, 0, -8]}, {"name": "Door", "position": [0, 0, -8]},
+               {"name": "DoorR", "position": [8, 0, -8]})");
+    replace(R"("_spawnPoints": ["Door"])", R"("_spawnPoints": ["DoorL", "Door", "DoorR"])");
+    replace(R"("_clientsPrefabs": ["Clients/SmallClient"])", R"("_clientsPrefabs": ["Clients/SmallClient", "Clients/BigClient"])");
+    replace(R"("_minDelay": 0.5, "_maxDelay": 0.5)", R"("_minDelay": 1, "_maxDelay": 3)");
+    Load(shop);
+    Frame();
+
+    std::set<std::string> doors, kinds;
+    float shortest = 10, longest = 0;
+    std::vector<engine::Ref<Client>> known;  // clients that walk out unserved go meanwhile
+    auto fresh = [&]() -> Client* {
+        for (Client* client : world.FindObjectsOfType<Client>()) {
+            if (std::none_of(known.begin(), known.end(), [client](const engine::Ref<Client>& k) { return k.Get() == client; })) {
+                return client;
+            }
+        }
+        return nullptr;
+    };
+    for (int spawn = 0; spawn < 16; ++spawn) {
+        Spawner().Spawn();
+        const float start = static_cast<float>(world.GetTime().time);
+        ASSERT_TRUE(RunUntil([&] { return fresh() != nullptr; }, 4)) << "spawn " << spawn;
+        const float delay = static_cast<float>(world.GetTime().time) - start;
+        shortest = std::min(shortest, delay);
+        longest = std::max(longest, delay);
+        EXPECT_GE(delay, 1 - 1e-4f) << "spawn " << spawn;
+        EXPECT_LE(delay, 3 + kFrame + 1e-4f) << "spawn " << spawn;
+        Client* made = fresh();
+        known.emplace_back(made);
+        kinds.insert(made->GetSceneObject().Name());
+        for (const char* door : {"DoorL", "Door", "DoorR"}) {
+            if (FlatDistance(made->GetSceneObject().Position(), Object(door).Position()) < 1) doors.insert(door);
+        }
+    }
+    EXPECT_GT(longest - shortest, 0.8f) << "the delay is drawn anew for each spawn";
+    EXPECT_EQ(doors, (std::set<std::string>{"DoorL", "Door", "DoorR"}));
+    EXPECT_EQ(kinds, (std::set<std::string>{"SmallClient", "BigClient"}));
 }
 
 TEST_F(ClientSpawnerTest, WithoutAnOpenDoorASpawnCreatesNobodyAndTheNextOneTriesAgain) {

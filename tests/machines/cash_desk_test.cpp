@@ -6,6 +6,7 @@
 #include "app/CharactersPlaygroundDrivers.h"
 #include "core/items/ItemProperty.h"
 #include "core/items/ItemsFactory.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiImage.h"
 #include "gamelogic/characters/AgentMover.h"
@@ -117,6 +118,14 @@ TEST_F(CashDeskTest, AWorkerShortensProcessingAndEachPaymentPutsMoneyOnThePile) 
     EXPECT_NEAR(money->GetSceneObject().Position().y, client.GetSceneObject().Position().y + 2, 0.3f)
         << "made above the client";
     EXPECT_EQ(client.Mover()->Priority(), 12) << "on the exit walk";
+    // The paying client leaves happy: one of the two happy faces, nothing else.
+    std::vector<std::string> icons;
+    for (const char* icon : {"Pay", "Wash", "Grooming", "Massage", "Training", "Happy1", "Happy2", "Sad1", "Sad2"}) {
+        if (client.GetSceneObject().Find(std::string("Bubble/") + icon)->ActiveSelf()) icons.push_back(icon);
+    }
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_TRUE(icons[0] == "Happy1" || icons[0] == "Happy2") << icons[0];
+    EXPECT_TRUE(client.GetSceneObject().Find("Bubble")->GetComponent<engine::Animator>()->GetBool("IsActive"));
     EXPECT_TRUE(Desk().IsProcessing()) << "the pause after a client";
 
     ASSERT_TRUE(RunUntil([&] { return !Desk().IsProcessing(); }));
