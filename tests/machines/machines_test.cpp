@@ -205,6 +205,27 @@ TEST_F(MachinesTest, ThePriceLabelCountsDownToZeroInAbbreviatedDollars) {
     }
 }
 
+// The counted sum is rounded down, so the remaining price shown rounds up.
+TEST_F(MachinesTest, ThePriceLabelRoundsTheCountedSumDown) {
+    Load(R"([)" + MachineJson("Wash", R"(, "_defaultOpen": true)", 20).append("]"));
+    Frames(3);
+    engine::UiText& label = Get<engine::UiText>("Wash/Open/Body/WashSpot");
+    ASSERT_EQ(label.text, "$20");
+    Get<MachineActivator>("Wash/Open/Body/WashSpot").AddMoney(9);
+    std::vector<std::string> shown{label.text};
+    for (int i = 0; i < 6; ++i) {
+        Frames(1);
+        shown.push_back(label.text);
+    }
+    // Counted 9 * frames / 30: 0.3, 0.6, (0.9), 1.2, (1.5), 1.8, rounded down 0, 0, 1, 1.
+    EXPECT_EQ(shown[0], "$20");
+    EXPECT_EQ(shown[1], "$20");
+    EXPECT_EQ(shown[3], "$19");
+    EXPECT_EQ(shown[5], "$19");
+    Frames(40);
+    EXPECT_EQ(label.text, "$11");
+}
+
 TEST_F(MachinesTest, ThePriceLabelNeverShowsMoreThanThePrice) {
     // The spot's sum loads (and announces itself) before the label has shown anything.
     std::string scene = MachineJson("Wash", R"(, "_defaultOpen": true)", 100);

@@ -63,6 +63,19 @@ TEST_F(HudTest, TheCounterRollsToANewCountInHalfASecondAndPulsesOnce) {
     EXPECT_EQ(Triggers("Spend"), 0);
 }
 
+// The rolled value is rounded up: 0 to 10 in 30 frames shows 1 at once.
+TEST_F(HudTest, TheRollingCountIsRoundedUp) {
+    Load(CounterScene);
+    Frames(1);
+    gameVariables->AddCoins(10);
+    const std::vector<int> seen = Roll(8);
+    // 10 * frames / 30 is 0.33, 0.67, (1), 1.33, 1.67: rounded up 1, 1, 2, 2 (down it would be 0, 0, 1, 1).
+    EXPECT_EQ(seen[0], 1);
+    EXPECT_EQ(seen[1], 1);
+    EXPECT_EQ(seen[3], 2);
+    EXPECT_EQ(seen[4], 2);
+}
+
 TEST_F(HudTest, ASecondChangeRollsOnFromWhatIsOnDisplay) {
     Load(CounterScene);
     Frames(1);
