@@ -140,6 +140,22 @@ TEST_F(GuidanceTest, TheTutorialLeadsThroughItsThreeStagesAndSkipsTheOnesAlready
     EXPECT_EQ(Get<Tutor>("Tutor").Arrow()->Target(), &Object("Washer"));
 }
 
+// Every goal already met when the machine is built: no stage starts, and the
+// tutorial neither shows its arrow nor ends in this run.
+TEST_F(GuidanceTest, WithEveryGoalAlreadyMetTheTutorialWaitsWithoutArrowOrEnd) {
+    Load(kFirstRun);
+    Frames(2);
+    for (const char* fill : {"Carried", "Washer", "Till"}) Box(Get<ItemsCollection>(fill));
+    Get<Machine>("Wash").CreateMachine();
+    Frames(11 * 60);
+    BorderArrow* arrow = Get<Tutor>("Tutor").Arrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->GetSceneObject().ActiveSelf()) << "made, but hidden";
+    EXPECT_FALSE(Get<Tutor>("Tutor").TutorComplete());
+    EXPECT_EQ(Stored(Tutor::IsTutorEndSaveKey), -1);
+    EXPECT_TRUE(Exists("Tutor"));
+}
+
 TEST_F(GuidanceTest, ArrowsShareOneContainerThatOutlivesTheScene) {
     Load(R"([{"name": "Camera", "components": [{"type": "Camera"}]}])");
     BorderArrow* first = factory->CreateArrow();

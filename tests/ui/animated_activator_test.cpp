@@ -58,6 +58,24 @@ TEST_F(AnimatedActivatorTest, ClosingDuringTheOpenDelayWinsAndTheBodyNeverShows)
     EXPECT_FALSE(Object("Hall/Form").ActiveSelf());
 }
 
+// The last request wins: opening again while the form closes keeps it open,
+// whether the close animation has begun or not.
+TEST_F(AnimatedActivatorTest, OpeningAgainWhileClosingWinsAndTheFormStaysOpen) {
+    for (float into : {0.1f, 0.35f}) {  // in the close delay; in the close animation
+        SCOPED_TRACE(into);
+        Form().Activate();
+        Seconds(1);
+        ASSERT_TRUE(BodyShown());
+        Form().Deactivate();
+        Seconds(into);
+        Form().Activate();
+        Seconds(1.5f);
+        EXPECT_TRUE(Object("Hall/Form").ActiveSelf());
+        EXPECT_TRUE(BodyShown());
+        EXPECT_TRUE(ModelOpen());
+    }
+}
+
 TEST_F(AnimatedActivatorTest, UnderAHiddenParentActivateOnlySwitchesTheObjectOn) {
     Form().Activate();
     Seconds(1);
