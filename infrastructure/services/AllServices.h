@@ -33,6 +33,10 @@ public:
         return Implementation<TService>::ServiceInstance;
     }
 
+    // Every instance registered since the last Reset, in registration order
+    // (replaced ones included).
+    const std::vector<std::shared_ptr<IService>>& Registered() const { return _owned; }
+
     // Empties every slot and releases the instances. Only for tests and for
     // the end of the process: the game itself never unregisters a service.
     void Reset();

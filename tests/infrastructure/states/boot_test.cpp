@@ -43,6 +43,15 @@ TEST(Boot, RunsFromTheBootSceneThroughTheOneSecondLoadIntoTheGameLoop) {
     EXPECT_NE(services.Single<IBorderArrowFactory>(), nullptr);
     EXPECT_NE(services.Single<IItemsFactory>(), nullptr);
     EXPECT_NE(services.Single<IGameFactory>(), nullptr);
+    // In this order: the store before the variables that load from it, the
+    // asset provider before the factories that build from it.
+    std::vector<const IService*> expected{services.Single<IInputService>(), services.Single<IAssetProvider>(),
+                                          services.Single<ISaveLoadService>(), services.Single<IGameVariables>(),
+                                          services.Single<IBorderArrowFactory>(), services.Single<IItemsFactory>(),
+                                          services.Single<IGameFactory>()};
+    std::vector<const IService*> registered;
+    for (const auto& service : services.Registered()) registered.push_back(service.get());
+    EXPECT_EQ(registered, expected);
     auto* curtain = world.FindObjectOfType<LoadingCurtain>();
     ASSERT_NE(curtain, nullptr);
     EXPECT_FLOAT_EQ(curtain->Curtain->Alpha(), 1.0f);
@@ -84,13 +93,19 @@ TEST(LoadingCurtain, FadesInThirtyFourStepsAndEndsInactive) {
     curtain->Curtain = group;
     curtain->Show();
     std::vector<float> alphas;
+    std::vector<double> at;  // when each step came, on frames of 1 ms
     curtain->Hide();
     alphas.push_back(group->Alpha());
-    for (int i = 0; i < 200 && object->ActiveSelf(); ++i) {
-        world.Step(1.0f / 60);
-        if (group->Alpha() != alphas.back()) alphas.push_back(group->Alpha());
+    at.push_back(world.GetTime().time);
+    for (int i = 0; i < 2000 && object->ActiveSelf(); ++i) {
+        world.Step(0.001f);
+        if (group->Alpha() != alphas.back()) {
+            alphas.push_back(group->Alpha());
+            at.push_back(world.GetTime().time);
+        }
     }
     EXPECT_EQ(alphas.size(), 34u);
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 0.03, 0.0015) << "step " << i;
     EXPECT_FLOAT_EQ(alphas.front(), 0.97f);
     EXPECT_EQ(alphas.back(), 0.0f);
     EXPECT_FALSE(object->ActiveSelf());
