@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "gamelogic/characters/Client.h"
 #include "gamelogic/characters/ShopClientSpawner.h"
 #include "gamelogic/machines/ClientService.h"
@@ -145,6 +146,7 @@ TEST_F(ClientSpawnerTest, EachSpawnDrawsItsDelayDoorAndTemplate) {
     replace(R"("_spawnPoints": ["Door"])", R"("_spawnPoints": ["DoorL", "Door", "DoorR"])");
     replace(R"("_clientsPrefabs": ["Clients/SmallClient"])", R"("_clientsPrefabs": ["Clients/SmallClient", "Clients/BigClient"])");
     replace(R"("_minDelay": 0.5, "_maxDelay": 0.5)", R"("_minDelay": 1, "_maxDelay": 3)");
+    engine::Random::Seed(3);
     Load(shop);
     Frame();
 

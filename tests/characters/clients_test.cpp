@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "gamelogic/characters/AgentMover.h"
@@ -144,11 +145,12 @@ TEST_F(ClientsTest, WithoutAFreeSlotTheClientLeavesSadAndIsAnnouncedAtItsExit) {
 // 0.4 to 1 s; the exit walk looks every 3 s. Each is bounded from both sides,
 // and the draws differ between clients.
 TEST_F(ClientsTest, WalksCheckAndTurnWithinTheirDrawnTimesAndTheExitWalkLooksEveryThreeSeconds) {
+    engine::Random::Seed(7);
     Load(WashShop());
-    constexpr int kClients = 12;
+    constexpr int kClients = 24;
     std::vector<Client*> clients;
     for (int i = 0; i < kClients; ++i) {
-        const Vector3 at{-16.5f + 3.0f * static_cast<float>(i), 0, -14};
+        const Vector3 at{-16.5f + 3.0f * static_cast<float>(i % 12), 0, i < 12 ? -14.0f : -17.5f};
         clients.push_back(&Spawn("Client" + std::to_string(i), at));
     }
     Frames(30);  // settled on the floor
