@@ -103,6 +103,17 @@ std::string UriPath(const fs::path& file) {
     return uri;
 }
 
+// SQLite's integrity report may run over several lines: one, and short.
+std::string OneLine(const std::string& text) {
+    constexpr size_t Longest = 120;
+    std::string line;
+    for (const char c : text) {
+        if (line.size() >= Longest) return line + "...";
+        line += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
+    }
+    return line;
+}
+
 const char* TypeName(int type) {
     switch (type) {
         case SQLITE_INTEGER: return "an integer";
@@ -256,14 +267,14 @@ KeyValueStore::AttachResult KeyValueStore::Check(std::string& reason) {
     sqlite3_stmt* statement = nullptr;
 
     // Look before touching anything: even switching the journal mode writes to the file.
-    int rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &statement, nullptr);
+    int rc = sqlite3_prepare_v2(_db, "PRAGMA integrity_check", -1, &statement, nullptr);
     if (rc != SQLITE_OK) return failure(rc);
     rc = sqlite3_step(statement);
     const std::string verdict = rc == SQLITE_ROW ? ColumnText(statement, 0) : std::string();
     sqlite3_finalize(statement);
     if (rc != SQLITE_ROW) return failure(rc);
     if (verdict != "ok") {
-        reason = "integrity check failed: " + verdict;
+        reason = "integrity check failed: " + OneLine(verdict);
         return AttachResult::NotOurs;
     }
 

@@ -343,7 +343,9 @@ TEST(KeyValueStore, AValueOfAnotherTypeIsSaidOnceAndKept) {
     for (const Case& c : cases) {
         EXPECT_EQ(store->GetInt(c.key), std::nullopt) << c.key;
         EXPECT_EQ(store->GetInt(c.key), std::nullopt) << c.key;  // said once, not at every read
-        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"" + std::string(c.key) + "\" holds " + c.found), 1) << c.key;
+        std::string said = "\"";
+        said.append(c.key).append("\" holds ").append(c.found);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, said), 1) << c.key;
     }
     EXPECT_EQ(store->GetString("Kept"), std::nullopt);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"Kept\" holds an integer, not text"), 1);
