@@ -2,16 +2,22 @@
 // The platform key-value store: string keys, each holding one integer, float
 // or string, kept in an SQLite file.
 //
-// Every write is committed at once. The file is created only by the first
-// write, so opening a store for a save that does not exist yet leaves the disk
-// untouched. A file that is not a store of ours is never overwritten: it is
-// moved aside under a new name and the store starts empty.
+// Every write is committed at once, unless it is part of a transaction, whose
+// writes are committed together when it ends. The file is created only by the
+// first write, so opening a store for a save that does not exist yet leaves
+// the disk untouched. A file that is not a store of ours is never overwritten:
+// it is moved aside under a new name and the store starts empty. A save that
+// cannot be written (the file or its folder is read-only) is read into memory:
+// the run plays on it and saves nothing.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Log.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,7 +37,8 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
-    // A key holding a value of another type reads as absent.
+    // A key holding a value of another type (or an integer beyond 32 bits)
+    // reads as absent; the first such read of a key logs one warning.
     std::optional<int32_t> GetInt(std::string_view key) const;
     std::optional<float> GetFloat(std::string_view key) const;
     std::optional<std::string> GetString(std::string_view key) const;
@@ -41,6 +48,16 @@ public:
     void DeleteAll();
     // Every write is already committed; kept for callers that flush by habit.
     void Flush() {}
+
+    // The writes between Begin and the matching end reach the file together,
+    // or none does: a killed process, a rollback or a failed commit leaves the
+    // file as it was before. Reads in between see the writes. Transactions
+    // nest; only the outermost end commits, and a rollback at any depth makes
+    // the whole transaction roll back. Ending one that was not begun throws.
+    void BeginTransaction();
+    void CommitTransaction();
+    void RollbackTransaction();
+    bool InTransaction() const { return _transactionDepth > 0; }
 
     // The file of the store; empty for an in-memory store.
     const std::filesystem::path& File() const { return _file; }
@@ -52,7 +69,11 @@ private:
 
     // Opens _file and checks it is ours. `create` allows a missing file.
     AttachResult Attach(bool create, std::string& reason);
-    AttachResult CheckAndPrepare(std::string& reason);
+    // Reads a save that cannot be written into a store in memory.
+    AttachResult AttachReadOnlyCopy(std::string& reason);
+    // Looks at the open file without writing: is it a store of ours?
+    AttachResult Check(std::string& reason);
+    AttachResult PrepareStatements(std::string& reason);
     bool Prepare(sqlite3_stmt*& statement, const char* sql, std::string& reason);
     void Detach(bool discardWal);
     // Called before each write: creates the file when there is none yet.
@@ -60,13 +81,25 @@ private:
     // Keeps a file that is not ours aside; false if it could not be moved.
     bool MoveAside(const std::string& reason);
     // When the file cannot be used at all: run on in memory, saving nothing.
-    void FallBackToMemory(const std::string& message);
+    void FallBackToMemory(LogLevel level, const std::string& message);
+    // EnsureWritable, and the start of a pending transaction.
+    bool BeginWrite();
     void RunWrite(sqlite3_stmt* statement, std::string_view key);
+    void EndTransaction(bool commit);
+    bool Execute(const char* sql);
     void ReportFailure(const char* action, std::string_view key) const;
+    // The row of `key` in _get, if any; warns once when it holds another type.
+    bool StepToValue(std::string_view key, int wantedType, const char* wanted) const;
+    void WarnUnreadable(std::string_view key, std::string_view found, const char* wanted) const;
+    std::string FileName() const;
 
     std::filesystem::path _file;
     sqlite3* _db = nullptr;
     bool _inMemory = false;
+    int _transactionDepth = 0;
+    bool _transactionOpen = false;  // BEGIN was run: the first write came
+    bool _rollbackOnly = false;
+    mutable std::set<std::string, std::less<>> _warnedKeys;
     mutable sqlite3_stmt* _get = nullptr;
     sqlite3_stmt* _set = nullptr;
     sqlite3_stmt* _delete = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
+#include "infrastructure/saveload/SaveTransaction.h"
 #include "infrastructure/services/AllServices.h"
 
 namespace shopfloor {
@@ -40,6 +41,7 @@ void Machine::LoadData() {
 
 void Machine::SaveData() {
     Prepare();
+    SaveTransaction transaction(*_saveLoadService);  // the two flags agree
     _saveLoadService->SaveInt(_saveKeyPrefix + _isOpenSaveKey, _isOpen ? 1 : 0);
     _saveLoadService->SaveInt(_saveKeyPrefix + _isCreatedSaveKey, _isCreated ? 1 : 0);
 }

@@ -13,6 +13,8 @@
 #include "gamelogic/characters/Player.h"
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
+#include "infrastructure/saveload/ISaveLoadService.h"
+#include "infrastructure/saveload/SaveTransaction.h"
 #include "infrastructure/services/AllServices.h"
 
 namespace shopfloor {
@@ -27,6 +29,8 @@ constexpr float kTimerSlack = 1e-5f;
 void SpendMoneyArea::Awake() {
     _gameVariable = AllServices::Container().Single<IGameVariables>();
     _itemFactory = AllServices::Container().Single<IItemsFactory>();
+    _saveLoadService = AllServices::Container().Single<ISaveLoadService>();
+    if (!_saveLoadService) throw std::logic_error("SpendMoneyArea needs the save service");
     if (!_gameVariable) throw std::logic_error("SpendMoneyArea needs the game variables service");
     if (!_itemFactory) throw std::logic_error("SpendMoneyArea needs the items factory service");
 }
@@ -47,6 +51,9 @@ void SpendMoneyArea::Work() {
     payment = std::clamp(payment, 0, std::max(0, _gameVariable->CoinsCount()));
     payment = std::clamp(payment, 0, std::max(0, cost - _machineActivator->CurrentSum()));
     if (payment > 0) {
+        // The coins and the sum they pay in (and, at the price, the machine
+        // and what it opens) are saved as one.
+        SaveTransaction transaction(*_saveLoadService);
         if (_gameVariable->TrySpendCoins(payment)) {
             ShowPayment();
             _spendCollDownTimer = _spendMoneyCollDown;

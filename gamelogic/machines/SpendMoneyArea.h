@@ -15,6 +15,7 @@ namespace shopfloor {
 
 class IGameVariables;
 class IItemsFactory;
+class ISaveLoadService;
 class Player;
 
 class SpendMoneyArea : public engine::Component {
@@ -53,6 +54,7 @@ private:
     float _startSpendTimer = 0;
     IGameVariables* _gameVariable = nullptr;
     IItemsFactory* _itemFactory = nullptr;
+    ISaveLoadService* _saveLoadService = nullptr;
     engine::Ref<Player> _player;
 };
 

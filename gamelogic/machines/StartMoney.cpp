@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
+#include "infrastructure/saveload/SaveTransaction.h"
 #include "infrastructure/services/AllServices.h"
 
 namespace shopfloor {
@@ -33,6 +34,7 @@ void StartMoney::OnDestroy() {
 }
 
 void StartMoney::OnItemRemove(Item*) {
+    SaveTransaction transaction(*_saveLoadService);  // the machine opens with the key
     _firstMachine->OpenMachine();
     _saveLoadService->SaveBool(IsStartMoneyCollectedSaveKey, true);
     StartRoutine(DestroyLater());

@@ -15,6 +15,8 @@ const int LevelRoomChanger::RoomIdHash = engine::Animator::StringToHash(LevelRoo
 void LevelRoomChanger::Awake() {
     _gameVariables = AllServices::Container().Single<IGameVariables>();
     if (!_gameVariables) throw std::logic_error("LevelRoomChanger needs the game variables service");
+    // A stored level beyond the last room is a broken save: back to the last.
+    if (!_roomsGeometrys.empty()) _gameVariables->LimitLevelNumber(static_cast<int>(_roomsGeometrys.size()));
     _gameVariables->ChangeLevelNumberEvent.Add(this, &LevelRoomChanger::OnLevelNumberChanged);
 }
 

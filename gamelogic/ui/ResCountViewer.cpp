@@ -70,7 +70,11 @@ engine::Routine ResCountViewer::Roll(float duration) {
     while (t < duration) {
         t += GetTime().deltaTime;
         const float k = std::clamp(t / duration, 0.0f, 1.0f);
-        _viewedResCount = static_cast<int>(std::ceil(static_cast<float>(start) + (static_cast<float>(finish - start)) * k));
+        const float shown = std::ceil(static_cast<float>(start) + (static_cast<float>(finish) - static_cast<float>(start)) * k);
+        // Near the 32-bit maximum a float rounds past it, and converting that
+        // to int is undefined: the value stays between the two counts.
+        _viewedResCount = static_cast<int>(std::clamp(static_cast<double>(shown), static_cast<double>(std::min(start, finish)),
+                                                      static_cast<double>(std::max(start, finish))));
         Show();
         co_await engine::WaitForNextFrame{};
     }

@@ -1,9 +1,12 @@
 #include "infrastructure/saveload/GameVariables.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Haptics.h"
 #include "infrastructure/debug/Debuger.h"
 #include "infrastructure/saveload/RavoTool.h"
@@ -58,11 +61,29 @@ void GameVariables::SetExtraCoinsCount(long long value) {
     ChangeExtraCoinsCountEvent.Raise(_extraCoinsCount);
 }
 
+long long GameVariables::Saturated(long long value, const char* counter, bool& warned) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    if (value <= Max) return value;
+    if (!warned) {
+        warned = true;
+        engine::Log::Warning(fmt::format("\"{}\" is at its maximum, {}: what is gained beyond it is dropped.", counter, Max));
+    }
+    return Max;
+}
+
+void GameVariables::LimitLevelNumber(int lastLevel) {
+    if (lastLevel < DefaultLevelNumber || _levelNumber <= lastLevel) return;
+    engine::Log::Warning(fmt::format("Save value \"{}\" is {}, beyond the last room's level: using {}.", LevelNumberSaveKey,
+                                     _levelNumber, lastLevel));
+    SetLevelNumber(lastLevel);
+}
+
 void GameVariables::IterateLevelNumber() { SetLevelNumber(static_cast<long long>(_levelNumber) + 1); }
 
 void GameVariables::AddCoins(int value) {
     Debuger::Log("增加金币：" + std::to_string(value));
-    SetCoinsCount(static_cast<long long>(_coinsCount) + static_cast<long long>(value) * RavoTool::EarnRate);
+    SetCoinsCount(Saturated(static_cast<long long>(_coinsCount) + static_cast<long long>(value) * RavoTool::EarnRate,
+                            CoinsCountSaveKey, _coinsAtMaximumTold));
 }
 
 // A negative amount would add coins: it is refused like one above the count.
@@ -76,7 +97,8 @@ bool GameVariables::TrySpendCoins(int value) {
 
 void GameVariables::AddExtraCoins(int value) {
     Debuger::Log("AddExtraCoins:" + std::to_string(value));
-    SetExtraCoinsCount(static_cast<long long>(_extraCoinsCount) + value);
+    SetExtraCoinsCount(
+        Saturated(static_cast<long long>(_extraCoinsCount) + value, ExtraCoinsCountSaveKey, _extraCoinsAtMaximumTold));
 }
 
 bool GameVariables::TrySpendExtraCoins(int value) {
@@ -86,13 +108,21 @@ bool GameVariables::TrySpendExtraCoins(int value) {
     return true;
 }
 
-void GameVariables::LoadLevelNumber() { _levelNumber = _saveLoadService.LoadInt(LevelNumberSaveKey, DefaultLevelNumber); }
-void GameVariables::SaveLevelNumber() { _saveLoadService.SaveInt(LevelNumberSaveKey, _levelNumber); }
-void GameVariables::LoadCoinsCount() { _coinsCount = _saveLoadService.LoadInt(CoinsCountSaveKey, DefaultCoinsCount); }
-void GameVariables::SaveCoinsCount() { _saveLoadService.SaveInt(CoinsCountSaveKey, _coinsCount); }
-void GameVariables::LoadExtraCoinsCount() {
-    _extraCoinsCount = _saveLoadService.LoadInt(ExtraCoinsCountSaveKey, DefaultExtraCoinsCount);
+// A stored counter below its least value would stop every later change; it
+// is raised to that value, said once and saved so.
+int GameVariables::LoadCounter(const char* key, int defaultValue, int least) {
+    const int stored = _saveLoadService.LoadInt(key, defaultValue);
+    if (stored >= least) return stored;
+    engine::Log::Warning(fmt::format("Save value \"{}\" is {}, below {}: using {}.", key, stored, least, least));
+    _saveLoadService.SaveInt(key, least);
+    return least;
 }
+
+void GameVariables::LoadLevelNumber() { _levelNumber = LoadCounter(LevelNumberSaveKey, DefaultLevelNumber, DefaultLevelNumber); }
+void GameVariables::SaveLevelNumber() { _saveLoadService.SaveInt(LevelNumberSaveKey, _levelNumber); }
+void GameVariables::LoadCoinsCount() { _coinsCount = LoadCounter(CoinsCountSaveKey, DefaultCoinsCount, 0); }
+void GameVariables::SaveCoinsCount() { _saveLoadService.SaveInt(CoinsCountSaveKey, _coinsCount); }
+void GameVariables::LoadExtraCoinsCount() { _extraCoinsCount = LoadCounter(ExtraCoinsCountSaveKey, DefaultExtraCoinsCount, 0); }
 void GameVariables::SaveExtraCoinsCount() { _saveLoadService.SaveInt(ExtraCoinsCountSaveKey, _extraCoinsCount); }
 
 }  // namespace shopfloor

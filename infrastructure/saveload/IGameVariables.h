@@ -17,7 +17,10 @@ public:
     engine::Event<int> ChangeExtraCoinsCountEvent;
 
     virtual void IterateLevelNumber() = 0;
-    // Adds value × RavoTool::EarnRate.
+    // A stored level beyond `lastLevel` (the shop's last room) comes down to
+    // it, with a warning, saved and announced; called when the rooms load.
+    virtual void LimitLevelNumber(int lastLevel) = 0;
+    // Adds value × RavoTool::EarnRate, stopping at the 32-bit maximum.
     virtual void AddCoins(int value) = 0;
     // False, and nothing else, when fewer than `value` coins are there.
     virtual bool TrySpendCoins(int value) = 0;

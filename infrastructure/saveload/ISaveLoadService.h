@@ -29,6 +29,12 @@ public:
 
     // Deletes every key of the store.
     virtual void CleanAllData() = 0;
+
+    // The saves between Begin and the matching end reach the disk together,
+    // or none does. Use SaveTransaction rather than these.
+    virtual void BeginTransaction() = 0;
+    virtual void CommitTransaction() = 0;
+    virtual void RollbackTransaction() = 0;
 };
 
 }  // namespace shopfloor

@@ -73,4 +73,8 @@ void SaveLoadService::CleanAllData() {
     engine::Log::Info("DELETE ALL");
 }
 
+void SaveLoadService::BeginTransaction() { Prefs::Store().BeginTransaction(); }
+void SaveLoadService::CommitTransaction() { Prefs::Store().CommitTransaction(); }
+void SaveLoadService::RollbackTransaction() { Prefs::Store().RollbackTransaction(); }
+
 }  // namespace shopfloor

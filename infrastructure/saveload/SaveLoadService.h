@@ -23,6 +23,10 @@ public:
     bool LoadBool(std::string_view saveKey, bool defaultValue) const override;
 
     void CleanAllData() override;
+
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
 };
 
 }  // namespace shopfloor

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -200,7 +202,9 @@ TEST_P(KeyValueStoreForeignFile, IsKeptAsideAndAnEmptyStoreStarts) {
 
     engine::LogCapture log;
     testing::internal::CaptureStderr();
+    engine::Log::EnableConsole(engine::LogLevel::Warning);  // as the game runs
     auto store = KeyValueStore::Open(file);
+    engine::Log::DisableConsole();
     const std::string stderrText = testing::internal::GetCapturedStderr();
 
     const fs::path kept = dir / "save.db.broken-20261223-051700";
@@ -216,7 +220,7 @@ TEST_P(KeyValueStoreForeignFile, IsKeptAsideAndAnEmptyStoreStarts) {
     EXPECT_NE(line.find(kept.string()), std::string::npos) << line;
     EXPECT_NE(line.find(GetParam().reason), std::string::npos) << line;
     EXPECT_EQ(line.find('\n'), std::string::npos);
-    EXPECT_EQ(stderrText, line + "\n");
+    EXPECT_EQ(stderrText, "[warning] " + line + "\n") << "printed once";
 
     store->SetInt("LevelNumber", 3);
     store.reset();
@@ -285,13 +289,159 @@ TEST(KeyValueStore, AFolderInPlaceOfTheFileIsLeftAloneAndTheRunSavesNothing) {
     fs::create_directory(dir / "save.db");
     engine::LogCapture log;
     testing::internal::CaptureStderr();
+    engine::Log::EnableConsole(engine::LogLevel::Warning);
     auto store = KeyValueStore::Open(dir / "save.db");
-    testing::internal::GetCapturedStderr();
+    engine::Log::DisableConsole();
+    const std::string stderrText = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, (dir / "save.db").string()), 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(stderrText, "[error] " + log.Lines()[0].text + "\n") << "printed once";
     store->SetInt("a", 1);  // kept for the run
     EXPECT_EQ(store->GetInt("a"), 1);
     EXPECT_TRUE(fs::is_directory(dir / "save.db"));
     EXPECT_TRUE(fs::is_empty(dir / "save.db"));
+}
+
+namespace {
+
+// What another reader of the file sees: only what is committed.
+std::optional<int> ReadCommitted(const fs::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    std::optional<int> value;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key, -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+}  // namespace
+
+// A value of another type than the one read stays in the file, reads as
+// absent, and is said once per key, naming the key and what it holds.
+TEST(KeyValueStore, AValueOfAnotherTypeIsSaidOnceAndKept) {
+    testsupport::TempDir dir;
+    const fs::path file = dir / "save.db";
+    KeyValueStore::Open(file)->SetInt("Kept", 5);
+    RunSql(file,
+           "INSERT INTO kv VALUES('Text', 'abc'), ('Digits', '12'), ('Blob', x'00ff'), ('Real', 1.5), "
+           "('Big', 4294967296), ('Null', NULL)");
+    struct Case {
+        const char* key;
+        const char* found;
+    };
+    const std::vector<Case> cases = {{"Text", "text"},           {"Digits", "text"},
+                                     {"Blob", "a blob"},         {"Real", "a real number"},
+                                     {"Big", "4294967296, beyond 32 bits"}, {"Null", "null"}};
+
+    engine::LogCapture log;
+    auto store = KeyValueStore::Open(file);
+    for (const Case& c : cases) {
+        EXPECT_EQ(store->GetInt(c.key), std::nullopt) << c.key;
+        EXPECT_EQ(store->GetInt(c.key), std::nullopt) << c.key;  // said once, not at every read
+        std::string said = "\"";
+        said.append(c.key).append("\" holds ").append(c.found);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, said), 1) << c.key;
+    }
+    EXPECT_EQ(store->GetString("Kept"), std::nullopt);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"Kept\" holds an integer, not text"), 1);
+    ASSERT_EQ(log.Lines().size(), cases.size() + 1);
+    for (const engine::LogLine& line : log.Lines()) {
+        EXPECT_NE(line.text.find(file.string()), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+    }
+
+    EXPECT_EQ(store->GetInt("Kept"), 5);
+    store.reset();
+    store = KeyValueStore::Open(file);
+    EXPECT_EQ(store->GetString("Text"), "abc");
+    EXPECT_EQ(store->GetFloat("Real"), 1.5f);
+    for (const Case& c : cases) EXPECT_TRUE(store->HasKey(c.key)) << c.key;
+}
+
+TEST(KeyValueStore, ATransactionsWritesReachTheFileTogetherOrNotAtAll) {
+    testsupport::TempDir dir;
+    const fs::path file = dir / "save.db";
+    auto store = KeyValueStore::Open(file);
+    store->SetInt("CoinsCount", 100);
+
+    // Committed together; the store itself reads its writes at once.
+    store->BeginTransaction();
+    store->SetInt("CoinsCount", 83);
+    store->SetInt("SpotCurrentSum", 17);
+    EXPECT_TRUE(store->InTransaction());
+    EXPECT_EQ(store->GetInt("CoinsCount"), 83);
+    EXPECT_EQ(ReadCommitted(file, "CoinsCount"), 100);
+    EXPECT_EQ(ReadCommitted(file, "SpotCurrentSum"), std::nullopt);
+    store->CommitTransaction();
+    EXPECT_FALSE(store->InTransaction());
+    EXPECT_EQ(ReadCommitted(file, "CoinsCount"), 83);
+    EXPECT_EQ(ReadCommitted(file, "SpotCurrentSum"), 17);
+
+    // Nested: only the outermost end commits.
+    store->BeginTransaction();
+    store->BeginTransaction();
+    store->SetInt("Machine_WashIsOpen", 1);
+    store->CommitTransaction();
+    EXPECT_EQ(ReadCommitted(file, "Machine_WashIsOpen"), std::nullopt);
+    store->SetInt("Machine_WashIsCreated", 1);
+    store->CommitTransaction();
+    EXPECT_EQ(ReadCommitted(file, "Machine_WashIsOpen"), 1);
+    EXPECT_EQ(ReadCommitted(file, "Machine_WashIsCreated"), 1);
+
+    // A rollback, at any depth, undoes the whole transaction.
+    store->BeginTransaction();
+    store->SetInt("CoinsCount", 66);
+    store->BeginTransaction();
+    store->SetInt("SpotCurrentSum", 34);
+    store->RollbackTransaction();
+    store->SetInt("LevelNumber", 2);
+    store->CommitTransaction();
+    EXPECT_EQ(store->GetInt("CoinsCount"), 83);
+    EXPECT_EQ(store->GetInt("SpotCurrentSum"), 17);
+    EXPECT_FALSE(store->HasKey("LevelNumber"));
+    EXPECT_EQ(ReadCommitted(file, "CoinsCount"), 83);
+
+    // Writes after it are committed one by one again.
+    store->SetInt("CoinsCount", 80);
+    EXPECT_EQ(ReadCommitted(file, "CoinsCount"), 80);
+    EXPECT_THROW(store->CommitTransaction(), std::logic_error);
+    EXPECT_THROW(store->RollbackTransaction(), std::logic_error);
+}
+
+TEST(KeyValueStore, ATransactionWithoutWritesCreatesNoFile) {
+    testsupport::TempDir dir;
+    auto store = KeyValueStore::Open(dir / "save.db");
+    store->BeginTransaction();
+    EXPECT_EQ(store->GetInt("CoinsCount"), std::nullopt);
+    store->CommitTransaction();
+    EXPECT_FALSE(fs::exists(dir / "save.db"));
+}
+
+TEST(KeyValueStore, AProcessKilledInATransactionLeavesNoneOfItsWrites) {
+    testsupport::TempDir dir;
+    const fs::path file = dir / "save.db";
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = KeyValueStore::Open(file);
+        store->SetInt("before", 1);
+        store->BeginTransaction();
+        for (int i = 0; i < 100; ++i) store->SetInt("key" + std::to_string(i), i);
+        raise(SIGKILL);
+        _exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    auto store = KeyValueStore::Open(file);
+    EXPECT_EQ(store->GetInt("before"), 1);
+    for (int i = 0; i < 100; ++i) ASSERT_FALSE(store->HasKey("key" + std::to_string(i))) << i;
 }
 
 TEST(Prefs, StoreIsInMemoryUntilOneIsInstalled) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,24 @@ TEST_F(SourcesTest, MoneyIsCountedOnArrivalAndLeavesOneFrameLaterWithItsEffect) 
     EXPECT_EQ(effects[0]->GetSceneObject().Position(), engine::Vector3(1, 0, 1));
     EXPECT_NEAR(effects[0]->GetSceneObject().Rotation().y, engine::Quaternion::Euler(0, 90, 0).y, 1e-5);
     EXPECT_TRUE(effects[0]->IsPlaying());
+}
+
+// At the 32-bit maximum the wallet keeps taking money: the coins stay at the
+// maximum, the items go, and one warning says so.
+TEST_F(SourcesTest, MoneyPickedUpAtTheMaximumIsTakenAndDropped) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    MoneyCollector* collector = MakeCollector("");
+    auto* wallet = collector->GetComponent<ItemsCollection>();
+    variables->AddCoins(Max - 1);
+    log.Clear();
+    for (int i = 0; i < 3; ++i) {
+        Item* money = Put(wallet, MakeItem("Money", 2));
+        Step();
+        EXPECT_FALSE(wallet->Contains(money)) << i;
+        EXPECT_EQ(variables->CoinsCount(), Max) << i;
+    }
+    EXPECT_EQ(wallet->Count(), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"CoinsCount\" is at its maximum"), 1);
 }
 
 TEST_F(SourcesTest, ItemsThatAreNotMoneyStayWithTheCollector) {

@@ -8,14 +8,20 @@
 //   4. other seeds, 300 s each from fresh saves, all make progress, and the
 //      same seed on a fresh save plays the same run again;
 //   5. a run killed (SIGKILL) in the middle of paying for a machine: the next
-//      start restores what the save held at the kill.
-//   shopfloor_playthrough_check SHOPFLOOR_BINARY WORK_DIR
+//      start restores what the save held at the kill;
+//   6. runs on a save with coins killed at random moments while they pay for
+//      machine after machine: every coin is still in the wallet or in a
+//      machine's paid sum.
+//   shopfloor_playthrough_check SHOPFLOOR_BINARY WORK_DIR [kill] [--kills N]
+//   (kill: only the killed runs; N: how many of the last kind, 100 unless set)
 #include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +31,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -215,24 +222,109 @@ void KilledRun() {
     Check(paid == 10 || paid == 20, "the instalments paid for WashB are kept (" + std::to_string(paid) + " of 60)");
 }
 
+// What the coins of a save add up to: those in the wallet and those paid
+// into machines. Paying moves coins from one to the other and must keep it.
+long long CoinsAndPaid(const std::map<std::string, std::string>& save) {
+    long long total = 0;
+    for (const auto& [key, value] : save) {
+        if (key == "CoinsCount" || key.ends_with("CurrentSum")) total += std::atoll(value.c_str());
+    }
+    return total;
+}
+
+void WriteSave(const fs::path& file, const std::map<std::string, int>& values) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value)", nullptr, nullptr, nullptr);
+    for (const auto& [key, value] : values) {
+        const std::string sql = "INSERT INTO kv VALUES('" + key + "', " + std::to_string(value) + ")";
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+
+// Each run starts on a save with 5000 coins, the start money taken and the
+// first washer on offer, so the autopilot pays for one machine after another
+// and nothing is earned meanwhile (no box reaches a station before the last
+// purchase). It is killed after a random number of payments and a random
+// pause: coins plus paid sums must still be 5000.
+void KillsDuringPayments(int kills) {
+    constexpr int Coins = 5000;
+    const fs::path folder = g_dir / "kills";
+    fs::create_directories(folder);
+    std::uint64_t dice = 20261224;
+    const auto roll = [&dice](std::uint64_t below) {
+        dice = dice * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (dice >> 33) % below;
+    };
+    int killed = 0;
+    std::vector<std::string> lost;
+    for (int k = 0; k < kills; ++k) {
+        const fs::path save = folder / ("kill" + std::to_string(k) + ".db");
+        WriteSave(save, {{"CoinsCount", Coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}});
+        const int payments = 1 + static_cast<int>(roll(30));
+        const auto pause = std::chrono::microseconds(roll(300));
+        int logFd = -1;
+        const pid_t pid = Start({"--headless", "--autopilot", "--verbose", "--seconds", "120", "--seed", std::to_string(k + 1),
+                                 "--save", save.string()},
+                                folder / ("kill" + std::to_string(k) + ".json"), &logFd, {});
+        std::string pending;
+        int seen = 0;
+        ReadLog(logFd, pending, [&](const std::string& line) {
+            if (line.find("\xe8\x8a\xb1\xe8\xb4\xb9\xe9\x87\x91\xe5\xb8\x81") != std::string::npos) ++seen;  // 花费金币
+            return seen >= payments;
+        });
+        std::this_thread::sleep_for(pause);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(logFd);
+        if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && seen >= payments)) continue;
+        ++killed;
+        const long long total = CoinsAndPaid(ReadSave(save));
+        if (total != Coins) {
+            lost.push_back("kill " + std::to_string(k) + " after " + std::to_string(payments) + " payments: " + std::to_string(total));
+        }
+    }
+    std::string list;
+    for (size_t i = 0; i < lost.size() && i < 5; ++i) list += (list.empty() ? " (" : ", ") + lost[i];
+    if (!list.empty()) list += lost.size() > 5 ? ", ...)" : ")";
+    Check(killed == kills, std::to_string(killed) + " of " + std::to_string(kills) + " runs killed while paying");
+    Check(lost.empty(), "coins plus paid sums are " + std::to_string(Coins) + " after every kill: " +
+                            std::to_string(lost.size()) + " of " + std::to_string(killed) + " lost some" + list);
+}
+
 }  // namespace
 
 void Sessions(const std::string& save);
 
 int main(int argc, char** argv) {
-    if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "kill")) {
-        std::fprintf(stderr, "usage: shopfloor_playthrough_check SHOPFLOOR_BINARY WORK_DIR [kill]\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    int kills = 100;
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--kills") {
+            kills = std::atoi(args[i + 1].c_str());
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            break;
+        }
+    }
+    if (!(args.size() == 2 || (args.size() == 3 && args[2] == "kill")) || kills < 0) {
+        std::fprintf(stderr, "usage: shopfloor_playthrough_check SHOPFLOOR_BINARY WORK_DIR [kill] [--kills N]\n");
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
-    g_binary = fs::absolute(argv[1]).string();
-    g_dir = argv[2];
+    g_binary = fs::absolute(args[0]).string();
+    g_dir = args[1];
     fs::remove_all(g_dir);
     fs::create_directories(g_dir);
-    if (argc == 3) Sessions((g_dir / "save.db").string());
+    if (args.size() == 2) Sessions((g_dir / "save.db").string());
 
     std::puts("a run killed while paying for a machine");
     KilledRun();
+    std::printf("%d runs with coins killed at random moments while paying\n", kills);
+    const auto started = std::chrono::steady_clock::now();
+    KillsDuringPayments(kills);
+    std::printf("  (%.1f s)\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 
     std::printf(g_failures == 0 ? "playthrough: all checks passed\n" : "playthrough: %d checks failed\n", g_failures);
     return g_failures == 0 ? 0 : 1;

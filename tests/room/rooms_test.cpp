@@ -65,6 +65,27 @@ TEST_F(RoomsTest, AtStartTheStoredLevelsRoomShowsWithoutAShake) {
     }
 }
 
+// A broken save's level beyond the last room comes back to the last room's
+// level as the rooms load: said once, naming the key and both values, saved.
+TEST_F(RoomsTest, AStoredLevelBeyondTheLastRoomComesBackToIt) {
+    SetLevel(7);
+    engine::LogCapture log;
+    Load(RoomsScene);
+    Frames(3);
+    EXPECT_EQ(gameVariables->LevelNumber(), 3);
+    EXPECT_EQ(Stored("LevelNumber"), 3);
+    ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("Save value \"LevelNumber\" is 7")) << log.Lines().front().text;
+    EXPECT_TRUE(log.Contains("using 3"));
+    EXPECT_EQ(ShownRoom(), 2);
+    EXPECT_EQ(Count(engine::HapticKind::HeavyImpact), 0);
+
+    log.Clear();
+    Restart();
+    Frames(3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "said once";
+}
+
 TEST_F(RoomsTest, TheStartingRoomIsThereFromTheFirstFrameSoNobodyLosesTheFloor) {
     Load(R"([{"name": "Rooms", "components": [
         {"type": "LevelRoomChanger", "_bakeDelay": 1, "_roomView": "Rooms", "_roomsGeometrys": ["Rooms/Room0", "Rooms/Room1", "Rooms/Room2"]},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,22 @@ TEST_F(HudTest, TheRollingCountIsRoundedUp) {
     EXPECT_EQ(seen[1], 1);
     EXPECT_EQ(seen[3], 2);
     EXPECT_EQ(seen[4], 2);
+}
+
+// Near the 32-bit maximum a float rounds the rolling count beyond it; the
+// count on display stays between the two counts all the way.
+TEST_F(HudTest, ARollNearTheMaximumStaysBetweenTheTwoCounts) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    gameVariables->AddCoins(Max);
+    Load(CounterScene);
+    Frames(1);
+    ASSERT_TRUE(gameVariables->TrySpendCoins(Max - 5));
+    for (int shown : Roll(32)) ASSERT_TRUE(shown >= 5 && shown <= Max) << shown;
+    EXPECT_EQ(Shown(), "5");
+    gameVariables->AddCoins(Max - 5);
+    for (int shown : Roll(32)) ASSERT_TRUE(shown >= 5 && shown <= Max) << shown;
+    EXPECT_EQ(Get<ResCountViewer>("Coins").ViewedResCount(), Max);
+    EXPECT_EQ(Shown(), "2.1b");
 }
 
 TEST_F(HudTest, ASecondChangeRollsOnFromWhatIsOnDisplay) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "infrastructure/saveload/GameVariables.h"
@@ -164,12 +166,57 @@ TEST_F(GameVariablesTest, ANegativeResultThrowsAndChangesNothing) {
     EXPECT_EQ(variables.CoinsCount(), 0);
 }
 
-TEST_F(GameVariablesTest, ACounterThatWouldOverflowIsRefusedLikeANegativeOne) {
-    Store().SetInt("CoinsCount", 2'000'000'000);
+// Money picked up at the maximum is taken and dropped: an exception would
+// leave it in the wallet and stop the till.
+TEST_F(GameVariablesTest, GainsStopAtTheMaximumWithOneWarning) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    Store().SetInt("CoinsCount", Max - 10);
+    Store().SetInt("ExtraCoinsCount", Max);
     GameVariables variables(service);
+    EventLog events(variables);
     RavoTool::EarnRate = 2;
-    EXPECT_THROW(variables.AddCoins(1'000'000'000), std::out_of_range);
-    EXPECT_EQ(variables.CoinsCount(), 2'000'000'000);
+    variables.AddCoins(1'000'000'000);
+    variables.AddCoins(2);
+    EXPECT_EQ(variables.CoinsCount(), Max);
+    EXPECT_EQ(Store().GetInt("CoinsCount"), Max);
+    EXPECT_EQ(events.coins, std::vector<int>{Max});
+    variables.AddExtraCoins(1);
+    EXPECT_EQ(variables.ExtraCoinsCount(), Max);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"CoinsCount\" is at its maximum, 2147483647"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "\"ExtraCoinsCount\" is at its maximum, 2147483647"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+
+    EXPECT_TRUE(variables.TrySpendCoins(Max));  // and spending from there works
+    EXPECT_EQ(variables.CoinsCount(), 0);
+}
+
+// A stored counter below its range is raised into it when loaded, said in
+// one line naming the key and both values, and written back.
+TEST_F(GameVariablesTest, CountersBelowTheirRangeAreRaisedIntoItOnLoad) {
+    struct Case {
+        const char* key;
+        int stored;
+        int loaded;
+    };
+    for (const Case& c : {Case{"CoinsCount", -50, 0}, Case{"CoinsCount", std::numeric_limits<int>::min(), 0},
+                          Case{"ExtraCoinsCount", -1, 0}, Case{"LevelNumber", 0, 1}, Case{"LevelNumber", -3, 1}}) {
+        Store().DeleteAll();
+        log.Clear();
+        Store().SetInt(c.key, c.stored);
+        GameVariables variables(service);
+        const int loaded = std::string(c.key) == "CoinsCount"        ? variables.CoinsCount()
+                           : std::string(c.key) == "ExtraCoinsCount" ? variables.ExtraCoinsCount()
+                                                                     : variables.LevelNumber();
+        EXPECT_EQ(loaded, c.loaded) << c.key << " " << c.stored;
+        EXPECT_EQ(Store().GetInt(c.key), c.loaded) << c.key << " " << c.stored;
+        ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1) << c.key << " " << c.stored;
+        const std::string expected = "Save value \"" + std::string(c.key) + "\" is " + std::to_string(c.stored);
+        EXPECT_TRUE(log.Contains(expected)) << log.Lines().front().text;
+        EXPECT_TRUE(log.Contains("using " + std::to_string(c.loaded))) << log.Lines().front().text;
+
+        variables.AddCoins(2);  // and play goes on
+        EXPECT_EQ(variables.CoinsCount(), 2);
+    }
 }
 
 TEST_F(GameVariablesTest, CleanAllDataKeepsTheCountersInMemoryUntilTheirNextChange) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "infrastructure/saveload/SaveLoadService.h"
+#include "infrastructure/saveload/SaveTransaction.h"
 #include "tests/infrastructure/saveload/SaveLoadFixture.h"
 
 using shopfloor::SaveLoadService;
@@ -93,4 +95,32 @@ TEST_F(SaveLoadServiceTest, CleanAllDataDeletesEveryKeyThenLogs) {
     ASSERT_FALSE(log.Lines().empty());
     EXPECT_EQ(log.Lines().back().level, engine::LogLevel::Info);
     EXPECT_EQ(log.Lines().back().text, "DELETE ALL");
+}
+
+// A game action's saves go together: committed when the outermost scope
+// ends, and undone when an exception leaves it.
+TEST_F(SaveLoadServiceTest, ASaveTransactionCommitsAtItsEndAndRollsBackOnAnException) {
+    SaveLoadService service;
+    service.SaveInt("CoinsCount", 100);
+    {
+        shopfloor::SaveTransaction outer(service);
+        service.SaveInt("CoinsCount", 83);
+        {
+            shopfloor::SaveTransaction inner(service);
+            service.SaveInt("SpotCurrentSum", 17);
+        }
+        EXPECT_TRUE(Store().InTransaction()) << "an inner scope commits with the outer one";
+    }
+    EXPECT_FALSE(Store().InTransaction());
+    EXPECT_EQ(service.LoadInt("CoinsCount", 0), 83);
+
+    try {
+        shopfloor::SaveTransaction transaction(service);
+        service.SaveInt("CoinsCount", 66);
+        throw std::runtime_error("a fault between the two saves");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(Store().InTransaction());
+    EXPECT_EQ(service.LoadInt("CoinsCount", 0), 83);
+    EXPECT_EQ(service.LoadInt("SpotCurrentSum", 0), 17);
 }
