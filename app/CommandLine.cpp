@@ -2,6 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/SafeText.h"
 
 namespace shopfloor {
 
@@ -36,13 +40,24 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         help << app.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        err << "shopfloor: " << e.what() << " (see --help)\n";
+        err << "shopfloor: " << engine::SafeText(e.what()) << " (see --help)\n";
         return 2;
     }
     out.secondsGiven = seconds->count() > 0;
-    if (!std::isfinite(out.seconds)) {
-        err << "shopfloor: --seconds must be a finite number\n";
+    if (!std::isfinite(out.seconds) || out.seconds > kMaxSeconds) {
+        err << "shopfloor: --seconds: at most " << static_cast<long long>(kMaxSeconds) << " seconds (about 116 days)\n";
         return 2;
+    }
+    if (out.seed > kMaxSeed) {
+        err << "shopfloor: --seed: a seed lies in 0.." << kMaxSeed << "\n";
+        return 2;
+    }
+    // Given but empty is a mistake, not the default.
+    for (const auto& [flag, value] : {std::pair{"--save", &out.save}, {"--assets", &out.assets}, {"--replay", &out.replay}}) {
+        if (app.count(flag) > 0 && value->empty()) {
+            err << "shopfloor: " << flag << " needs a " << (std::string_view(flag) == "--assets" ? "folder" : "file") << " name\n";
+            return 2;
+        }
     }
     return std::nullopt;
 }

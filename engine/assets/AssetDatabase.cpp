@@ -578,7 +578,7 @@ void AssetDatabase::ValidateRun(const std::vector<std::string>& scenes, const st
             std::unique_ptr<SceneObject> root = builder.BuildTemplate(use.path, "");
             if (root && use.fits && !use.fits(*root)) {
                 report.Add(ShortPath(TemplatePath(use.path).string()) + ": " + ObjectAt(root->Name()) +
-                           ": the root of this template needs a " + use.rootComponent + " component");
+                           ": the root of this template needs the component " + use.rootComponent);
             }
         };
         for (const TemplateUse& use : templates) check(use);

@@ -319,7 +319,7 @@ TEST_F(SceneFileTest, TemplatesThatTheRunCanInstantiateAreCheckedBeforeItStarts)
          {"Broken.json", "field \"size\""}},
         // The field's template lacks what the code takes from it.
         {R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Bare"}]}]})", {},
-         {"Bare.json", "needs a Station component"}},
+         {"Bare.json", "needs the component Station"}},
         // Templates the code instantiates by its own paths.
         {R"({"objects": []})", {engine::TemplateUse{"Stations/Broken", {}, {}}}, {"Broken.json", "field \"size\""}},
         {R"({"objects": []})", {engine::TemplateUse{"Stations/Gone", {}, {}}}, {"no template \"Stations/Gone\""}},
