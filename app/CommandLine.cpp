@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,22 @@
 #include "engine/core/SafeText.h"
 
 namespace shopfloor {
+
+namespace {
+// The command-line library's message, with each word escaped and cut short:
+// its messages quote the values given.
+std::string ShortWords(std::string_view text) {
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t space = std::min(text.find(' ', start), text.size());
+        out += engine::ShortToken(text.substr(start, space - start));
+        if (space < text.size()) out += ' ';
+        start = space + 1;
+    }
+    return out;
+}
+}  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::ostream& help,
                                     std::ostream& err) {
@@ -40,7 +57,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         help << app.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        err << "shopfloor: " << engine::SafeText(e.what()) << " (see --help)\n";
+        err << "shopfloor: " << ShortWords(e.what()) << " (see --help)\n";
         return 2;
     }
     out.secondsGiven = seconds->count() > 0;

@@ -137,6 +137,7 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
         {{"--headless", "--seconds", "1e17"}, "--seconds: at most 10000000 seconds"},
         {{"--headless", "--seed", "4294967296"}, "--seed"},
         {{"--headless", "--seed", "-1"}, "--seed"},
+        {{"--headless", "--seed", "\x1b[31m" + std::string(500, '9')}, "\\x1b[31m" + std::string(75, '9') + "..."},
         {{"--headless", "--save", ""}, "--save needs a file name"},
         {{"--headless", "--assets", ""}, "--assets needs a folder name"},
         {{"--headless", "--replay", ""}, "--replay needs a file name"},

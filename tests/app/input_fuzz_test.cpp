@@ -107,7 +107,11 @@ private:
             case 10: return Json::object();
             case 11: {
                 Json deep = Json::array();
-                for (size_t i = 0; i < 40 + Below(3000); ++i) deep = Json::array({deep});
+                for (size_t i = 0; i < 40 + Below(3000); ++i) {
+                    Json outer = Json::array();
+                    outer.push_back(std::move(deep));
+                    deep = std::move(outer);
+                }
                 return deep;
             }
             case 12: return Json::array({near, near});
@@ -210,7 +214,9 @@ TEST_F(InputFuzz, MutatedScenesAndTemplatesAreAcceptedOrRefusedClearly) {
         WriteText(assets / file, original);
         if (HasFailure()) break;  // one broken case says enough
     }
-    std::cout << "refused " << refused << " accepted " << accepted << " played " << played << "\n";
+    RecordProperty("refused", refused);
+    RecordProperty("accepted", accepted);
+    RecordProperty("played", played);
     EXPECT_GT(refused, 100) << "the mutations reach the checks";
     EXPECT_GT(accepted, 5) << "some mutations leave a file that loads";
     EXPECT_GT(played, 1);
