@@ -8,6 +8,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
+#include "gamelogic/characters/Client.h"
 #include "gamelogic/characters/ICashWorker.h"
 #include "gamelogic/machines/CashClientService.h"
 #include "gamelogic/machines/ClientQueuesManager.h"
@@ -30,7 +31,7 @@ public:
 
     static void Describe(engine::Fields<PlaygroundClientSpawner>& f) {
         using S = PlaygroundClientSpawner;
-        f.Field("_clientTemplates", &S::_clientTemplates).Required();
+        f.Field("_clientTemplates", &S::_clientTemplates).Required().TemplatePath<Client>();
         f.Field("_desireQueuesManagers", &S::_desireQueuesManagers).Required();
         f.Field("_cashQueuesManager", &S::_cashQueuesManager).Required();
         f.Field("_interval", &S::_interval).Field("_firstDelay", &S::_firstDelay);

@@ -1,9 +1,30 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/SafeText.h"
 
 namespace shopfloor {
+
+namespace {
+// The command-line library's message, with each word escaped and cut short:
+// its messages quote the values given.
+std::string ShortWords(std::string_view text) {
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t space = std::min(text.find(' ', start), text.size());
+        out += engine::ShortToken(text.substr(start, space - start));
+        if (space < text.size()) out += ' ';
+        start = space + 1;
+    }
+    return out;
+}
+}  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::ostream& help,
                                     std::ostream& err) {
@@ -38,13 +59,24 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         help << app.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        err << "shopfloor: " << e.what() << " (see --help)\n";
+        err << "shopfloor: " << ShortWords(e.what()) << " (see --help)\n";
         return 2;
     }
     out.secondsGiven = seconds->count() > 0;
-    if (!std::isfinite(out.seconds)) {
-        err << "shopfloor: --seconds must be a finite number\n";
+    if (!std::isfinite(out.seconds) || out.seconds > kMaxSeconds) {
+        err << "shopfloor: --seconds: at most " << static_cast<long long>(kMaxSeconds) << " seconds (about 116 days)\n";
         return 2;
+    }
+    if (out.seed > kMaxSeed) {
+        err << "shopfloor: --seed: a seed lies in 0.." << kMaxSeed << "\n";
+        return 2;
+    }
+    // Given but empty is a mistake, not the default.
+    for (const auto& [flag, value] : {std::pair{"--save", &out.save}, {"--assets", &out.assets}, {"--replay", &out.replay}}) {
+        if (app.count(flag) > 0 && value->empty()) {
+            err << "shopfloor: " << flag << " needs a " << (std::string_view(flag) == "--assets" ? "folder" : "file") << " name\n";
+            return 2;
+        }
     }
     return std::nullopt;
 }

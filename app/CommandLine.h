@@ -6,6 +6,10 @@
 
 namespace shopfloor {
 
+// The longest run --seconds may ask for, and the largest --seed.
+inline constexpr double kMaxSeconds = 1e7;
+inline constexpr std::uint64_t kMaxSeed = 4294967295u;
+
 struct CommandLine {
     bool headless = false;
     double seconds = 10;

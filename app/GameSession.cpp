@@ -4,6 +4,7 @@
 
 #include "app/GameComponents.h"
 #include "core/items/Item.h"
+#include "core/items/ItemProperty.h"
 #include "core/items/ItemsCollection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,6 +12,9 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 #include "gamelogic/characters/Client.h"
+#include "gamelogic/machines/ArrowsContainer.h"
+#include "gamelogic/machines/BorderArrow.h"
+#include "gamelogic/machines/BorderArrowFactory.h"
 #include "gamelogic/machines/CashClientService.h"
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/StartMoney.h"
@@ -18,6 +22,7 @@
 #include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
+#include "infrastructure/services/AssetPath.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameBootstrapper.h"
@@ -40,8 +45,15 @@ GameSession::GameSession(const SessionSettings& settings)
     } guard{_errorSink};
     RegisterGameComponents(_registry);
     _assets = std::make_unique<engine::AssetDatabase>(settings.assets, _registry);
-    _assets->ValidateScene(BootstrapState::BootSceneName);
-    _assets->ValidateScene(settings.mainScene);
+    // Every file the run can build, checked before anything runs: the scenes,
+    // the templates the code instantiates and every template a field names.
+    _assets->ValidateRun({BootstrapState::BootSceneName, settings.mainScene},
+                         {engine::TemplateUse{AssetPath::HudPath, {}, {}},
+                          engine::TemplateUse::Carrying<Item>(AssetPath::ResourceItemPath),
+                          engine::TemplateUse::Carrying<Item>(AssetPath::MoneyItemPath),
+                          engine::TemplateUse::Carrying<MoneyProperty>(AssetPath::MoneyItemPath),
+                          engine::TemplateUse::Carrying<BorderArrow>(BorderArrowFactory::BorderArrowPath),
+                          engine::TemplateUse::Carrying<ArrowsContainer>(BorderArrowFactory::ArrowsContainerPath)});
 
     engine::Platform::SetEditor(settings.dev);
     engine::Random::Seed(settings.seed);

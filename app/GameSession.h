@@ -24,9 +24,9 @@ struct SessionSettings {
 
 class GameSession {
 public:
-    // Checks the boot and main scene files first (engine::AssetError for a
-    // broken one, before anything touches the save), then opens the save and
-    // loads the boot scene.
+    // Checks the boot and main scene files and every template the run can
+    // instantiate first (engine::AssetError with every error found, before
+    // anything touches the save), then opens the save and loads the boot scene.
     explicit GameSession(const SessionSettings& settings);
     ~GameSession();
     GameSession(const GameSession&) = delete;

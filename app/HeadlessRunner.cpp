@@ -26,7 +26,7 @@ int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err
     for (long long frame = 0; frame < frames; ++frame) {
         run->Step(driver.NextDelta());
         if (!run->session->FatalError().empty()) {
-            err << "shopfloor: " << run->session->FatalError() << "\n";
+            PrintErrorLines(run->session->FatalError(), err);
             return 2;
         }
         if (StoppedByStrict(options, *run->session, err)) return kStrictStopCode;

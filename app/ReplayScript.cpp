@@ -5,8 +5,11 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeText.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiButton.h"
 
@@ -37,7 +40,9 @@ engine::SceneObject* FindInScenes(engine::World& world, const std::string& path)
 ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fileName) {
     ReplayScript script;
     script._fileName = fileName;
-    std::istringstream lines(text);
+    // Editors may start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
@@ -52,7 +57,7 @@ ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fil
         };
         ReplayEvent event;
         event.line = number;
-        if (!ParseNumber(timeText, event.time) || event.time < 0) fail("\"" + timeText + "\" is not a time in seconds");
+        if (!ParseNumber(timeText, event.time) || event.time < 0) fail(engine::Quoted(timeText) + " is not a time in seconds");
         if (!(words >> verb)) fail("an event is missing after the time");
         std::vector<std::string> args;
         for (std::string w; words >> w;) args.push_back(w);
@@ -69,7 +74,7 @@ ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fil
         if (verb == "key_down" || verb == "key_up") {
             needArgs(1, (verb + " KEY").c_str());
             auto key = engine::ParseKey(args[0]);
-            if (!key) fail("unknown key \"" + args[0] + "\"");
+            if (!key) fail("unknown key " + engine::Quoted(args[0]));
             event.kind = verb == "key_down" ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp;
             event.key = *key;
         } else if (verb == "axis") {
@@ -84,7 +89,7 @@ ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fil
             event.kind = ReplayEvent::Kind::Click;
             event.path = args[0];
         } else {
-            fail("unknown event \"" + verb + "\" (key_down, key_up, axis, pointer_down, pointer_up, click)");
+            fail("unknown event " + engine::Quoted(verb) + " (key_down, key_up, axis, pointer_down, pointer_up, click)");
         }
         script._events.push_back(std::move(event));
     }
@@ -94,11 +99,20 @@ ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fil
 }
 
 ReplayScript ReplayScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    const std::string shown = engine::ShortPath(file.string());
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) throw std::runtime_error(shown + ": is a folder, not a replay script");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(shown + ": cannot be read");
+    // Read at most one byte more than allowed, so that an endless stream ends too.
+    std::string text(kMaxFileSize + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileSize) {
+        throw std::runtime_error(shown + ": larger than " + std::to_string(kMaxFileSize / (1024 * 1024)) + " MB");
+    }
+    if (in.bad()) throw std::runtime_error(shown + ": cannot be read");
+    return Parse(text, shown);
 }
 
 void ReplayScript::FeedUntil(double now, engine::World& world) {
@@ -115,10 +129,10 @@ void ReplayScript::FeedUntil(double now, engine::World& world) {
                 engine::SceneObject* object = FindInScenes(world, e.path);
                 engine::UiButton* button = object ? object->GetComponent<engine::UiButton>() : nullptr;
                 if (!button) {
-                    engine::Log::Warning(_fileName + ":" + std::to_string(e.line) + ": no button at \"" + e.path + "\"");
+                    engine::Log::Warning(_fileName + ":" + std::to_string(e.line) + ": no button at " + engine::Quoted(e.path));
                 } else if (!button->Click()) {
-                    engine::Log::Warning(_fileName + ":" + std::to_string(e.line) + ": the button \"" + e.path +
-                                         "\" cannot be clicked now");
+                    engine::Log::Warning(_fileName + ":" + std::to_string(e.line) + ": the button " + engine::Quoted(e.path) +
+                                         " cannot be clicked now");
                 }
                 break;
             }

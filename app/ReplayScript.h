@@ -28,8 +28,12 @@ struct ReplayEvent {
 
 class ReplayScript {
 public:
+    // The largest script file Load reads.
+    static constexpr size_t kMaxFileSize = 16u * 1024 * 1024;
+
     // Throws std::runtime_error with "FILE:LINE: problem" for a malformed line.
     static ReplayScript Parse(const std::string& text, const std::string& fileName);
+    // Also refuses a folder and a file over kMaxFileSize.
     static ReplayScript Load(const std::filesystem::path& file);
 
     const std::vector<ReplayEvent>& Events() const { return _events; }

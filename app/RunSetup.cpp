@@ -1,8 +1,12 @@
 #include "app/RunSetup.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <system_error>
 
+#include "engine/core/SafeText.h"
 #include "engine/platform/Paths.h"
+#include "infrastructure/states/BootstrapState.h"
 
 namespace shopfloor {
 
@@ -29,10 +33,25 @@ bool StoppedByStrict(const CommandLine& options, const GameSession& session, std
     return true;
 }
 
+void PrintErrorLines(const std::string& text, std::ostream& err) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        err << "shopfloor: " << engine::SafeText(std::string_view(text).substr(start, end - start)) << "\n";
+        start = end + 1;
+    }
+}
+
 std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err) {
     const std::filesystem::path assets = options.assets.empty() ? DefaultAssets() : std::filesystem::path(options.assets);
-    if (!std::filesystem::is_directory(assets)) {
-        err << "shopfloor: assets folder \"" << assets.string() << "\" does not exist\n";
+    std::error_code error;
+    if (!std::filesystem::is_directory(assets, error)) {
+        err << "shopfloor: assets folder \"" << engine::ShortPath(assets.string()) << "\" does not exist"
+            << (error && error != std::errc::no_such_file_or_directory ? " (" + error.message() + ")" : std::string()) << "\n";
+        return std::nullopt;
+    }
+    if (options.scene == BootstrapState::BootSceneName) {
+        err << "shopfloor: --scene " << options.scene << ": the boot scene is not a main scene\n";
         return std::nullopt;
     }
     PreparedRun run;
@@ -41,7 +60,7 @@ std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& 
         try {
             run.replay = ReplayScript::Load(options.replay);
         } catch (const std::exception& e) {
-            err << "shopfloor: replay " << e.what() << "\n";
+            err << "shopfloor: replay " << engine::SafeText(e.what()) << "\n";
             return std::nullopt;
         }
     }
@@ -55,7 +74,7 @@ std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& 
     try {
         run.session = std::make_unique<GameSession>(settings);
     } catch (const engine::AssetError& e) {
-        err << "shopfloor: " << e.what() << "\n";
+        PrintErrorLines(e.what(), err);
         return std::nullopt;
     }
     return run;

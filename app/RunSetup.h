@@ -22,7 +22,10 @@ struct PreparedRun {
     void Step(float unscaledDeltaTime);
 };
 
-// On a problem writes one line to `err` and returns nothing (exit code 2).
+// On a problem writes one line per error to `err` and returns nothing (exit code 2).
+// Writes each line of `text` to `err` as "shopfloor: LINE", escaped.
+void PrintErrorLines(const std::string& text, std::ostream& err);
+
 std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err);
 
 // Exit code of a strict run stopped by an error.

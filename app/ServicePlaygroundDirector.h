@@ -8,6 +8,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "gamelogic/characters/Client.h"
 #include "gamelogic/machines/ClientQueuesManager.h"
 #include "gamelogic/machines/CustomClientService.h"
 
@@ -28,7 +29,7 @@ public:
 
     static void Describe(engine::Fields<ServicePlaygroundDirector>& f) {
         using D = ServicePlaygroundDirector;
-        f.Field("clientTemplates", &D::clientTemplates).Required();
+        f.Field("clientTemplates", &D::clientTemplates).Required().TemplatePath<Client>();
         f.Field("door", &D::door).Required();
         f.Field("cashQueues", &D::cashQueues).Required();
         f.Field("serviceQueues", &D::serviceQueues).Required();

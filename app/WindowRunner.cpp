@@ -93,7 +93,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
 
         run->Step(driver.NextDelta());
         if (!run->session->FatalError().empty()) {
-            err << "shopfloor: " << run->session->FatalError() << "\n";
+            PrintErrorLines(run->session->FatalError(), err);
             return 2;
         }
         if (StoppedByStrict(options, *run->session, err)) return kStrictStopCode;

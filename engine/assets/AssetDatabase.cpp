@@ -1,8 +1,10 @@
 #include "engine/assets/AssetDatabase.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "engine/core/SafeText.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -16,27 +18,103 @@ void FieldCodec<Color>::Read(const Json& v, Color& out, ReadContext&) {
             out = {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
             return;
         }
-        throw FieldError("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + v.dump());
+        throw FieldError("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + detail::Shown(v));
     }
     auto f = detail::ReadFloats(v, 3, 4, "a colour [r, g, b] or [r, g, b, a]");
     out = {f[0], f[1], f[2], f.size() == 4 ? f[3] : 1.0f};
 }
 
+// Thrown once more errors are found than one check reports.
+struct TooManyErrors {};
+
+// The errors and template uses found by one check, over every file it builds.
+class BuildReport {
+public:
+    void Add(std::string line) {
+        for (const std::string& known : _lines) {
+            if (known == line) return;  // a template placed twice is broken once
+        }
+        if (_lines.size() == AssetDatabase::kMaxReportedErrors) {
+            _truncated = true;
+            throw TooManyErrors{};
+        }
+        _lines.push_back(std::move(line));
+    }
+    void Note(TemplateUse use) {
+        for (const TemplateUse& known : _uses) {
+            if (known.path == use.path && known.rootComponent == use.rootComponent) return;
+        }
+        _uses.push_back(std::move(use));
+    }
+    const std::vector<TemplateUse>& Uses() const { return _uses; }
+    bool Empty() const { return _lines.empty(); }
+
+    void ThrowIfAny() {
+        if (_lines.empty()) return;
+        std::vector<std::string> lines = std::move(_lines);
+        if (_truncated) {
+            lines.push_back("stopped after " + std::to_string(AssetDatabase::kMaxReportedErrors) +
+                            " errors; more follow once these are mended");
+        }
+        _lines.clear();
+        throw AssetError(std::move(lines));
+    }
+
+private:
+    std::vector<std::string> _lines;
+    std::vector<TemplateUse> _uses;
+    bool _truncated = false;
+};
+
 namespace {
+
+// Whether `file` is a regular file, without throwing for names the system
+// refuses to look up (a part over 255 bytes); `problem` then says why.
+bool IsRegularFile(const std::filesystem::path& file, std::string* problem = nullptr) {
+    std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(file, error);
+    if (error && problem && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+        *problem = error.message();
+    }
+    return regular;
+}
+
+// Whether `value` nests lists and objects deeper than `limit` levels; walks
+// without recursing, so any depth is safe to ask about.
+bool NestedDeeperThan(const Json& value, int limit) {
+    if (!value.is_structured()) return false;
+    std::vector<std::pair<const Json*, int>> open{{&value, 1}};
+    while (!open.empty()) {
+        const auto [v, depth] = open.back();
+        open.pop_back();
+        if (depth > limit) return true;
+        for (const Json& child : *v) {
+            if (child.is_structured()) open.emplace_back(&child, depth + 1);
+        }
+    }
+    return false;
+}
+
+std::string TooDeepValue() {
+    return "nested deeper than " + std::to_string(AssetDatabase::kMaxValueDepth) + " levels of lists and objects";
+}
 
 // One file being built: its reference scope and the bindings it waits for.
 class FileScope : public ReadContext {
 public:
-    FileScope(std::string file, const AssetDatabase& assets) : file(std::move(file)), _assets(assets) {}
+    FileScope(const std::filesystem::path& file, const AssetDatabase& assets, BuildReport& report)
+        : file(ShortPath(file.string())), _assets(assets), _report(report) {}
 
     void DeferReference(std::string path, Binder bind) override {
         _pending.push_back({std::move(path), std::move(bind), where});
     }
 
     bool HasTemplate(std::string_view path) const override { return _assets.HasTemplate(path); }
+    void NoteTemplate(TemplateUse use) override { _report.Note(std::move(use)); }
 
-    [[noreturn]] void Fail(const std::string& at, const std::string& problem) const {
-        throw AssetError(file + ": " + (at.empty() ? "" : at + ": ") + problem);
+    // Reports one error and lets building go on.
+    void Fail(const std::string& at, const std::string& problem) const {
+        _report.Add(file + ": " + (at.empty() ? "" : at + ": ") + problem);
     }
 
     SceneObject* Resolve(std::string_view path) const {
@@ -57,14 +135,17 @@ public:
     void BindAll() {
         for (Pending& p : _pending) {
             SceneObject* target = Resolve(p.path);
-            if (!target) Fail(p.where, "no object at path \"" + p.path + "\"");
+            if (!target) {
+                Fail(p.where, "no object at path " + Quoted(p.path));
+                continue;
+            }
             const std::string problem = p.bind(target);
             if (!problem.empty()) Fail(p.where, problem);
         }
         _pending.clear();
     }
 
-    std::string file;
+    std::string file;   // as messages show it
     std::string where;  // the field being read, for messages
     SceneObject* templateRoot = nullptr;
     const std::vector<std::unique_ptr<SceneObject>>* sceneRoots = nullptr;
@@ -76,102 +157,156 @@ private:
         std::string where;
     };
     const AssetDatabase& _assets;
+    BuildReport& _report;
     std::vector<Pending> _pending;
 };
 
-std::string ObjectAt(const std::string& path) { return "object \"" + path + "\""; }
+std::string ObjectAt(const std::string& path) { return "object \"" + ShortPath(path) + "\""; }
+
+// A template path as files write it: no control characters (a NUL would make
+// the file opened differ from the name checked).
+bool IsTemplateName(const std::string& path) {
+    for (const char c : path) {
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+    }
+    return !path.empty();
+}
 
 }  // namespace
 
 class AssetBuilder {
 public:
-    AssetBuilder(AssetDatabase& db, World& world) : _db(db), _world(world) {}
+    AssetBuilder(AssetDatabase& db, World& world, BuildReport& report) : _db(db), _world(world), _report(report) {}
 
-    std::unique_ptr<SceneObject> BuildTemplate(std::string_view path, const std::string& requestedBy) {
-        const std::filesystem::path file = _db.TemplatePath(path);
+    // The template's object tree, or nullptr when it cannot be built at all
+    // (its errors are in the report). `depth`: the object level of its root.
+    std::unique_ptr<SceneObject> BuildTemplate(std::string_view path, const std::string& requestedBy, int depth = 1) {
+        const std::string name(path);
+        if (!IsTemplateName(name)) {
+            _report.Add(requestedBy + "template path " + Quoted(name) + " is empty or holds control characters");
+            return nullptr;
+        }
         for (const std::string& open : _stack) {
-            if (open == path) throw AssetError(requestedBy + "template \"" + std::string(path) + "\" contains itself");
+            if (open == path) {
+                _report.Add(requestedBy + "template " + Quoted(name) + " contains itself");
+                return nullptr;
+            }
         }
-        if (!std::filesystem::is_regular_file(file)) {
-            throw AssetError(requestedBy + "no template \"" + std::string(path) + "\" (" + file.string() + ")");
+        if (_stack.size() >= static_cast<size_t>(AssetDatabase::kMaxObjectDepth)) {
+            _report.Add(requestedBy + "templates placed inside each other deeper than " +
+                        std::to_string(AssetDatabase::kMaxObjectDepth) + " levels");
+            return nullptr;
         }
-        const Json& json = Load(file);
+        const std::filesystem::path file = _db.TemplatePath(path);
+        std::string problem;
+        if (!IsRegularFile(file, &problem)) {
+            _report.Add(requestedBy + "no template " + Quoted(name) + " (" + ShortPath(file.string()) +
+                        (problem.empty() ? "" : ": " + problem) + ")");
+            return nullptr;
+        }
+        const Json* json = Load(file);
+        if (!json) return nullptr;
         _stack.emplace_back(path);
-        FileScope scope(file.string(), _db);
-        auto root = BuildNode(json, scope, "", true);
+        FileScope scope(file, _db, _report);
+        auto root = BuildNode(*json, scope, "", true, depth);
         _stack.pop_back();
         // Inside a scene, the scene's overrides may still fill required fields;
         // the scene checks every object once it is bound.
-        if (_stack.empty() && !_buildingScene) CheckRequired(*root, root->Name(), file.string());
+        if (root && _stack.empty() && !_buildingScene) CheckRequired(*root, root->Name(), scope);
         return root;
     }
 
     std::vector<std::unique_ptr<SceneObject>> BuildScene(std::string_view name) {
-        const std::filesystem::path file = _db.ScenePath(name);
-        if (!std::filesystem::is_regular_file(file)) {
-            throw AssetError("no scene \"" + std::string(name) + "\" (" + file.string() + ")");
-        }
-        const Json& json = Load(file);
-        FileScope scope(file.string(), _db);
-        if (!json.is_object()) scope.Fail("", "a scene file holds an object with \"objects\"");
-        for (const auto& [key, value] : json.items()) {
-            if (key != "objects") scope.Fail("", "unknown key \"" + key + "\"");
-        }
         std::vector<std::unique_ptr<SceneObject>> roots;
+        const std::filesystem::path file = _db.ScenePath(name);
+        std::string problem;
+        if (!IsRegularFile(file, &problem)) {
+            _report.Add("no scene " + Quoted(name) + " (" + ShortPath(file.string()) + (problem.empty() ? "" : ": " + problem) + ")");
+            return roots;
+        }
+        const Json* loaded = Load(file);
+        if (!loaded) return roots;
+        const Json& json = *loaded;
+        FileScope scope(file, _db, _report);
+        if (!json.is_object()) {
+            scope.Fail("", "a scene file holds an object with \"objects\"");
+            return roots;
+        }
+        for (const auto& [key, value] : json.items()) {
+            if (key != "objects") scope.Fail("", "unknown key " + Quoted(key));
+        }
         scope.sceneRoots = &roots;
         _buildingScene = true;
-        const Json& objects = json.contains("objects") ? json["objects"] : Json::array();
-        if (!objects.is_array()) scope.Fail("", "\"objects\" must be a list");
-        for (const Json& node : objects) {
-            auto object = BuildNode(node, scope, "", false);
+        const auto objects = json.find("objects");
+        if (objects == json.end()) return roots;
+        if (!objects->is_array()) {
+            scope.Fail("", "\"objects\" must be a list");
+            return roots;
+        }
+        for (const Json& node : *objects) {
+            auto object = BuildNode(node, scope, "", false, 1);
+            if (!object) continue;
             for (const auto& other : roots) {
                 if (other->Name() == object->Name()) {
                     scope.Fail(ObjectAt(object->Name()), "two root objects have this name");
+                    break;
                 }
             }
             roots.push_back(std::move(object));
         }
         scope.BindAll();
-        for (const auto& root : roots) CheckRequired(*root, root->Name(), file.string());
+        for (const auto& root : roots) CheckRequired(*root, root->Name(), scope);
+        if (!_report.Empty()) return roots;  // the rules over the whole scene assume sound parts
         for (const SceneCheck& check : _db.Registry().SceneChecks()) {
-            const std::string problem = check(roots);
-            if (!problem.empty()) scope.Fail("", problem);
+            const std::string found = check(roots);
+            if (!found.empty()) scope.Fail("", found);
         }
         return roots;
     }
 
 private:
-    const Json& Load(const std::filesystem::path& file) { return _db.LoadFile(file); }
+    // The parsed file, or nullptr with the problem reported.
+    const Json* Load(const std::filesystem::path& file) {
+        try {
+            return &_db.LoadFile(file);
+        } catch (const AssetError& e) {
+            _report.Add(e.what());
+            return nullptr;
+        }
+    }
 
     // Once everything is bound: every required field of every component holds a
     // value, and every checked field passes its check.
-    void CheckRequired(const SceneObject& object, const std::string& path, const std::string& file) {
+    void CheckRequired(const SceneObject& object, const std::string& path, const FileScope& scope) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             const Component* component = object.ComponentAt(i);
             const ComponentType* type = _db.Registry().Find(typeid(*component));
             if (!type) continue;
-            const std::string missing = type->missingRequired(*component);
-            if (!missing.empty()) {
-                throw AssetError(file + ": " + ObjectAt(path) + ", component " + type->name + ", field \"" + missing +
-                                 "\": required, but not set");
+            const std::string at = ObjectAt(path) + ", component " + type->name;
+            for (const std::string& missing : type->missingRequired(*component)) {
+                if (_failedFields.contains(at + missing)) continue;  // reported as it was read
+                scope.Fail(at + ", field " + Quoted(missing), "required, but not set");
             }
-            const auto [field, problem] = type->invalidField(*component);
-            if (!field.empty()) {
-                throw AssetError(file + ": " + ObjectAt(path) + ", component " + type->name + ", field \"" + field +
-                                 "\": " + problem);
+            for (const auto& [field, problem] : type->invalidFields(*component)) {
+                if (_failedFields.contains(at + field)) continue;
+                scope.Fail(at + ", field " + Quoted(field), problem);
             }
         }
         for (size_t i = 0; i < object.ChildCount(); ++i) {
             const SceneObject* child = object.Child(i);
-            CheckRequired(*child, path + "/" + child->Name(), file);
+            CheckRequired(*child, path + "/" + child->Name(), scope);
         }
     }
 
-    // Builds one node. `isFileRoot`: the node is a template file's root, whose
-    // references resolve from it.
+    // Builds one node, or returns nullptr when it cannot become an object (its
+    // errors are reported). `isFileRoot`: the node is a template file's root,
+    // whose references resolve from it. `depth`: its level of objects.
     std::unique_ptr<SceneObject> BuildNode(const Json& node, FileScope& scope, const std::string& parentPath,
-                                           bool isFileRoot) {
-        if (!node.is_object()) scope.Fail(parentPath.empty() ? "" : ObjectAt(parentPath), "an object node must be a JSON object");
+                                           bool isFileRoot, int depth) {
+        if (!node.is_object()) {
+            scope.Fail(parentPath.empty() ? "" : ObjectAt(parentPath), "an object node must be a JSON object");
+            return nullptr;
+        }
         static const char* const kKeys[] = {"name", "active", "position", "rotation", "scale",
                                             "components", "children", "template", "overrides"};
         std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
@@ -179,16 +314,26 @@ private:
         for (const auto& [key, value] : node.items()) {
             bool known = false;
             for (const char* k : kKeys) known = known || key == k;
-            if (!known) scope.Fail(ObjectAt(displayPath), "unknown key \"" + key + "\"");
+            if (!known) scope.Fail(ObjectAt(displayPath), "unknown key " + Quoted(key));
         }
 
         std::unique_ptr<SceneObject> object;
+        bool placedTemplate = false;
         if (node.contains("template")) {
-            if (!node["template"].is_string()) scope.Fail(ObjectAt(displayPath), "\"template\" must be a path");
-            object = BuildTemplate(node["template"].get<std::string>(), scope.file + ": " + ObjectAt(displayPath) + ": ");
+            if (!node["template"].is_string()) {
+                scope.Fail(ObjectAt(displayPath), "\"template\" must be a path");
+            } else {
+                object = BuildTemplate(node["template"].get<std::string>(), scope.file + ": " + ObjectAt(displayPath) + ": ", depth);
+                placedTemplate = object != nullptr;
+            }
+            // A broken template still lets the node's own parts be checked.
+            if (!object) object = _world.CreateDetached(name.empty() ? "?" : name);
             if (!name.empty()) object->SetName(name);
         } else {
-            if (name.empty()) scope.Fail(ObjectAt(parentPath.empty() ? "?" : parentPath + "/?"), "every object needs a \"name\"");
+            if (name.empty()) {
+                scope.Fail(ObjectAt(parentPath.empty() ? "?" : parentPath + "/?"), "every object needs a \"name\"");
+                return nullptr;
+            }
             if (node.contains("overrides")) scope.Fail(ObjectAt(displayPath), "\"overrides\" needs a \"template\"");
             object = _world.CreateDetached(name);
         }
@@ -196,19 +341,27 @@ private:
         if (isFileRoot) scope.templateRoot = object.get();
 
         ReadPlacement(node, *object, scope, ObjectAt(path));
-        if (node.contains("overrides")) ApplyOverrides(node["overrides"], *object, scope, path);
+        if (placedTemplate && node.contains("overrides")) ApplyOverrides(node["overrides"], *object, scope, path);
 
         if (node.contains("components")) {
             const Json& components = node["components"];
-            if (!components.is_array()) scope.Fail(ObjectAt(path), "\"components\" must be a list");
-            for (const Json& entry : components) AddComponent(entry, *object, scope, path);
+            if (!components.is_array()) {
+                scope.Fail(ObjectAt(path), "\"components\" must be a list");
+            } else {
+                for (const Json& entry : components) AddComponent(entry, *object, scope, path);
+            }
         }
         if (node.contains("children")) {
             const Json& children = node["children"];
-            if (!children.is_array()) scope.Fail(ObjectAt(path), "\"children\" must be a list");
-            for (const Json& childNode : children) {
-                auto child = BuildNode(childNode, scope, path, false);
-                _world.AttachChild(std::move(child), object.get());
+            if (!children.is_array()) {
+                scope.Fail(ObjectAt(path), "\"children\" must be a list");
+            } else if (!children.empty() && depth >= AssetDatabase::kMaxObjectDepth) {
+                scope.Fail(ObjectAt(path), "objects nested deeper than " + std::to_string(AssetDatabase::kMaxObjectDepth) + " levels");
+            } else {
+                for (const Json& childNode : children) {
+                    auto child = BuildNode(childNode, scope, path, false, depth + 1);
+                    if (child) _world.AttachChild(std::move(child), object.get());
+                }
             }
         }
         if (isFileRoot) scope.BindAll();
@@ -219,10 +372,16 @@ private:
         auto read = [&](const char* key, auto& value) {
             if (!node.contains(key)) return false;
             scope.where = at + ", \"" + key + "\"";
+            const Json& v = node[key];
+            if (NestedDeeperThan(v, AssetDatabase::kMaxValueDepth)) {
+                scope.Fail(scope.where, TooDeepValue());
+                return false;
+            }
             try {
-                FieldCodec<std::decay_t<decltype(value)>>::Read(node[key], value, scope);
+                FieldCodec<std::decay_t<decltype(value)>>::Read(v, value, scope);
             } catch (const FieldError& e) {
                 scope.Fail(scope.where, e.what());
+                return false;
             }
             return true;
         };
@@ -239,32 +398,47 @@ private:
 
     void ReadFields(const Json& fields, Component& component, const ComponentType& type, FileScope& scope,
                     const std::string& path, bool skipType) {
+        const std::string at = ObjectAt(path) + ", component " + type.name;
         for (const auto& [key, value] : fields.items()) {
             if (skipType && key == "type") continue;
-            scope.where = ObjectAt(path) + ", component " + type.name + ", field \"" + key + "\"";
+            scope.where = at + ", field " + Quoted(key);
+            if (NestedDeeperThan(value, AssetDatabase::kMaxValueDepth)) {
+                _failedFields.insert(at + key);
+                scope.Fail(scope.where, TooDeepValue());
+                continue;
+            }
             bool known = false;
             try {
                 known = type.readField(component, key, value, scope);
             } catch (const FieldError& e) {
+                _failedFields.insert(at + key);
                 scope.Fail(scope.where, e.what());
+                continue;
             }
-            if (!known) scope.Fail(ObjectAt(path) + ", component " + type.name, "unknown field \"" + key + "\"");
+            if (!known) scope.Fail(at, "unknown field " + Quoted(key));
         }
     }
 
     void AddComponent(const Json& entry, SceneObject& object, FileScope& scope, const std::string& path) {
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             scope.Fail(ObjectAt(path), "each component needs a \"type\"");
+            return;
         }
         const std::string typeName = entry["type"].get<std::string>();
         const ComponentType* type = _db.Registry().Find(typeName);
-        if (!type) scope.Fail(ObjectAt(path), "unknown component type \"" + typeName + "\"");
+        if (!type) {
+            scope.Fail(ObjectAt(path), "unknown component type " + Quoted(typeName));
+            return;
+        }
         Component* component = object.AddComponent(type->create());
         ReadFields(entry, *component, *type, scope, path, true);
     }
 
     void ApplyOverrides(const Json& overrides, SceneObject& root, FileScope& scope, const std::string& rootPath) {
-        if (!overrides.is_object()) scope.Fail(ObjectAt(rootPath), "\"overrides\" must be an object");
+        if (!overrides.is_object()) {
+            scope.Fail(ObjectAt(rootPath), "\"overrides\" must be an object");
+            return;
+        }
         // Keys name objects by their names in the template; renames are applied
         // after every other override so that the order of keys does not matter.
         std::vector<std::pair<SceneObject*, std::string>> renames;
@@ -274,33 +448,46 @@ private:
             const std::string componentPart = hash == std::string::npos ? "" : key.substr(hash + 1);
             SceneObject* target = objectPart.empty() || objectPart == "." ? &root : root.Find(objectPart);
             const std::string at = objectPart.empty() ? rootPath : rootPath + "/" + objectPart;
-            if (!target) scope.Fail(ObjectAt(rootPath), "override \"" + key + "\": no object \"" + objectPart + "\" in the template");
-            if (!value.is_object()) scope.Fail(ObjectAt(at), "override \"" + key + "\" must be an object");
+            if (!target) {
+                scope.Fail(ObjectAt(rootPath), "override " + Quoted(key) + ": no object " + Quoted(objectPart) + " in the template");
+                continue;
+            }
+            if (!value.is_object()) {
+                scope.Fail(ObjectAt(at), "override " + Quoted(key) + " must be an object");
+                continue;
+            }
             if (componentPart.empty()) {
                 for (const auto& [field, v] : value.items()) {
                     if (field != "active" && field != "position" && field != "rotation" && field != "scale" &&
                         field != "name") {
-                        scope.Fail(ObjectAt(at), "override \"" + key + "\": unknown key \"" + field + "\"");
+                        scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": unknown key " + Quoted(field));
                     }
                 }
                 ReadPlacement(value, *target, scope, ObjectAt(at));
                 if (value.contains("name")) {
                     const Json& name = value["name"];
                     if (!name.is_string() || name.get<std::string>().empty() || name.get<std::string>().find('/') != std::string::npos) {
-                        scope.Fail(ObjectAt(at), "override \"" + key + "\": \"name\" must be a name without \"/\"");
+                        scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": \"name\" must be a name without \"/\"");
+                    } else {
+                        renames.emplace_back(target, name.get<std::string>());
                     }
-                    renames.emplace_back(target, name.get<std::string>());
                 }
                 continue;
             }
             const ComponentType* type = _db.Registry().Find(componentPart);
-            if (!type) scope.Fail(ObjectAt(at), "unknown component type \"" + componentPart + "\"");
+            if (!type) {
+                scope.Fail(ObjectAt(at), "unknown component type " + Quoted(componentPart));
+                continue;
+            }
             Component* component = nullptr;
             for (size_t i = 0; i < target->ComponentCount() && !component; ++i) {
                 const ComponentType* t = _db.Registry().Find(typeid(*target->ComponentAt(i)));
                 if (t == type) component = target->ComponentAt(i);
             }
-            if (!component) scope.Fail(ObjectAt(at), "override \"" + key + "\": the object has no " + componentPart);
+            if (!component) {
+                scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": the object has no " + ShortToken(componentPart));
+                continue;
+            }
             ReadFields(value, *component, *type, scope, at, false);
         }
         for (auto& [object, name] : renames) object->SetName(name);
@@ -308,7 +495,9 @@ private:
 
     AssetDatabase& _db;
     World& _world;
+    BuildReport& _report;
     std::vector<std::string> _stack;
+    std::set<std::string> _failedFields;  // object, component and field of fields that failed to read
     bool _buildingScene = false;
 };
 
@@ -323,43 +512,85 @@ std::filesystem::path AssetDatabase::TemplatePath(std::string_view path) const {
     return _root / "templates" / (std::string(path) + ".json");
 }
 
-bool AssetDatabase::HasScene(std::string_view name) const { return std::filesystem::is_regular_file(ScenePath(name)); }
+bool AssetDatabase::HasScene(std::string_view name) const { return IsRegularFile(ScenePath(name)); }
 
 bool AssetDatabase::HasTemplate(std::string_view path) const {
-    return std::filesystem::is_regular_file(TemplatePath(path));
+    return IsTemplateName(std::string(path)) && IsRegularFile(TemplatePath(path));
 }
 
 const Json& AssetDatabase::LoadFile(const std::filesystem::path& file) {
     auto it = _files.find(file);
     if (it != _files.end()) return it->second;
+    const std::string shown = ShortPath(file.string());
     std::ifstream in(file);
-    if (!in) throw AssetError(file.string() + ": cannot be read");
+    if (!in) throw AssetError(shown + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
     Json json;
     try {
         json = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors, and numbers beyond double range (an out_of_range error).
         std::string what = e.what();
         const size_t bracket = what.find("] ");
-        throw AssetError(file.string() + ": not valid JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+        if (bracket != std::string::npos) what = what.substr(bracket + 2);
+        throw AssetError(shown + ": not valid JSON: " + ShortToken(what, 2 * kQuotedTokenLength));
     }
     return _files.emplace(file, std::move(json)).first->second;
 }
 
 std::unique_ptr<SceneObject> AssetDatabase::BuildTemplate(World& world, std::string_view path) {
-    AssetBuilder builder(*this, world);
-    return builder.BuildTemplate(path, "");
+    BuildReport report;
+    AssetBuilder builder(*this, world, report);
+    std::unique_ptr<SceneObject> root;
+    try {
+        root = builder.BuildTemplate(path, "");
+    } catch (const TooManyErrors&) {
+    }
+    report.ThrowIfAny();
+    return root;
 }
 
 std::vector<std::unique_ptr<SceneObject>> AssetDatabase::BuildScene(World& world, std::string_view name) {
-    AssetBuilder builder(*this, world);
-    return builder.BuildScene(name);
+    BuildReport report;
+    AssetBuilder builder(*this, world, report);
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    try {
+        roots = builder.BuildScene(name);
+    } catch (const TooManyErrors&) {
+    }
+    report.ThrowIfAny();
+    return roots;
 }
 
-void AssetDatabase::ValidateScene(std::string_view name) {
+void AssetDatabase::ValidateScene(std::string_view name) { ValidateRun({std::string(name)}, {}); }
+
+void AssetDatabase::ValidateRun(const std::vector<std::string>& scenes, const std::vector<TemplateUse>& templates) {
     World scratch;
-    BuildScene(scratch, name);
+    BuildReport report;
+    try {
+        for (const std::string& scene : scenes) {
+            AssetBuilder builder(*this, scratch, report);
+            builder.BuildScene(scene);
+        }
+        auto check = [&](const TemplateUse& use) {
+            AssetBuilder builder(*this, scratch, report);
+            std::unique_ptr<SceneObject> root = builder.BuildTemplate(use.path, "");
+            if (root && use.fits && !use.fits(*root)) {
+                report.Add(ShortPath(TemplatePath(use.path).string()) + ": " + ObjectAt(root->Name()) +
+                           ": the root of this template needs the component " + use.rootComponent);
+            }
+        };
+        for (const TemplateUse& use : templates) check(use);
+        // Templates that fields name (a missing one was reported with its field),
+        // and those that fields of these name, and so on.
+        for (size_t i = 0; i < report.Uses().size(); ++i) {
+            const TemplateUse use = report.Uses()[i];
+            if (HasTemplate(use.path)) check(use);
+        }
+    } catch (const TooManyErrors&) {
+    }
+    report.ThrowIfAny();
 }
 
 }  // namespace engine

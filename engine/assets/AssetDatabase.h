@@ -15,9 +15,11 @@
 // A text field described as a template path must name an existing template.
 //
 // Building is all or nothing: a broken file throws AssetError with one line
-// naming the file, object, component and field, and nothing of it runs.
-// A built scene also passes the registry's scene checks (rules that span
-// several objects, such as names that must be unique).
+// per error (up to kMaxReportedErrors), each naming the file, object,
+// component and field, and nothing of it runs. A built scene also passes the
+// registry's scene checks (rules that span several objects, such as names
+// that must be unique). Files nested deeper than the limits below are refused
+// before building goes deeper.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -34,6 +36,13 @@ class World;
 
 class AssetDatabase {
 public:
+    // Levels of objects, the objects of placed templates included.
+    static constexpr int kMaxObjectDepth = 64;
+    // Levels of lists and objects inside one field's value.
+    static constexpr int kMaxValueDepth = 32;
+    // Errors reported by one check; the rest are left for the next one.
+    static constexpr std::size_t kMaxReportedErrors = 20;
+
     AssetDatabase(std::filesystem::path root, const ComponentRegistry& registry);
 
     const std::filesystem::path& Root() const { return _root; }
@@ -47,8 +56,13 @@ public:
     std::unique_ptr<SceneObject> BuildTemplate(World& world, std::string_view path);
     // A scene's root objects, outside every scene, with no hook run yet.
     std::vector<std::unique_ptr<SceneObject>> BuildScene(World& world, std::string_view name);
-    // Builds the scene in a scratch world and throws what building it would throw.
+    // Builds the scene in a scratch world and throws what building it would
+    // throw; see ValidateRun.
     void ValidateScene(std::string_view name);
+    // Builds the scenes and templates in a scratch world, and every template
+    // that a field of theirs names (and so on), as the run would build them;
+    // throws one AssetError with every error found.
+    void ValidateRun(const std::vector<std::string>& scenes, const std::vector<TemplateUse>& templates);
 
     // Forgets parsed files (after editing them on disk).
     void ClearCache() { _files.clear(); }

@@ -21,10 +21,10 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     // Reads one field into a component of this type; false if the field is unknown.
     std::function<bool(Component&, std::string_view field, const Json&, ReadContext&)> readField;
-    // The name of the first required field left without a value, or "".
-    std::function<std::string(const Component&)> missingRequired;
-    // The first field whose check fails, and the problem; {"", ""} if none.
-    std::function<std::pair<std::string, std::string>(const Component&)> invalidField;
+    // The names of the required fields left without a value.
+    std::function<std::vector<std::string>(const Component&)> missingRequired;
+    // The fields whose checks fail, each with the problem.
+    std::function<std::vector<std::pair<std::string, std::string>>(const Component&)> invalidFields;
 };
 
 // A rule over a whole scene, run once the scene is built and its references
@@ -50,15 +50,8 @@ public:
             entry->read(static_cast<T&>(c), value, context);
             return true;
         };
-        type.missingRequired = [fields](const Component& c) -> std::string {
-            const auto* entry = fields->FirstMissing(static_cast<const T&>(c));
-            return entry ? entry->name : std::string();
-        };
-        type.invalidField = [fields](const Component& c) -> std::pair<std::string, std::string> {
-            std::string problem;
-            const auto* entry = fields->FirstInvalid(static_cast<const T&>(c), problem);
-            return entry ? std::pair{entry->name, problem} : std::pair<std::string, std::string>{};
-        };
+        type.missingRequired = [fields](const Component& c) { return fields->Missing(static_cast<const T&>(c)); };
+        type.invalidFields = [fields](const Component& c) { return fields->Invalid(static_cast<const T&>(c)); };
         _byName[name] = _types.size();
         _byType[std::type_index(typeid(T))] = _types.size();
         _types.push_back(std::move(type));

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/SafeText.h"
 #include "engine/core/TypeName.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Object.h"
@@ -27,16 +28,42 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-// A broken asset: one line naming the file, object, component and field.
+// Broken assets: one line per error, each naming the file, object, component
+// and field. what() holds the lines joined by newlines.
 class AssetError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit AssetError(const std::string& line) : std::runtime_error(line), _lines{line} {}
+    explicit AssetError(std::vector<std::string> lines)
+        : std::runtime_error(Join(lines)), _lines(std::move(lines)) {}
+    const std::vector<std::string>& Lines() const { return _lines; }
+
+private:
+    static std::string Join(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+        return text;
+    }
+    std::vector<std::string> _lines;
 };
 
 // Thrown by codecs with the problem only; the loader adds where it happened.
 class FieldError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A template the run may instantiate by path, and the component its root
+// must carry for the code that instantiates it.
+struct TemplateUse {
+    std::string path;
+    std::string rootComponent;                       // for messages; empty: any root
+    std::function<bool(const SceneObject&)> fits;    // empty: any root
+
+    template <class T>
+    static TemplateUse Carrying(std::string path) {
+        return {std::move(path), ShortTypeName(typeid(T)),
+                [](const SceneObject& root) { return root.GetComponent<T>() != nullptr; }};
+    }
 };
 
 // Collects reference bindings while a file is built.
@@ -53,7 +80,16 @@ public:
         (void)path;
         return true;
     }
+    // A field names a template that the run may instantiate.
+    virtual void NoteTemplate(TemplateUse use) { (void)use; }
 };
+
+namespace detail {
+// A JSON value as messages show it: compact and cut after about 80 characters.
+inline std::string Shown(const Json& v) {
+    return ShortToken(v.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+}  // namespace detail
 
 // Enums read from their names (or numbers). Specialise with a Names table:
 //     template <> struct EnumNames<MyEnum> { static constexpr std::pair<MyEnum, const char*> Table[] = {...}; };
@@ -99,16 +135,23 @@ public:
     }
 
     // The field added last (a string, or a list of strings) is a template
-    // path: a path that names no template is refused while the file is read.
-    // Empty means none.
+    // path: a path that names no template is refused while the file is read,
+    // and the template is checked with the scene before the run starts; with
+    // a type, its root must carry that component. Empty means none.
+    template <class Root = void>
     Fields& TemplatePath() {
         if (_entries.empty()) return *this;
         auto read = std::move(_entries.back().read);
         _entries.back().read = [read](S& target, const Json& value, ReadContext& context) {
             read(target, value, context);
             auto check = [&context](const Json& path) {
-                if (path.is_string() && !path.get<std::string>().empty() && !context.HasTemplate(path.get<std::string>())) {
-                    throw FieldError("no template \"" + path.get<std::string>() + "\"");
+                if (!path.is_string() || path.get<std::string>().empty()) return;
+                const std::string& text = path.get_ref<const std::string&>();
+                if (!context.HasTemplate(text)) throw FieldError("no template " + Quoted(text));
+                if constexpr (std::is_void_v<Root>) {
+                    context.NoteTemplate({text, {}, {}});
+                } else {
+                    context.NoteTemplate(TemplateUse::Carrying<Root>(text));
                 }
             };
             if (value.is_array()) {
@@ -129,22 +172,24 @@ public:
         return *this;
     }
 
-    // The first checked field whose check fails, and the problem; nullptr if none.
-    const Entry* FirstInvalid(const S& target, std::string& problem) const {
+    // Every checked field whose check fails, with the problem.
+    std::vector<std::pair<std::string, std::string>> Invalid(const S& target) const {
+        std::vector<std::pair<std::string, std::string>> found;
         for (const Entry& e : _entries) {
             if (!e.check) continue;
-            problem = e.check(target);
-            if (!problem.empty()) return &e;
+            std::string problem = e.check(target);
+            if (!problem.empty()) found.emplace_back(e.name, std::move(problem));
         }
-        return nullptr;
+        return found;
     }
 
-    // The first required field without a value, or nullptr.
-    const Entry* FirstMissing(const S& target) const {
+    // Every required field without a value.
+    std::vector<std::string> Missing(const S& target) const {
+        std::vector<std::string> found;
         for (const Entry& e : _entries) {
-            if (e.isSet && !e.isSet(target)) return &e;
+            if (e.isSet && !e.isSet(target)) found.push_back(e.name);
         }
-        return nullptr;
+        return found;
     }
 
     const std::vector<Entry>& Entries() const { return _entries; }
@@ -178,7 +223,7 @@ struct FieldCodec<bool> {
         } else if (v.is_number_integer() && (v.get<std::int64_t>() == 0 || v.get<std::int64_t>() == 1)) {
             out = v.get<std::int64_t>() == 1;
         } else {
-            throw FieldError("expected true or false, got " + v.dump());
+            throw FieldError("expected true or false, got " + detail::Shown(v));
         }
     }
 };
@@ -186,17 +231,22 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& v, T& out, ReadContext&) {
-        if (v.is_number_integer()) {
+        // Unsigned first: a JSON integer above the signed range is stored unsigned.
+        if (v.is_number_unsigned()) {
+            const auto value = v.get<std::uint64_t>();
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+                throw FieldError("integer " + detail::Shown(v) + " is out of range");
+            }
+            out = static_cast<T>(value);
+        } else if (v.is_number_integer()) {
             const auto value = v.get<std::int64_t>();
             if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
                 (value > 0 && static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))) {
-                throw FieldError("integer " + v.dump() + " is out of range");
+                throw FieldError("integer " + detail::Shown(v) + " is out of range");
             }
             out = static_cast<T>(value);
-        } else if (v.is_number_unsigned()) {
-            out = static_cast<T>(v.get<std::uint64_t>());
         } else {
-            throw FieldError("expected an integer, got " + v.dump());
+            throw FieldError("expected an integer, got " + detail::Shown(v));
         }
     }
 };
@@ -204,16 +254,16 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(const Json& v, T& out, ReadContext&) {
-        if (!v.is_number()) throw FieldError("expected a number, got " + v.dump());
+        if (!v.is_number()) throw FieldError("expected a number, got " + detail::Shown(v));
         out = v.get<T>();
-        if (!std::isfinite(out)) throw FieldError("expected a finite number, got " + v.dump());
+        if (!std::isfinite(out)) throw FieldError("expected a finite number, got " + detail::Shown(v));
     }
 };
 
 template <>
 struct FieldCodec<std::string> {
     static void Read(const Json& v, std::string& out, ReadContext&) {
-        if (!v.is_string()) throw FieldError("expected a string, got " + v.dump());
+        if (!v.is_string()) throw FieldError("expected a string, got " + detail::Shown(v));
         out = v.get<std::string>();
     }
 };
@@ -221,12 +271,13 @@ struct FieldCodec<std::string> {
 namespace detail {
 inline std::vector<float> ReadFloats(const Json& v, size_t minCount, size_t maxCount, const char* what) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) {
-        throw FieldError(std::string("expected ") + what + ", got " + v.dump());
+        throw FieldError(std::string("expected ") + what + ", got " + detail::Shown(v));
     }
     std::vector<float> values;
     for (const Json& e : v) {
-        if (!e.is_number()) throw FieldError(std::string("expected ") + what + ", got " + v.dump());
+        if (!e.is_number()) throw FieldError(std::string("expected ") + what + ", got " + detail::Shown(v));
         values.push_back(e.get<float>());
+        if (!std::isfinite(values.back())) throw FieldError(std::string("expected ") + what + " of finite numbers, got " + detail::Shown(v));
     }
     return values;
 }
@@ -275,7 +326,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             }
             std::string known;
             for (const auto& [value, name] : EnumNames<E>::Table) known += std::string(known.empty() ? "" : ", ") + name;
-            throw FieldError("unknown value " + v.dump() + " (one of " + known + ")");
+            throw FieldError("unknown value " + detail::Shown(v) + " (one of " + known + ")");
         }
         if (v.is_number_integer()) {
             for (const auto& [value, name] : EnumNames<E>::Table) {
@@ -284,16 +335,16 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                     return;
                 }
             }
-            throw FieldError("unknown value " + v.dump());
+            throw FieldError("unknown value " + detail::Shown(v));
         }
-        throw FieldError("expected a name, got " + v.dump());
+        throw FieldError("expected a name, got " + detail::Shown(v));
     }
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(const Json& v, std::vector<T>& out, ReadContext& context) {
-        if (!v.is_array()) throw FieldError("expected a list, got " + v.dump());
+        if (!v.is_array()) throw FieldError("expected a list, got " + detail::Shown(v));
         out.clear();
         out.resize(v.size());  // sized first: deferred references point into the elements
         for (size_t i = 0; i < v.size(); ++i) {
@@ -309,7 +360,7 @@ struct FieldCodec<std::vector<T>> {
 template <DescribedStruct S>
 struct FieldCodec<S> {
     static void Read(const Json& v, S& out, ReadContext& context) {
-        if (!v.is_object()) throw FieldError("expected an object, got " + v.dump());
+        if (!v.is_object()) throw FieldError("expected an object, got " + detail::Shown(v));
         static const Fields<S> fields = [] {
             Fields<S> f;
             S::Describe(f);
@@ -317,11 +368,11 @@ struct FieldCodec<S> {
         }();
         for (const auto& [key, value] : v.items()) {
             const auto* entry = fields.Find(key);
-            if (!entry) throw FieldError("unknown field \"" + key + "\"");
+            if (!entry) throw FieldError("unknown field " + Quoted(key));
             try {
                 entry->read(out, value, context);
             } catch (const FieldError& e) {
-                throw FieldError("field \"" + key + "\": " + e.what());
+                throw FieldError("field " + Quoted(key) + ": " + e.what());
             }
         }
     }
@@ -334,7 +385,7 @@ struct FieldCodec<Ref<T>> {
             out = nullptr;
             return;
         }
-        if (!v.is_string()) throw FieldError("expected an object path, got " + v.dump());
+        if (!v.is_string()) throw FieldError("expected an object path, got " + detail::Shown(v));
         // "Path" takes the first fitting component; "Path#Type" the component of that type.
         std::string path = v.get<std::string>();
         std::string typeName;
@@ -354,7 +405,7 @@ struct FieldCodec<Ref<T>> {
                     if (typeName.empty() || ShortTypeName(typeid(*c)) == typeName) component = dynamic_cast<T*>(c);
                 }
                 if (!component) {
-                    return "object \"" + object->Path() + "\" has no " + (typeName.empty() ? ShortTypeName(typeid(T)) : typeName);
+                    return "object " + Quoted(object->Path()) + " has no " + (typeName.empty() ? ShortTypeName(typeid(T)) : ShortToken(typeName));
                 }
                 *target = component;
                 return {};

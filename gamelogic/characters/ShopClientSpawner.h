@@ -11,6 +11,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "gamelogic/characters/Client.h"
 #include "gamelogic/machines/ClientQueuesManager.h"
 #include "gamelogic/machines/ClientService.h"
 #include "gamelogic/machines/Machine.h"
@@ -32,7 +33,7 @@ public:
         using S = ShopClientSpawner;
         f.Field("_initSpawnMachine", &S::_initSpawnMachine).Required();
         f.Field("_clientServices", &S::_clientServices).Required();
-        f.Field("_clientsPrefabs", &S::_clientsPrefabs).Required().TemplatePath();
+        f.Field("_clientsPrefabs", &S::_clientsPrefabs).Required().TemplatePath<Client>();
         f.Field("_desireServiceQueuesManager", &S::_desireServiceQueuesManager).Required();
         f.Field("_cashQueuesManager", &S::_cashQueuesManager).Required();
         f.Field("_spawnPoints", &S::_spawnPoints).Required();

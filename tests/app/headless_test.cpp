@@ -116,10 +116,15 @@ TEST(Headless, TheAutopilotBuildsTheFirstWasherAndServesClients) {
 TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
     testsupport::TempDir dir;
     std::filesystem::create_directories(dir / "assets/scenes");
-    std::filesystem::create_directories(dir / "assets/templates");
+    std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates", dir / "assets/templates",
+                          std::filesystem::copy_options::recursive);
     std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "scenes/BootScene.json", dir / "assets/scenes");
     WriteFile(dir / "assets/scenes/MainGameScene.json", R"({"objects": [{"name": "Shop", "components": [{"type": "Nope"}]}]})");
     WriteFile(dir / "bad.replay", "0.5 axis 0 1\n1 jump\n");
+    WriteFile(dir / "escapes.replay", "1 \x1b[2J\xff\n");
+    WriteFile(dir / "long.replay", "1 key_down " + std::string(5000, 'k') + "\n");
+    WriteFile(dir / "huge.replay", "");
+    std::filesystem::resize_file(dir / "huge.replay", 17u * 1024 * 1024);
     const std::string save = (dir / "save.db").string();
 
     struct Case {
@@ -137,6 +142,21 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
         {{"--headless", "--screenshot", (dir / "shot.png").string()}, "--screenshot"},
         {{"--msaa", "3"}, "--msaa"},
         {{"--width", "10"}, "--width"},
+        {{"--headless", "--seconds", "1e300"}, "--seconds: at most 10000000 seconds"},
+        {{"--headless", "--seconds", "1e17"}, "--seconds: at most 10000000 seconds"},
+        {{"--headless", "--seed", "4294967296"}, "--seed"},
+        {{"--headless", "--seed", "-1"}, "--seed"},
+        {{"--headless", "--seed", "\x1b[31m" + std::string(500, '9')}, "\\x1b[31m" + std::string(75, '9') + "..."},
+        {{"--headless", "--save", ""}, "--save needs a file name"},
+        {{"--headless", "--assets", ""}, "--assets needs a folder name"},
+        {{"--headless", "--replay", ""}, "--replay needs a file name"},
+        {{"--headless", "--replay", dir.Path().string()}, "is a folder"},
+        {{"--headless", "--replay", (dir / "huge.replay").string()}, "huge.replay: larger than 16 MB"},
+        {{"--headless", "--scene", "BootScene", "--save", save}, "the boot scene is not a main scene"},
+        {{"--headless", "--scene", std::string(300, 's'), "--save", save}, "File name too long"},
+        {{"--headless", "--assets", std::string(300, 'a')}, "does not exist (File name too long)"},
+        {{"--headless", "--replay", (dir / "escapes.replay").string()}, "unknown event \"\\x1b[2J\\xff\""},
+        {{"--headless", "--replay", (dir / "long.replay").string()}, "unknown key \"" + std::string(80, 'k') + "...\""},
     };
     for (const Case& c : cases) {
         RunResult r = RunGame(c.args);
@@ -145,6 +165,76 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(save)) << "nothing is written to the save before the scene has loaded";
+}
+
+// A copy of the game's assets to break one file of.
+struct AssetsCopy {
+    testsupport::TempDir dir;
+    AssetsCopy() {
+        std::filesystem::copy(SHOPFLOOR_DEFAULT_ASSETS, dir / "assets", std::filesystem::copy_options::recursive);
+    }
+    std::string Path() const { return (dir / "assets").string(); }
+    std::string Save() const { return (dir / "save.db").string(); }
+};
+
+TEST(Headless, BrokenTemplatesTheRunWouldInstantiateAreRefusedBeforeItStarts) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        // Templates the code instantiates by its own paths.
+        {"templates/Items/ResourceItem.json", R"({"name": "ResourceItem", "components": [{"type": "Item", "nope": 1}]})",
+         "ResourceItem.json: object \"ResourceItem\", component Item: unknown field \"nope\""},
+        {"templates/UI/Hud.json", R"({"name": "Hud", "children": [{"name": "X", "components": [{"type": "Nope"}]}]})",
+         "Hud.json: object \"Hud/X\": unknown component type \"Nope\""},
+        {"templates/Items/MoneyItem.json", R"({"name": "MoneyItem", "components": [{"type": "Item"}]})",
+         "MoneyItem.json: object \"MoneyItem\": the root of this template needs the component MoneyProperty"},
+        {"templates/BorderArrow.json", R"({"name": "BorderArrow"})", "needs the component BorderArrow"},
+        {"templates/ArrowsContainer.json", R"({"name": "ArrowsContainer", "components": [{"type": "ArrowsContainer"}, {"type": "UiCanvas", "sortingOrder": "top"}]})",
+         "ArrowsContainer.json: object \"ArrowsContainer\", component UiCanvas, field \"sortingOrder\""},
+        // A template that a scene field names (the spawners' clients).
+        // A template that a scene field names (the spawners' clients): one field of the real one spoilt.
+        {"templates/Clients/SmallClient.json", "", "SmallClient.json: object \"SmallClient\", component Client: unknown field \"_walkSpeed\""},
+    };
+    for (const Case& c : cases) {
+        AssetsCopy assets;
+        std::string text = c.text;
+        if (text.empty()) {
+            std::ifstream in(assets.dir / "assets" / c.file);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+            const size_t at = text.find("\"type\": \"Client\",");
+            ASSERT_NE(at, std::string::npos);
+            text.insert(at, "\"_walkSpeed\": 1, ");
+        }
+        WriteFile(assets.dir / "assets" / c.file, text);
+        RunResult r = RunGame({"--headless", "--seconds", "2", "--assets", assets.Path(), "--save", assets.Save()});
+        EXPECT_EQ(r.code, 2) << c.file;
+        EXPECT_NE(r.err.find(c.fragment), std::string::npos) << r.err;
+        // One line per error: the money template's is also met where the scene places it.
+        std::istringstream lines(r.err);
+        for (std::string line; std::getline(lines, line);) EXPECT_TRUE(line.starts_with("shopfloor: ")) << line;
+        EXPECT_FALSE(std::filesystem::exists(assets.Save())) << c.file;
+    }
+}
+
+TEST(Headless, EveryErrorOfTheScenesIsPrintedOnItsOwnLine) {
+    AssetsCopy assets;
+    WriteFile(assets.dir / "assets/scenes/MainGameScene.json", R"({"objects": [
+        {"name": "A", "colour": 1, "components": [{"type": "Nope"}]},
+        {"name": "B", "position": [0, "up", 0]},
+        {"template": "Stations/Nowhere"},
+        {"name": "C", "children": [{"name": "D", "components": [{"type": "MeshRenderer", "primitive": "Star"}]}]}
+    ]})");
+    RunResult r = RunGame({"--headless", "--assets", assets.Path(), "--save", assets.Save()});
+    EXPECT_EQ(r.code, 2);
+    std::istringstream lines(r.err);
+    std::vector<std::string> printed;
+    for (std::string line; std::getline(lines, line);) printed.push_back(line);
+    ASSERT_EQ(printed.size(), 5u) << r.err;
+    for (const std::string& line : printed) EXPECT_TRUE(line.starts_with("shopfloor: ") && line.find("MainGameScene.json: ") != std::string::npos) << line;
+    EXPECT_FALSE(std::filesystem::exists(assets.Save()));
 }
 
 TEST(Headless, PlaygroundScenesLoadAndRun) {
@@ -204,6 +294,15 @@ TEST(ReplayScript, MalformedLinesAreRefusedWithTheirLineNumber) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
         }
     }
+    // Quoted input is escaped and cut short.
+    try {
+        ReplayScript::Parse("1 key_down \x01" + std::string(300, 'K') + "\n", "x");
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "x:1: unknown key \"\\x01" + std::string(79, 'K') + "...\"");
+    }
+    // A file that an editor started with a byte-order mark.
+    EXPECT_EQ(ReplayScript::Parse("\xEF\xBB\xBF" "1 key_down M\n", "x").Events().size(), 1u);
     const auto script = ReplayScript::Parse("2 key_up M # late\n1 key_down M\n1.5 click Hud/Button\n", "x");
     ASSERT_EQ(script.Events().size(), 3u);
     EXPECT_EQ(script.Events()[0].kind, ReplayEvent::Kind::KeyDown) << "sorted by time";

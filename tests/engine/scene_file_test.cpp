@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -56,6 +57,13 @@ public:
     static void Describe(engine::Fields<Needy>& f) { f.Field("station", &Needy::station).Required(); }
 };
 
+// Instantiates a station from a template while the game runs.
+class StationSpawner : public engine::Component {
+public:
+    std::string prefab;
+    static void Describe(engine::Fields<StationSpawner>& f) { f.Field("prefab", &StationSpawner::prefab).TemplatePath<Station>(); }
+};
+
 }  // namespace
 
 template <>
@@ -71,6 +79,7 @@ protected:
         engine::RegisterEngineComponents(registry);
         registry.Register<Station>("Station");
         registry.Register<Needy>("Needy");
+        registry.Register<StationSpawner>("StationSpawner");
         std::filesystem::create_directories(dir / "scenes");
         std::filesystem::create_directories(dir / "templates/Stations");
         g_awakes = 0;
@@ -180,6 +189,149 @@ TEST_F(SceneFileTest, BrokenFilesAreRefusedWithOneLineNamingWhereAndNothingRuns)
     }
     EXPECT_EQ(g_awakes, 0) << "no hook of a refused file runs";
     EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+// Objects nested `levels` deep: {"name": "L1", "children": [{"name": "L2", ...}]}.
+std::string NestedObjects(int levels) {
+    std::string text;
+    for (int i = 1; i <= levels; ++i) text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 1; i <= levels; ++i) text += "]}";
+    return text;
+}
+
+std::string NestedLists(int levels) { return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']'); }
+
+TEST_F(SceneFileTest, HostileFilesAreRefusedWithOneLineAndNeverCrash) {
+    Write("templates/Stations/Wash.json", R"({"name": "Wash", "components": [{"type": "Station"}]})");
+    // Templates that each place the next one as their child, 70 deep.
+    for (int i = 0; i < 70; ++i) {
+        Write("templates/Stations/Chain" + std::to_string(i) + ".json",
+              R"({"name": "C", "children": [{"template": "Stations/Chain)" + std::to_string(i + 1) + R"("}]})");
+    }
+    Write("templates/Stations/Chain70.json", R"({"name": "End"})");
+    const std::string longName(300, 'x');
+    struct Case {
+        std::string scene;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "duration": 1e999}]}]})",
+         {"Broken.json", "not valid JSON", "number overflow"}},
+        {R"({"objects": [{"template": "Stations/)" + longName + R"("}]})", {"no template", "File name too long", "xxx..."}},
+        {R"({"objects": [{"template": "Stations/Wash\u0000"}]})", {"template path", "control characters"}},
+        {R"({"objects": [)" + NestedObjects(65) + "]}", {"object \"L1/L2/", "nested deeper than 64 levels"}},
+        {R"({"objects": [)" + NestedObjects(20000) + "]}", {"nested deeper than 64 levels"}},
+        {R"({"objects": [{"template": "Stations/Chain0"}]})", {"nested deeper than 64 levels"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "levels": )" + NestedLists(33) + "}]}]}",
+         {"field \"levels\"", "nested deeper than 32 levels"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "levels": )" + NestedLists(200000) + "}]}]}",
+         {"field \"levels\"", "nested deeper than 32 levels"}},
+        {R"({"objects": [{"name": "A", "position": )" + NestedLists(200000) + "}]}", {"\"position\"", "nested deeper"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "size": 18446744073709551615}]}]})",
+         {"field \"size\"", "out of range"}},
+        {R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})", {"\"position\"", "finite"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "size": ")" + std::string(5000, 'y') + R"("}]}]})",
+         {"expected an integer", "yyy..."}},
+        {R"({"objects": [{"name": "A\u001b[31m", "bad": 1}]})", {"object \"A\\x1b[31m\"", "unknown key \"bad\""}},
+    };
+    for (const Case& c : cases) {
+        Write("scenes/Broken.json", c.scene);
+        const std::string message = ErrorOf("Broken");
+        for (const std::string& fragment : c.expected) {
+            EXPECT_NE(message.find(fragment), std::string::npos) << c.scene.substr(0, 200) << "\n  gave: " << message.substr(0, 400);
+        }
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message.substr(0, 400);
+        EXPECT_LT(message.size(), 600u) << "a message quotes long input cut short";
+    }
+    // The limits themselves are fine.
+    Write("scenes/Deep.json", R"({"objects": [)" + NestedObjects(64) + "]}");
+    EXPECT_EQ(ErrorOf("Deep"), "");
+    Write("scenes/Deep.json", R"({"objects": [{"name": "A", "components": [{"type": "StationSpawner", "prefab": )" +
+                                  NestedLists(32) + "}]}]}");
+    EXPECT_EQ(ErrorOf("Deep").find("nested deeper"), std::string::npos);
+    EXPECT_EQ(g_awakes, 0);
+}
+
+TEST_F(SceneFileTest, EveryErrorOfAFileIsReportedOnItsOwnLineUpToTheLimit) {
+    Write("templates/Stations/Wash.json", R"({"name": "Wash", "components": [{"type": "Station", "sise": 2}]})");
+    Write("scenes/Broken.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "Station", "size": "big", "mood": "Angry", "next": "Nowhere"}]},
+        {"name": "B", "colour": 1, "components": [{"type": "Stattion"}, {"type": "Needy"}]},
+        {"template": "Stations/Wash", "name": "W1"}, {"template": "Stations/Wash", "name": "W2"}
+    ]})");
+    const std::vector<std::string> expected = {
+        "object \"A\", component Station, field \"size\"", "field \"mood\"", "no object at path \"Nowhere\"",
+        "object \"B\": unknown key \"colour\"", "unknown component type \"Stattion\"", "field \"station\": required",
+        "Wash.json: object \"Wash\", component Station: unknown field \"sise\""};
+    std::vector<std::string> lines;
+    try {
+        assets.ValidateScene("Broken");
+    } catch (const AssetError& e) {
+        lines = e.Lines();
+        const std::string what = e.what();
+        EXPECT_EQ(std::count(what.begin(), what.end(), '\n'), static_cast<std::ptrdiff_t>(lines.size()) - 1);
+    }
+    EXPECT_EQ(lines.size(), expected.size()) << "one line per error; the template placed twice is broken once";
+    for (const std::string& fragment : expected) {
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; }), 1)
+            << fragment;
+    }
+
+    std::string many = R"({"objects": [)";
+    for (int i = 0; i < 30; ++i) many += std::string(i ? "," : "") + R"({"name": "N)" + std::to_string(i) + R"(", "bad": 1})";
+    Write("scenes/Many.json", many + "]}");
+    try {
+        assets.ValidateScene("Many");
+        ADD_FAILURE() << "accepted";
+    } catch (const AssetError& e) {
+        ASSERT_EQ(e.Lines().size(), engine::AssetDatabase::kMaxReportedErrors + 1);
+        EXPECT_NE(e.Lines()[19].find("object \"N19\""), std::string::npos);
+        EXPECT_NE(e.Lines().back().find("stopped after 20 errors"), std::string::npos);
+    }
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST_F(SceneFileTest, TemplatesThatTheRunCanInstantiateAreCheckedBeforeItStarts) {
+    Write("templates/Stations/Wash.json", R"({"name": "Wash", "components": [{"type": "Station"}]})");
+    Write("templates/Stations/Broken.json", R"({"name": "Broken", "components": [{"type": "Station", "size": "big"}]})");
+    Write("templates/Stations/Bare.json", R"({"name": "Bare"})");
+    Write("templates/Stations/Spawns.json", R"({"name": "Spawns", "components": [{"type": "Station"}, {"type": "StationSpawner", "prefab": "Stations/Broken"}]})");
+    Write("scenes/Fine.json", R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Wash"}]}]})");
+    const auto refusal = [&](const std::vector<std::string>& scenes, const std::vector<engine::TemplateUse>& templates) {
+        try {
+            assets.ValidateRun(scenes, templates);
+        } catch (const AssetError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(refusal({"Fine"}, {engine::TemplateUse::Carrying<Station>("Stations/Wash")}), "");
+    struct Case {
+        std::string scene;
+        std::vector<engine::TemplateUse> templates;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        // A field names a broken template, directly or through another template's field.
+        {R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Broken"}]}]})", {},
+         {"Broken.json: object \"Broken\", component Station, field \"size\""}},
+        {R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Spawns"}]}]})", {},
+         {"Broken.json", "field \"size\""}},
+        // The field's template lacks what the code takes from it.
+        {R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Bare"}]}]})", {},
+         {"Bare.json", "needs the component Station"}},
+        // Templates the code instantiates by its own paths.
+        {R"({"objects": []})", {engine::TemplateUse{"Stations/Broken", {}, {}}}, {"Broken.json", "field \"size\""}},
+        {R"({"objects": []})", {engine::TemplateUse{"Stations/Gone", {}, {}}}, {"no template \"Stations/Gone\""}},
+    };
+    for (const Case& c : cases) {
+        Write("scenes/Run.json", c.scene);
+        const std::string message = refusal({"Run"}, c.templates);
+        for (const std::string& fragment : c.expected) {
+            EXPECT_NE(message.find(fragment), std::string::npos) << c.scene << "\n  gave: " << message;
+        }
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
 }
 
 TEST_F(SceneFileTest, AsyncLoadWaitsForActivationAndReplacesTheOldScene) {

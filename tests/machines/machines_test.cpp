@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -391,7 +392,9 @@ TEST_F(MachinesTest, ScenesThatWouldMixUpProgressOrMissAMachineAreRefused) {
     for (const Case& c : cases) {
         const std::string refusal = RefusalOf(c.objects);
         ASSERT_FALSE(refusal.empty()) << c.objects;
-        EXPECT_EQ(refusal.find('\n'), std::string::npos) << refusal;
+        // One line per error, each naming the file.
+        std::istringstream lines(refusal);
+        for (std::string line; std::getline(lines, line);) EXPECT_NE(line.find("Shop.json: "), std::string::npos) << line;
         for (const std::string& part : c.message) EXPECT_NE(refusal.find(part), std::string::npos) << part << " in " << refusal;
     }
     EXPECT_EQ(RefusalOf("[" + MachineJson("Wash") + "," + MachineJson("Groom", "", 5) + "]"), "");
