@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 
+#include "utils/CurlWebTransport.h"
+
 namespace shopfloor {
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::ostream& help,
@@ -23,6 +25,13 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
                  "The player plays by itself through the joystick: fetches boxes, feeds stations, works the till, buys machines");
     app.add_flag("--dev", out.dev, "Developer mode: the developer hot keys N, M and L work");
     app.add_flag("--verbose", out.verbose, "Write every log line to stderr, not only warnings and errors");
+    auto* timeServers =
+        app.add_option("--time-server", out.timeServers,
+                       "Time server (https://, or http:// to a loopback address) the network clock asks instead of "
+                       "the scene's; repeatable, asked in order")
+            ->check(CLI::Validator([](std::string& url) { return CurlWebTransport::CheckAddress(url); }, "URL"));
+    app.add_flag("--offline", out.offline, "No network at all: the network clock is skipped and ads see no connection")
+        ->excludes(timeServers);
     app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")
         ->excludes("--headless");
     app.add_flag("--stats", out.stats, "Window: add the median and 99th percentile frame time to the summary");

@@ -23,6 +23,8 @@ struct PreparedRun {
 };
 
 // On a problem writes one line to `err` and returns nothing (exit code 2).
-std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err);
+// A window run asks the scene's time servers; a headless one only those given
+// with --time-server, each answer within its frame.
+std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err, bool window = false);
 
 }  // namespace shopfloor
