@@ -221,7 +221,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");
     registry.Register<ServicePlaygroundDirector>("ServicePlaygroundDirector");
     registry.Register<SimpleScreenshoter>("SimpleScreenshoter");
-    registry.Register<CloudClockStartup>("CloudClockStartup");
 }
 
 }  // namespace shopfloor
