@@ -8,6 +8,8 @@
 
 #include "engine/core/SafeText.h"
 
+#include "utils/CurlWebTransport.h"
+
 namespace shopfloor {
 
 namespace {
@@ -46,6 +48,13 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_flag("--verbose", out.verbose, "Write every log line to stderr, not only warnings and errors");
     app.add_flag("--strict", out.strict,
                  "Stop at the first error line or escaped exception, with exit code 3 (the summary counts them as \"errors\")");
+    auto* timeServers =
+        app.add_option("--time-server", out.timeServers,
+                       "Time server (https://, or http:// to a loopback address) the network clock asks instead of "
+                       "the scene's; repeatable, asked in order")
+            ->check(CLI::Validator([](std::string& url) { return CurlWebTransport::CheckAddress(url); }, "URL"));
+    app.add_flag("--offline", out.offline, "No network at all: the network clock is skipped and ads see no connection")
+        ->excludes(timeServers);
     app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")
         ->excludes("--headless");
     app.add_flag("--stats", out.stats, "Window: add the median and 99th percentile frame time to the summary");

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace shopfloor {
 
@@ -22,6 +23,8 @@ struct CommandLine {
     bool autopilot = false;  // the player is steered by app/Autopilot
     bool verbose = false;
     bool strict = false;  // the first error line or escaped exception stops the run (exit code 3)
+    bool offline = false;                  // no network at all
+    std::vector<std::string> timeServers;  // the network clock asks these instead of the scene's servers
     // Window runs only.
     bool secondsGiven = false;  // without --seconds the window plays until it is closed
     std::string screenshot;     // play --seconds, save this PNG, quit

@@ -90,6 +90,7 @@
 #include "infrastructure/debug/DebugHotKeysController.h"
 #include "infrastructure/states/GameBootstrapper.h"
 #include "infrastructure/states/LoadingCurtain.h"
+#include "utils/CloudClockStartup.h"
 #include "utils/SimpleScreenshoter.h"
 #include "utils/routines/RoutineHelper_Debuger.h"
 #include "utils/routines/RoutineRunner.h"
@@ -214,6 +215,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<RoutineRunner>("RoutineRunner");
     registry.Register<RoutineHelper_Debuger>("RoutineHelper_Debuger");
     registry.Register<SimpleScreenshoter>("SimpleScreenshoter");
+    registry.Register<CloudClockStartup>("CloudClockStartup");
 
     // Playground helpers
     registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");

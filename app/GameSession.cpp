@@ -8,6 +8,7 @@
 #include "core/items/ItemsCollection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Network.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
@@ -26,6 +27,9 @@
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameBootstrapper.h"
+#include "utils/CloudClock.h"
+#include "utils/CloudClockStartup.h"
+#include "utils/CurlWebTransport.h"
 #include "utils/routines/RoutineHelper.h"
 
 namespace shopfloor {
@@ -62,6 +66,12 @@ GameSession::GameSession(const SessionSettings& settings)
     engine::Prefs::Use(settings.save.empty() ? engine::KeyValueStore::OpenInMemory()
                                              : engine::KeyValueStore::Open(settings.save));
     BootstrapState::MainSceneName = settings.mainScene;
+    engine::Network::SetReachable(!settings.offline);
+    CloudClock::Reset();
+    CurlWebTransport::Options web;
+    web.finishInFrame = settings.clockAnswersInFrame;
+    CloudClock::SetTransport(std::make_shared<CurlWebTransport>(web));
+    CloudClockStartup::Run = {settings.offline, settings.timeServers, settings.sceneTimeServers};
 
     _world = std::make_unique<engine::World>();
     _world->SetAssets(_assets.get());
@@ -78,6 +88,8 @@ GameSession::~GameSession() {
     GlobalObjectManager::Release();
     RoutineHelper::ResetForTests();
     engine::Prefs::Close();
+    CloudClockStartup::Run = {};
+    engine::Network::SetReachable(true);
     engine::Log::RemoveSink(_errorSink);
 }
 
@@ -129,6 +141,7 @@ nlohmann::ordered_json GameSession::Summary() const {
         list.push_back({{"name", c->GetSceneObject().Name()}, {"count", c->Count()}, {"size", c->Size()}});
     }
     summary["collections"] = std::move(list);
+    summary["clock"] = CloudClock::StateName(CloudClock::currentState);
     summary["errors"] = _errorCount;
     return summary;
 }

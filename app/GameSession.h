@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -20,6 +21,16 @@ struct SessionSettings {
     std::uint64_t seed = 1;
     bool dev = false;
     std::string mainScene = "MainGameScene";
+    // Offline: no network at all; the network clock is skipped and the
+    // platform reports no connection.
+    bool offline = false;
+    // The network clock asks these servers instead of the scene's list; with
+    // none given it asks the scene's list only when sceneTimeServers is set.
+    std::vector<std::string> timeServers;
+    bool sceneTimeServers = false;
+    // Each of the clock's requests finishes within the frame that sent it, so
+    // a headless run's frames do not depend on how fast a server answers.
+    bool clockAnswersInFrame = false;
 };
 
 class GameSession {

@@ -42,7 +42,7 @@ void PrintErrorLines(const std::string& text, std::ostream& err) {
     }
 }
 
-std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err) {
+std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err, bool window) {
     const std::filesystem::path assets = options.assets.empty() ? DefaultAssets() : std::filesystem::path(options.assets);
     std::error_code error;
     if (!std::filesystem::is_directory(assets, error)) {
@@ -71,6 +71,10 @@ std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& 
     settings.seed = options.seed;
     settings.dev = options.dev;
     settings.mainScene = options.scene;
+    settings.offline = options.offline;
+    settings.timeServers = options.timeServers;
+    settings.sceneTimeServers = window;
+    settings.clockAnswersInFrame = !window;
     try {
         run.session = std::make_unique<GameSession>(settings);
     } catch (const engine::AssetError& e) {

@@ -22,11 +22,13 @@ struct PreparedRun {
     void Step(float unscaledDeltaTime);
 };
 
-// On a problem writes one line per error to `err` and returns nothing (exit code 2).
 // Writes each line of `text` to `err` as "shopfloor: LINE", escaped.
 void PrintErrorLines(const std::string& text, std::ostream& err);
 
-std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err);
+// On a problem writes one line per error to `err` and returns nothing (exit code 2).
+// A window run asks the scene's time servers; a headless one only those given
+// with --time-server, each answer within its frame.
+std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err, bool window = false);
 
 // Exit code of a strict run stopped by an error.
 constexpr int kStrictStopCode = 3;

@@ -54,7 +54,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     engine::AudioOutput audio;
     audio.Open();
 
-    std::optional<PreparedRun> run = PrepareRun(options, err);
+    std::optional<PreparedRun> run = PrepareRun(options, err, /*window=*/true);
     if (!run) return 2;
     if (StoppedByStrict(options, *run->session, err)) return kStrictStopCode;
     engine::World& world = run->session->World();

@@ -315,7 +315,7 @@ TEST(CommandLine, HelpListsEveryFlag) {
     const char* argv[] = {"shopfloor", "--help"};
     EXPECT_EQ(ParseCommandLine(2, argv, options, out, err), 0);
     for (const char* flag : {"--headless", "--seconds", "--seed", "--save", "--assets", "--scene", "--dev", "--replay", "--verbose",
-                             "--screenshot", "--stats", "--width", "--height", "--msaa"}) {
+                             "--screenshot", "--stats", "--width", "--height", "--msaa", "--offline", "--time-server"}) {
         EXPECT_NE(out.str().find(flag), std::string::npos) << flag;
     }
 }

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path replay = dir / "walk.replay";
     std::ofstream(replay) << "1.1 axis 0 1\n2.8 axis 0 0\n";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + argv[1] +
-                                "' --strict --scene ShopfloorPlayground --seconds 3.2 --replay '" + replay.string() +
+                                "' --strict --offline --scene ShopfloorPlayground --seconds 3.2 --replay '" + replay.string() +
                                 "' --screenshot '" + png.string() + "' --save '" + (dir / "save.db").string() +
                                 "' > '" + (dir / "summary.json").string() + "'";
     if (const int status = std::system(command.c_str()); status != 0) {
@@ -101,6 +101,9 @@ int main(int argc, char** argv) {
     summary << summaryFile.rdbuf();
     if (summary.str().find("\"state\":\"GameLoopState\"") == std::string::npos) {
         return Fail("the game did not reach its loop: " + summary.str());
+    }
+    if (summary.str().find("\"clock\":\"NotInitialized\"") == std::string::npos) {
+        return Fail("an offline run asked the network clock: " + summary.str());
     }
     if (summary.str().find("\"start_money_collected\":true") == std::string::npos) {
         return Fail("the replayed walk did not reach the start money: " + summary.str());

@@ -1,0 +1,145 @@
+// The start-up step as a run of the game uses it: sessions with loopback time
+// servers, offline sessions, and the scene's server list as data.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/GameComponents.h"
+#include "app/GameSession.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/platform/Network.h"
+#include "infrastructure/saveload/RavoTool.h"
+#include "tests/support/TestSupport.h"
+#include "tests/utils/clock/ClockFixture.h"
+#include "tests/utils/clock/TimeServer.h"
+#include "utils/CloudClock.h"
+
+namespace shopfloor {
+namespace {
+
+using testsupport::DateAnswer;
+using testsupport::TimeServer;
+
+SessionSettings Settings() {
+    SessionSettings settings;
+    settings.assets = SHOPFLOOR_DEFAULT_ASSETS;
+    return settings;
+}
+
+nlohmann::ordered_json Play(GameSession& session, int frames) {
+    for (int i = 0; i < frames; ++i) session.Step(1.0f / 60.0f);
+    return session.Summary();
+}
+
+TEST(ClockStartup, AHeadlessSessionWithATimeServerTakesItsDate) {
+    testsupport::ScopedTimeZone zone("UTC0");
+    TimeServer server({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    SessionSettings settings = Settings();
+    settings.timeServers = {server.Url()};
+    settings.clockAnswersInFrame = true;
+    GameSession session(settings);
+    const nlohmann::ordered_json summary = Play(session, 3);
+    EXPECT_EQ(summary["clock"], "Initialized");
+    EXPECT_EQ(RavoTool::TodayTimeStr, "2031_7_4");
+    EXPECT_EQ(server.Requests(), 1);
+}
+
+// The game executable, headless, with a loopback time server and offline.
+TEST(ClockStartup, TheExecutableReportsTheClockInItsSummary) {
+    testsupport::TempDir dir;
+    TimeServer server({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    auto run = [&](const std::string& flags) {
+        const std::string command = std::string("'") + SHOPFLOOR_BINARY + "' --headless --seconds 1 --save '" +
+                                    (dir / "save.db").string() + "' " + flags + " 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        const int status = pipe ? pclose(pipe) : -1;
+        EXPECT_EQ(status, 0) << command;
+        return nlohmann::json::parse(out, nullptr, false);
+    };
+    EXPECT_EQ(run("--time-server '" + server.Url() + "'")["clock"], "Initialized");
+    EXPECT_EQ(server.Requests(), 1);
+    EXPECT_EQ(run("--offline")["clock"], "NotInitialized");
+    EXPECT_EQ(run("")["clock"], "NotInitialized");
+}
+
+TEST(ClockStartup, OfflineSessionsAskNothingAndLaterSessionsAreOnlineAgain) {
+    TimeServer server({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    {
+        SessionSettings settings = Settings();
+        settings.offline = true;
+        settings.timeServers = {server.Url()};
+        GameSession session(settings);
+        EXPECT_FALSE(engine::Network::IsReachable());
+        EXPECT_EQ(Play(session, 90)["clock"], "NotInitialized");
+    }
+    {
+        // By default a session asks no server at all.
+        GameSession session(Settings());
+        EXPECT_TRUE(engine::Network::IsReachable());
+        const nlohmann::ordered_json summary = Play(session, 90);
+        EXPECT_EQ(summary["clock"], "NotInitialized");
+        EXPECT_EQ(summary["state"], "GameLoopState");
+    }
+    EXPECT_EQ(server.Requests(), 0);
+}
+
+TEST(ClockStartup, EachSessionStartsWithAFreshClock) {
+    testsupport::ExpectLoggedErrors();
+    engine::ScopedClockPin local({2030, 1, 2, 3, 4, 5, 0});
+    TimeServer failing({{503, "", {}}});
+    {
+        SessionSettings settings = Settings();
+        settings.timeServers = {failing.Url()};
+        settings.clockAnswersInFrame = true;
+        GameSession session(settings);
+        // The server is spent after one answer, so the later tries find nobody.
+        EXPECT_EQ(Play(session, 5)["clock"], "FailedToInitialize");
+    }
+    RavoTool::TodayTimeStr = "1999_9_9";
+    GameSession next(Settings());
+    EXPECT_EQ(next.Summary()["clock"], "NotInitialized");
+    EXPECT_EQ(RavoTool::TodayTimeStr, "2030_1_2");
+}
+
+TEST(ClockStartup, TheScenesServerListIsCheckedWhenTheSceneIsRead) {
+    struct Case {
+        const char* component;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"type": "CloudClockStartup", "_cloudClockList": [{"url": "http://time.example/now"}]})",
+         "field \"_cloudClockList\""},
+        {R"({"type": "CloudClockStartup", "_cloudClockList": [{"url": "http://time.example/now"}]})", "plain http"},
+        {R"({"type": "CloudClockStartup", "_cloudClockList": [{"name": "no address"}]})", "server 0 has no url"},
+        {R"({"type": "CloudClockStartup", "_cloudClockList": [{"url": "https://t.example/", "timeFormat": "HH:mm"}]})",
+         "needs a year"},
+        {R"({"type": "CloudClockStartup", "_maxRetries": 0})", "must be at least 1"},
+    };
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::create_directories(dir / "templates");
+    engine::ComponentRegistry registry;
+    RegisterGameComponents(registry);
+    engine::AssetDatabase assets(dir.Path(), registry);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        std::ofstream(dir / "scenes/Clock.json") << R"({"objects": [{"name": "CloudClock", "components": [)" << c.component
+                                                 << "]}]}";
+        assets.ClearCache();
+        std::string error;
+        try {
+            assets.ValidateScene("Clock");
+        } catch (const engine::AssetError& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+        EXPECT_NE(error.find("CloudClock"), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace shopfloor

@@ -1,0 +1,129 @@
+#include "utils/CloudClock.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "infrastructure/saveload/RavoTool.h"
+#include "utils/CloudClockResult.h"
+#include "utils/CurlWebTransport.h"
+#include "utils/DateTimeFormat.h"
+
+namespace shopfloor {
+
+namespace {
+
+std::string DateText(const engine::DateTime& d) {
+    return fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}", d.year, d.month, d.day, d.hour, d.minute, d.second);
+}
+
+// The date a successful answer carries; nothing, with a warning naming the
+// server and the problem, when the answer is of no use.
+std::optional<engine::DateTime> ReadAnswer(const BaseClock& server, const std::string& body, std::string& problem) {
+    CloudClockResult result;
+    if (CloudClockResult::Read(body, result, problem)) {
+        const std::string& text = result.currentDateTime.empty() ? result.datetime : result.currentDateTime;
+        ParsedDateTime parsed;
+        if (text.empty()) {
+            problem = "the answer has no \"currentDateTime\" or \"datetime\"";
+        } else if (DateTimeFormat::Parse(text, server.timeFormat, parsed, problem)) {
+            return DateTimeFormat::ToLocal(parsed);
+        }
+    }
+    engine::Log::Warning("Time server " + server.url + ": " + problem);
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Marks a run under way for as long as its routine lives. A routine stopped
+// before it finished leaves no run half done behind.
+struct CloudClockRunMark {
+    bool& running;
+    CloudClock::State& state;
+    explicit CloudClockRunMark(bool& running, CloudClock::State& state) : running(running), state(state) { running = true; }
+    ~CloudClockRunMark() {
+        running = false;
+        if (state == CloudClock::State::Initializing) state = CloudClock::State::NotInitialized;
+    }
+    CloudClockRunMark(const CloudClockRunMark&) = delete;
+    CloudClockRunMark& operator=(const CloudClockRunMark&) = delete;
+};
+
+
+engine::Routine CloudClock::InitializeCloudClock(std::vector<BaseClock> cloudClockList, int maxRetries) {
+    if (_running) {
+        engine::Log::Info("Network clock: already asking the time servers; waiting for that run");
+        while (_running) co_await engine::WaitForNextFrame{};
+        co_return;
+    }
+    CloudClockRunMark mark(_running, currentState);
+    const std::shared_ptr<IWebTransport> transport = Transport();
+    currentState = State::Initializing;
+    for (const BaseClock& server : cloudClockList) {
+        if (currentState == State::Initialized) break;
+        connectionRetries = 0;
+        std::optional<engine::DateTime> answer;
+        while (connectionRetries < maxRetries) {
+            std::string failure;
+            {
+                std::unique_ptr<IWebRequest> request = transport->Get(server.url);
+                while (!request->Poll()) co_await engine::WaitForNextFrame{};
+                const WebResponse& response = request->Response();
+                if (response.ok) {
+                    answer = ReadAnswer(server, response.body, failure);
+                } else {
+                    failure = response.error;
+                }
+            }
+            if (answer) break;
+            ++connectionRetries;
+            engine::Log::Warning("获取网络时间错误： " + server.url + ". 重新链接： " + std::to_string(connectionRetries));
+            errorMessage = failure;
+        }
+        if (!answer) {
+            const engine::DateTime local = engine::Clock::Now();
+            engine::Log::Error("获取网络时间出错: " + server.url + " Error:" + errorMessage + " 获取本地时间：" + DateText(local));
+            RavoTool::TodayTimeStr = RavoTool::DayStamp(local);
+            currentState = State::FailedToInitialize;
+            continue;
+        }
+        cloudClockDate = *answer;
+        engine::Log::Info("网络时间: " + DateText(*answer));
+        RavoTool::TodayTimeStr = RavoTool::DayStamp(*answer);
+        currentState = State::Initialized;
+    }
+    if (cloudClockList.empty()) {
+        engine::Log::Warning("Network clock: no time servers to ask; the day follows the local date");
+        RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
+        currentState = State::FailedToInitialize;
+    }
+}
+
+const char* CloudClock::StateName(State state) {
+    switch (state) {
+        case State::NotInitialized: return "NotInitialized";
+        case State::Initializing: return "Initializing";
+        case State::Initialized: return "Initialized";
+        case State::FailedToInitialize: return "FailedToInitialize";
+    }
+    return "NotInitialized";
+}
+
+void CloudClock::SetTransport(std::shared_ptr<IWebTransport> transport) { _transport = std::move(transport); }
+
+std::shared_ptr<IWebTransport> CloudClock::Transport() {
+    if (!_transport) _transport = std::make_shared<CurlWebTransport>();
+    return _transport;
+}
+
+void CloudClock::Reset() {
+    currentState = State::NotInitialized;
+    cloudClockDate.reset();
+    errorMessage.clear();
+    connectionRetries = 0;
+    RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
+}
+
+}  // namespace shopfloor

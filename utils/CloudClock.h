@@ -1,0 +1,59 @@
+#pragma once
+// The network clock: asks world-time web services for the date, server after
+// server with a bounded number of tries each, and sets the day stamp of the
+// daily rewards (RavoTool::TodayTimeStr) from the network date, or from the
+// local date when no server answers. Run the routine on a runner:
+//
+//     RoutineHelper::StartRoutine(CloudClock::InitializeCloudClock(servers, 3));
+//
+// and read the progress from currentState.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/routines/Routine.h"
+#include "utils/BaseClock.h"
+#include "utils/IWebTransport.h"
+
+namespace shopfloor {
+
+class CloudClock {
+public:
+    CloudClock() = delete;
+
+    enum class State { NotInitialized = 0, Initializing = 1, Initialized = 2, FailedToInitialize = 3 };
+
+    static inline State currentState = State::NotInitialized;
+    // The network date and time after success, in the machine's local time.
+    static inline std::optional<engine::DateTime> cloudClockDate;
+    // Why the last failed request failed.
+    static inline std::string errorMessage;
+    // Failed requests to the server being asked.
+    static inline int connectionRetries = 0;
+
+    // While a run is under way, the routine of a second call sends nothing:
+    // it waits for that run to end.
+    static engine::Routine InitializeCloudClock(std::vector<BaseClock> cloudClockList, int maxRetries);
+
+    // A run is under way (its routine has started and not ended).
+    static bool IsRunning() { return _running; }
+    static const char* StateName(State state);
+
+    // The transport the next run sends its requests through; nullptr restores
+    // the default (libcurl, the system's CA store).
+    static void SetTransport(std::shared_ptr<IWebTransport> transport);
+
+    // A new run of the game: the state, the date and the errors are forgotten
+    // and the day stamp is the local date again.
+    static void Reset();
+
+private:
+    static std::shared_ptr<IWebTransport> Transport();
+
+    static inline bool _running = false;
+    static inline std::shared_ptr<IWebTransport> _transport;
+};
+
+}  // namespace shopfloor
