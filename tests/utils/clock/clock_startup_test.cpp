@@ -45,6 +45,37 @@ TEST(ClockStartup, AHeadlessSessionWithATimeServerTakesItsDate) {
     EXPECT_EQ(server.Requests(), 1);
 }
 
+TEST(ClockStartup, AWindowRunAsksTheScenesServersInOrder) {
+    testsupport::ExpectLoggedErrors();
+    testsupport::ScopedTimeZone zone("UTC0");
+    TimeServer down({{500, "", {}}});
+    TimeServer up({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    testsupport::TempDir dir;
+    std::filesystem::copy(SHOPFLOOR_DEFAULT_ASSETS, dir / "assets", std::filesystem::copy_options::recursive);
+    nlohmann::json boot = nlohmann::json::parse(std::ifstream(dir / "assets/scenes/BootScene.json"));
+    bool replaced = false;
+    for (nlohmann::json& object : boot["objects"]) {
+        for (nlohmann::json& component : object["components"]) {
+            if (component["type"] != "CloudClockStartup") continue;
+            component["_cloudClockList"] = {{{"name", "down"}, {"url", down.Url()}}, {{"name", "up"}, {"url", up.Url()}}};
+            component["_maxRetries"] = 1;
+            replaced = true;
+        }
+    }
+    ASSERT_TRUE(replaced) << "the boot scene holds the clock's start-up step";
+    std::ofstream(dir / "assets/scenes/BootScene.json") << boot.dump(2);
+
+    SessionSettings settings = Settings();
+    settings.assets = dir / "assets";
+    settings.sceneTimeServers = true;
+    settings.clockAnswersInFrame = true;
+    GameSession session(settings);
+    EXPECT_EQ(Play(session, 5)["clock"], "Initialized");
+    EXPECT_EQ(down.Requests(), 1);
+    EXPECT_EQ(up.Requests(), 1);
+    EXPECT_EQ(RavoTool::TodayTimeStr, "2031_7_4");
+}
+
 // The game executable, headless, with a loopback time server and offline.
 TEST(ClockStartup, TheExecutableReportsTheClockInItsSummary) {
     testsupport::TempDir dir;
