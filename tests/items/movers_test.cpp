@@ -169,19 +169,22 @@ TEST_F(MoversTest, ArrivalOfAnItemNoLongerRegisteredChangesNothing) {
         SCOPED_TRACE(removed ? "removed during the flight" : "added by its owner at once");
         LoadMover("DirectionLerpItemMover", R"("_moveDuration": 1)");
         int added = 0, counts = 0;
-        pile->ItemAddedEvent.Add([&](Item*) { ++added; });
+        const engine::EventHandlerId addedHandler = pile->ItemAddedEvent.Add([&](Item*) { ++added; });
         Send();
         if (removed) {
             pile->RemoveItem(box);
         } else {
             pile->TryAddItem(box);
         }
-        pile->ChangeItemsCountEvent.Add([&] { ++counts; });
+        const engine::EventHandlerId countsHandler = pile->ChangeItemsCountEvent.Add([&] { ++counts; });
         Frames(8);
         EXPECT_EQ(box->Transform().Parent(), &slot->Transform()) << "it stays in the slot";
         EXPECT_EQ(added, removed ? 0 : 1);
         EXPECT_EQ(counts, 0);
         EXPECT_EQ(pile->Count(), removed ? 0 : 1);
+        // The counters die with this pass; unloading the scene still raises the events.
+        pile->ItemAddedEvent.Remove(addedHandler);
+        pile->ChangeItemsCountEvent.Remove(countsHandler);
     }
 }
 
