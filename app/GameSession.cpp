@@ -60,6 +60,7 @@ GameSession::~GameSession() {
     AllServices::Container().Reset();
     GlobalObjectManager::Release();
     AdsSession::End();
+    engine::Network::SetReachable(true);  // the connection was this session's
     RoutineHelper::ResetForTests();
     engine::Prefs::Close();
 }

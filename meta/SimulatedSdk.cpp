@@ -50,13 +50,20 @@ void SimulatedSdk::Login() {
 }
 
 void SimulatedSdk::ShowBanner(const std::string& msg) {
+    // The facade asks for banners without a readiness check; the SDK shows one only if it has it.
+    if (!Ready(Settings.bannerReady)) {
+        engine::Log::Info("Simulated SDK: no banner ready");
+        return;
+    }
     engine::Log::Info("Simulated SDK: banner " + msg);
     Raise(ClientEventType::OpenBanner);
 }
 
 void SimulatedSdk::HideBanner() { Raise(ClientEventType::HiddenBanner); }
 
-void SimulatedSdk::ShowSplash() { engine::Log::Info("Simulated SDK: splash"); }
+void SimulatedSdk::ShowSplash() {
+    engine::Log::Info(Ready(Settings.intersReady) ? "Simulated SDK: splash" : "Simulated SDK: no splash ready");
+}
 
 void SimulatedSdk::ShowInters() {
     engine::Log::Info("Simulated SDK: interstitial");
