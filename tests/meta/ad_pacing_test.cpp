@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -339,6 +340,52 @@ TEST(CombineTextures, LaysTheRescaledOverlayOverTheBase) {
     EXPECT_GT(middle.r, out.GetPixel(2, 0).r);
     EXPECT_EQ(manager.tempVignetting.width, 2) << "the overlay's copy is kept at its own size";
     EXPECT_EQ(manager.CombineTextures(base, Texture2D()).pixels, base.pixels) << "no overlay: the base";
+}
+
+}  // namespace
+}  // namespace shopfloor::testing
+
+namespace shopfloor::testing {
+namespace {
+
+class TimerToolTest : public ShopFixture, public IRoutineRunner {
+protected:
+    engine::RoutineHandle StartRoutine(engine::Routine routine) override {
+        return Get<engine::Animator>("Runner").StartRoutine(std::move(routine));
+    }
+};
+
+TEST_F(TimerToolTest, TimersWaitInGameOrRealTimeAndTheHelperHandsItsFlagOnAsItIs) {
+    Load(R"([{"name": "Runner", "components": [{"type": "Animator"}]}])");
+    Frames(1);
+    world->GetTime().timeScale = 0.5f;
+    int game = 0, real = 0, helper = 0;
+    StartRoutine(TimerTool::Timer([&] { ++game; }, 1, true));
+    StartRoutine(TimerTool::Timer([&] { ++real; }, 1, false));
+    // "Ignore the time scale" arrives as "affected by it": this one waits in game time.
+    TimerTool::TimerHelper([&] { ++helper; }, 1, *this, true);
+    Frames(70);  // 70 real frames: 0.58 s of game time
+    EXPECT_EQ(real, 1);
+    EXPECT_EQ(game + helper, 0);
+    Frames(60);
+    EXPECT_EQ(game, 1);
+    EXPECT_EQ(helper, 1);
+    Frames(200);
+    EXPECT_EQ(game + real + helper, 3) << "each once";
+}
+
+TEST(TimerToolSpawn, CountsWholeSecondsFromTheFirstReadingOnAMonotonicClock) {
+    TimerTool::Reset();
+    double now = 50;
+    TimerTool::MonotonicClock = [&] { return now; };
+    EXPECT_EQ(TimerTool::GetSpawn(), 0) << "the first reading sets the time";
+    now += 9.99;
+    EXPECT_EQ(TimerTool::GetSpawn(), 9);
+    TimerTool::SetLastDateTime();
+    now += 1;
+    EXPECT_EQ(TimerTool::GetSpawn(), 1);
+    TimerTool::MonotonicClock = nullptr;
+    TimerTool::Reset();
 }
 
 }  // namespace
