@@ -35,8 +35,6 @@ public:
     static Counters& Stats();
 
     static SDKManager& Instance();
-    // Whether the manager of the current world exists yet.
-    static bool HasInstance() { return static_cast<bool>(_instance); }
 
     // Minimum time between two banner (interstitial) requests that reach the SDK.
     static inline float mShowBannerOffestTime = 0;

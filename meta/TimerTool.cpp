@@ -34,6 +34,7 @@ void TimerTool::Reset() {
     IsFirstShowSplash = false;
     IsFirstShowInters = true;
     LastDateTime.reset();
+    MonotonicClock = nullptr;
 }
 
 }  // namespace shopfloor

@@ -32,7 +32,7 @@ public:
 
     // The clock behind LastDateTime and GetSpawn; tests set their own. Empty: the engine's monotonic clock.
     static inline std::function<double()> MonotonicClock;
-    // Back to the state of a fresh run.
+    // Back to the state of a fresh run (the engine's clock again too).
     static void Reset();
 
 private:

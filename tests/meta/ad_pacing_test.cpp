@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -97,11 +98,17 @@ TEST_F(AdPacingTest, ToastsPostedFromAnotherThreadShowOnTheMainThread) {
 TEST_F(AdPacingTest, HiddenVideosAreRefusedSilentlyAndPauseTheGameWhenShown) {
     LoadAds("XiaoMi");
     bool granted = false;
+    int pending = 0;
+    Ads().ShowReward([&] { ++pending; }, nullptr);
+    recorder->events.clear();
     SimulatedSdk::Settings.hiddenVideoReady = false;
     Ads().ShowHidenVideo([&] { granted = true; }, nullptr);
     Frames(1);
     EXPECT_FALSE(Object("Toast/Panel").ActiveSelf());
     EXPECT_TRUE(recorder->events.empty());
+    Ads().RewardVideoCallBack();
+    EXPECT_EQ(pending, 1) << "a refused hidden video leaves the pending video its reward";
+    EXPECT_FALSE(granted);
     SimulatedSdk::Settings.hiddenVideoReady = true;
     Ads().ShowHidenVideo([&] { granted = true; }, nullptr);
     EXPECT_EQ(recorder->events, (std::vector<ClientEventType>{ClientEventType::ReturnGame, ClientEventType::PauseGame,
@@ -231,6 +238,17 @@ TEST_F(AdPacingTest, TheSecondSplashWithinTenSecondsIsAnInterstitial) {
     EXPECT_EQ(Reached().splash, 2);
     EXPECT_EQ(recorder->Count(ClientEventType::OpenInters), 1);
     TimerTool::MonotonicClock = nullptr;
+}
+
+TEST_F(AdPacingTest, AWallClockJumpDoesNotCountAsTimeSinceTheSplash) {
+    engine::ScopedClockPin morning({2024, 3, 7, 10, 0, 0, 0});
+    TimerTool::MonotonicClock = [] { return 100.0; };  // no time passes between the two requests
+    LoadAds("XiaoMi");
+    Ads().ShowSplash();
+    engine::Clock::Pin(engine::DateTime{2024, 3, 7, 11, 0, 0, 0});  // the player sets the clock an hour on
+    Ads().ShowSplash();
+    EXPECT_EQ(Reached().splash, 1) << "still within 10 s: an interstitial instead";
+    EXPECT_EQ(recorder->Count(ClientEventType::OpenInters), 1);
 }
 
 TEST_F(AdPacingTest, TheRewardCountdownTicksEverySecondAndStartsAgainAt120) {
