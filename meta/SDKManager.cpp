@@ -6,7 +6,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Network.h"
@@ -281,11 +280,14 @@ void SDKManager::HidenFloatIcon() { Sdk().HideFloatIcon(); }
 void SDKManager::CentermutualPush() { Sdk().CentermutualPush(1); }
 void SDKManager::SelectmutualPush() { Sdk().CentermutualPush(2); }
 
-void SDKManager::Init() { _stopwatchStart = engine::Clock::MonotonicSeconds(); }
+void SDKManager::Init() {
+    // A running stopwatch keeps running.
+    if (!_stopwatchStart) _stopwatchStart = TimerTool::MonotonicNow();
+}
 
 int SDKManager::GetTime() const {
     if (!_stopwatchStart) return 0;
-    const double ms = (engine::Clock::MonotonicSeconds() - *_stopwatchStart) * 1000.0;
+    const double ms = (TimerTool::MonotonicNow() - *_stopwatchStart) * 1000.0;
     return static_cast<int>(ms) / 1000;
 }
 

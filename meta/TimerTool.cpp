@@ -6,13 +6,13 @@
 
 namespace shopfloor {
 
-double TimerTool::Now() { return MonotonicClock ? MonotonicClock() : engine::Clock::MonotonicSeconds(); }
+double TimerTool::MonotonicNow() { return MonotonicClock ? MonotonicClock() : engine::Clock::MonotonicSeconds(); }
 
-void TimerTool::SetLastDateTime() { LastDateTime = Now(); }
+void TimerTool::SetLastDateTime() { LastDateTime = MonotonicNow(); }
 
 int TimerTool::GetSpawn() {
     if (!LastDateTime) SetLastDateTime();
-    return static_cast<int>(std::trunc(Now() - *LastDateTime));
+    return static_cast<int>(std::trunc(MonotonicNow() - *LastDateTime));
 }
 
 engine::Routine TimerTool::Timer(std::function<void()> action, float second, bool affectedByTimeScale) {

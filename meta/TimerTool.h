@@ -30,13 +30,13 @@ public:
     static engine::RoutineHandle TimerHelper(std::function<void()> action, float second, IRoutineRunner& runner,
                                              bool isIngoreTimeScale);
 
-    // The clock behind LastDateTime and GetSpawn; tests set their own. Empty: the engine's monotonic clock.
+    // The clock behind LastDateTime, GetSpawn and SDKManager's run stopwatch; tests set
+    // their own. Empty: the engine's monotonic clock.
     static inline std::function<double()> MonotonicClock;
+    // Monotonic seconds on that clock (the splash rule's and the run stopwatch's).
+    static double MonotonicNow();
     // Back to the state of a fresh run (the engine's clock again too).
     static void Reset();
-
-private:
-    static double Now();
 };
 
 }  // namespace shopfloor

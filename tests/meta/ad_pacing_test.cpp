@@ -251,6 +251,21 @@ TEST_F(AdPacingTest, AWallClockJumpDoesNotCountAsTimeSinceTheSplash) {
     EXPECT_EQ(recorder->Count(ClientEventType::OpenInters), 1);
 }
 
+TEST_F(AdPacingTest, GetTimeCountsWholeSecondsOnTheRunStopwatchOnceStarted) {
+    double now = 100;
+    TimerTool::MonotonicClock = [&] { return now; };
+    LoadAds("XiaoMi");
+    now += 5;
+    EXPECT_EQ(Ads().GetTime(), 0) << "the stopwatch is not running before Init";
+    Ads().Init();
+    now += 2.999;
+    EXPECT_EQ(Ads().GetTime(), 2);
+    Ads().Init();  // already running: it keeps its start
+    now += 60;
+    EXPECT_EQ(Ads().GetTime(), 62);
+    TimerTool::MonotonicClock = nullptr;
+}
+
 TEST_F(AdPacingTest, TheRewardCountdownTicksEverySecondAndStartsAgainAt120) {
     LoadAds("XiaoMi");
     Ads();
