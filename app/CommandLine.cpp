@@ -55,6 +55,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
             ->check(CLI::Validator([](std::string& url) { return CurlWebTransport::CheckAddress(url); }, "URL"));
     app.add_flag("--offline", out.offline, "No network at all: the network clock is skipped and ads see no connection")
         ->excludes(timeServers);
+    app.add_option("--ads", out.ads,
+                   "The simulated ad SDK: sim (ads ready), noad (no-ad channel), offline (no connection), empty (no ad ready)")
+        ->check(CLI::IsMember({"sim", "noad", "offline", "empty"}));
     app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")
         ->excludes("--headless");
     app.add_flag("--stats", out.stats, "Window: add the median and 99th percentile frame time to the summary");

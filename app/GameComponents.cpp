@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/AdsPlaygroundDirector.h"
 #include "app/CharactersPlaygroundDrivers.h"
 #include "app/ItemsPlaygroundDrivers.h"
 #include "app/NavPlaygroundWalker.h"
@@ -32,6 +33,16 @@
 #include "core/items/TriggerObserver.h"
 #include "core/items/UpAnchor.h"
 #include "engine/EngineComponents.h"
+#include "meta/FirstIn.h"
+#include "meta/GameButtons.h"
+#include "meta/GameSetting.h"
+#include "meta/ToastHider.h"
+#include "meta/ToastMgr.h"
+#include "meta/UiCanvas_Banner.h"
+#include "meta/UiCanvas_BigNative.h"
+#include "meta/UiCanvas_Icon.h"
+#include "meta/UiCanvas_Inters.h"
+#include "meta/UiCanvas_RewardVideo.h"
 #include "gamelogic/characters/AgentMover.h"
 #include "gamelogic/characters/AssistantSpawner.h"
 #include "gamelogic/characters/CashAssistant.h"
@@ -86,6 +97,7 @@
 #include "gamelogic/ui/Fade.h"
 #include "gamelogic/ui/LevelNumberViewer.h"
 #include "gamelogic/ui/ResCountViewer.h"
+#include "gamelogic/ui/Popup.h"
 #include "gamelogic/ui/SceneObjectAnimatedActivator.h"
 #include "infrastructure/debug/DebugHotKeysController.h"
 #include "infrastructure/states/GameBootstrapper.h"
@@ -200,9 +212,22 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // World and HUD widgets
     registry.Register<SceneObjectAnimatedActivator>("SceneObjectAnimatedActivator");
+    registry.Register<Popup>("Popup");
     registry.Register<ResCountViewer>("ResCountViewer");
     registry.Register<LevelNumberViewer>("LevelNumberViewer");
     registry.Register<Fade>("Fade");
+
+    // SDK bridge and meta panels
+    registry.Register<GameSetting>("GameSetting");
+    registry.Register<ToastMgr>("ToastMgr");
+    registry.Register<ToastHider>("ToastHider");
+    registry.Register<FirstIn>("FirstIn");
+    registry.Register<GameButtons>("GameButtons");
+    registry.Register<UiCanvas_Banner>("UiCanvas_Banner");
+    registry.Register<UiCanvas_BigNative>("UiCanvas_BigNative");
+    registry.Register<UiCanvas_Icon>("UiCanvas_Icon");
+    registry.Register<UiCanvas_Inters>("UiCanvas_Inters");
+    registry.Register<UiCanvas_RewardVideo>("UiCanvas_RewardVideo");
 
     // Stand-ins of the playground scenes
     registry.Register<PlaygroundShuttle>("PlaygroundShuttle");
@@ -221,6 +246,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");
     registry.Register<ServicePlaygroundDirector>("ServicePlaygroundDirector");
     registry.Register<SimpleScreenshoter>("SimpleScreenshoter");
+    registry.Register<AdsPlaygroundDirector>("AdsPlaygroundDirector");
 }
 
 }  // namespace shopfloor

@@ -20,6 +20,7 @@
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/StartMoney.h"
 #include "gamelogic/machines/Tutor.h"
+#include "infrastructure/debug/Debuger.h"
 #include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
@@ -30,6 +31,8 @@
 #include "utils/CloudClock.h"
 #include "utils/CloudClockStartup.h"
 #include "utils/CurlWebTransport.h"
+#include "meta/FirstIn.h"
+#include "meta/SDKManager.h"
 #include "utils/routines/RoutineHelper.h"
 
 namespace shopfloor {
@@ -60,13 +63,17 @@ GameSession::GameSession(const SessionSettings& settings)
                           engine::TemplateUse::Carrying<ArrowsContainer>(BorderArrowFactory::ArrowsContainerPath)});
 
     engine::Platform::SetEditor(settings.dev);
+    AdsSession::Begin(settings.ads, settings.scriptedAdViewer);
+    // The start component switches the debug log off, except for those who asked to see it.
+    Debuger::EnableLog = true;
+    FirstIn::KeepDebugLog = settings.verbose || settings.dev;
     engine::Random::Seed(settings.seed);
     CashClientService::ResetPaymentsCount();
     Client::ResetLeftUnservedCount();
     engine::Prefs::Use(settings.save.empty() ? engine::KeyValueStore::OpenInMemory()
                                              : engine::KeyValueStore::Open(settings.save));
     BootstrapState::MainSceneName = settings.mainScene;
-    engine::Network::SetReachable(!settings.offline);
+    engine::Network::SetReachable(!settings.offline && settings.ads != AdsMode::Offline);
     CloudClock::Reset();
     CurlWebTransport::Options web;
     web.finishInFrame = settings.clockAnswersInFrame;
@@ -86,10 +93,11 @@ GameSession::~GameSession() {
     _world.reset();
     AllServices::Container().Reset();
     GlobalObjectManager::Release();
+    AdsSession::End();
+    engine::Network::SetReachable(true);  // the connection was this session's
     RoutineHelper::ResetForTests();
     engine::Prefs::Close();
     CloudClockStartup::Run = {};
-    engine::Network::SetReachable(true);
     engine::Log::RemoveSink(_errorSink);
 }
 
@@ -143,6 +151,11 @@ nlohmann::ordered_json GameSession::Summary() const {
     summary["collections"] = std::move(list);
     summary["clock"] = CloudClock::StateName(CloudClock::currentState);
     summary["errors"] = _errorCount;
+    const SDKManager::Counters& ads = SDKManager::Stats();
+    summary["ads"] = {{"banner", ads.banner},         {"big_native", ads.big_native}, {"inters", ads.inters},
+                      {"reward", ads.reward},         {"reward_granted", ads.reward_granted},
+                      {"splash", ads.splash},         {"toasts", ads.toasts},
+                      {"analytics", ads.analytics}};
     return summary;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/scene/World.h"
+#include "meta/AdsSession.h"
 
 namespace shopfloor {
 
@@ -21,6 +22,9 @@ struct SessionSettings {
     std::uint64_t seed = 1;
     bool dev = false;
     std::string mainScene = "MainGameScene";
+    bool verbose = false;  // --verbose: the debug log stays on
+    AdsMode ads = AdsMode::Sim;
+    bool scriptedAdViewer = false;  // watches every video, closes every interstitial after 1 s
     // Offline: no network at all; the network clock is skipped and the
     // platform reports no connection.
     bool offline = false;

@@ -75,6 +75,9 @@ std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& 
     settings.timeServers = options.timeServers;
     settings.sceneTimeServers = window;
     settings.clockAnswersInFrame = !window;
+    settings.ads = AdsSession::ParseMode(options.ads).value_or(AdsMode::Sim);
+    settings.scriptedAdViewer = !window;  // headless runs watch and close their ads themselves
+    settings.verbose = options.verbose;
     try {
         run.session = std::make_unique<GameSession>(settings);
     } catch (const engine::AssetError& e) {

@@ -27,7 +27,8 @@ void PrintErrorLines(const std::string& text, std::ostream& err);
 
 // On a problem writes one line per error to `err` and returns nothing (exit code 2).
 // A window run asks the scene's time servers; a headless one only those given
-// with --time-server, each answer within its frame.
+// with --time-server, each answer within its frame, and watches every video
+// and closes every interstitial by itself.
 std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err, bool window = false);
 
 // Exit code of a strict run stopped by an error.

@@ -157,6 +157,7 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
         {{"--headless", "--assets", std::string(300, 'a')}, "does not exist (File name too long)"},
         {{"--headless", "--replay", (dir / "escapes.replay").string()}, "unknown event \"\\x1b[2J\\xff\""},
         {{"--headless", "--replay", (dir / "long.replay").string()}, "unknown key \"" + std::string(80, 'k') + "...\""},
+        {{"--headless", "--ads", "always"}, "--ads"},
     };
     for (const Case& c : cases) {
         RunResult r = RunGame(c.args);
