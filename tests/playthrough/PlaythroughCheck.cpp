@@ -218,8 +218,14 @@ void KilledRun() {
         machinesMatch = machinesMatch && Built(*restored, machine) == (savedInt(std::string("Machine_") + machine + "IsCreated") == 1);
     }
     Check(machinesMatch && Built(*restored, "WashA"), "machines restored as saved");
+    // The game runs on between the log line and the stop, so on a busy
+    // machine it may have paid more than two instalments by then: what counts
+    // is that every instalment the stopped game had saved is still there.
     const int paid = savedInt("WashBSpotCurrentSum");
-    Check(paid == 10 || paid == 20, "the instalments paid for WashB are kept (" + std::to_string(paid) + " of 60)");
+    const int heldPaid = held.count("WashBSpotCurrentSum") ? std::atoi(held.at("WashBSpotCurrentSum").c_str()) : 0;
+    Check(paid >= 10 && paid >= heldPaid && paid <= heldPaid + 10,
+          "the instalments paid for WashB are kept (" + std::to_string(paid) + " of 60, " + std::to_string(heldPaid) +
+              " saved at the stop)");
 }
 
 // What the coins of a save add up to: those in the wallet and those paid

@@ -55,6 +55,7 @@ TEST(ClockStartup, AWindowRunAsksTheScenesServersInOrder) {
     nlohmann::json boot = nlohmann::json::parse(std::ifstream(dir / "assets/scenes/BootScene.json"));
     bool replaced = false;
     for (nlohmann::json& object : boot["objects"]) {
+        if (!object.contains("components")) continue;  // a template's instance
         for (nlohmann::json& component : object["components"]) {
             if (component["type"] != "CloudClockStartup") continue;
             component["_cloudClockList"] = {{{"name", "down"}, {"url", down.Url()}}, {{"name", "up"}, {"url", up.Url()}}};
