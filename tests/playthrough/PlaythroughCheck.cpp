@@ -201,7 +201,10 @@ void KilledRun() {
     const auto after = ReadSave(save);
     std::vector<std::string> differing;
     for (const auto& [key, value] : after) {
-        if (!held.count(key) || held.at(key) != value) differing.push_back(key + " " + (held.count(key) ? held.at(key) : "-") + " -> " + value);
+        // A key the stopped game had not written yet is the next start's own
+        // (a machine built just before the stop stores its levels as it loads).
+        if (!held.count(key)) continue;
+        if (held.at(key) != value) differing.push_back(key + " " + held.at(key) + " -> " + value);
     }
     for (const auto& [key, value] : held) {
         if (!after.count(key)) differing.push_back(key + " lost");
