@@ -310,8 +310,9 @@ Vector2 Autopilot::StickTowards(engine::World& world, Vector3 from, const Goal& 
     float a = dx / length;
     float b = dz / length;
     if (const engine::Camera* camera = engine::Camera::Main()) {
-        const Vector3 right = camera->ViewRotation() * Vector3{1, 0, 0};
-        const Vector3 up = camera->ViewRotation() * Vector3{0, 1, 0};
+        // The player steers by the camera's own (follow) pose, not by a preview view.
+        const Vector3 right = camera->GetSceneObject().Rotation() * Vector3{1, 0, 0};
+        const Vector3 up = camera->GetSceneObject().Rotation() * Vector3{0, 1, 0};
         const float det = right.x * up.z - up.x * right.z;
         if (std::fabs(det) > 1e-4f) {
             a = (dx * up.z - up.x * dz) / det;
