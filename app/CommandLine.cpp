@@ -23,6 +23,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
                  "The player plays by itself through the joystick: fetches boxes, feeds stations, works the till, buys machines");
     app.add_flag("--dev", out.dev, "Developer mode: the developer hot keys N, M and L work");
     app.add_flag("--verbose", out.verbose, "Write every log line to stderr, not only warnings and errors");
+    app.add_option("--ads", out.ads,
+                   "The simulated ad SDK: sim (ads ready), noad (no-ad channel), offline (no connection), empty (no ad ready)")
+        ->check(CLI::IsMember({"sim", "noad", "offline", "empty"}));
     app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")
         ->excludes("--headless");
     app.add_flag("--stats", out.stats, "Window: add the median and 99th percentile frame time to the summary");

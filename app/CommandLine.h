@@ -17,6 +17,7 @@ struct CommandLine {
     bool dev = false;
     bool autopilot = false;  // the player is steered by app/Autopilot
     bool verbose = false;
+    std::string ads = "sim";  // the SDK: sim, noad, offline or empty
     // Window runs only.
     bool secondsGiven = false;  // without --seconds the window plays until it is closed
     std::string screenshot;     // play --seconds, save this PNG, quit

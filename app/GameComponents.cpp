@@ -32,6 +32,9 @@
 #include "core/items/TriggerObserver.h"
 #include "core/items/UpAnchor.h"
 #include "engine/EngineComponents.h"
+#include "meta/GameSetting.h"
+#include "meta/ToastHider.h"
+#include "meta/ToastMgr.h"
 #include "gamelogic/characters/AgentMover.h"
 #include "gamelogic/characters/AssistantSpawner.h"
 #include "gamelogic/characters/CashAssistant.h"
@@ -94,6 +97,7 @@
 #include "gamelogic/ui/Fade.h"
 #include "gamelogic/ui/LevelNumberViewer.h"
 #include "gamelogic/ui/ResCountViewer.h"
+#include "gamelogic/ui/Popup.h"
 #include "gamelogic/ui/SceneObjectAnimatedActivator.h"
 #include "infrastructure/debug/DebugHotKeysController.h"
 #include "infrastructure/states/GameBootstrapper.h"
@@ -215,9 +219,15 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // World and HUD widgets
     registry.Register<SceneObjectAnimatedActivator>("SceneObjectAnimatedActivator");
+    registry.Register<Popup>("Popup");
     registry.Register<ResCountViewer>("ResCountViewer");
     registry.Register<LevelNumberViewer>("LevelNumberViewer");
     registry.Register<Fade>("Fade");
+
+    // SDK bridge and meta panels
+    registry.Register<GameSetting>("GameSetting");
+    registry.Register<ToastMgr>("ToastMgr");
+    registry.Register<ToastHider>("ToastHider");
 
     // Stand-ins of the playground scenes
     registry.Register<PlaygroundShuttle>("PlaygroundShuttle");

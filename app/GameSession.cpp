@@ -6,6 +6,7 @@
 #include "core/items/Item.h"
 #include "core/items/ItemsCollection.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Network.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
@@ -20,6 +21,7 @@
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameBootstrapper.h"
+#include "meta/SDKManager.h"
 #include "utils/routines/RoutineHelper.h"
 
 namespace shopfloor {
@@ -31,6 +33,8 @@ GameSession::GameSession(const SessionSettings& settings) {
     _assets->ValidateScene(settings.mainScene);
 
     engine::Platform::SetEditor(settings.dev);
+    AdsSession::Begin(settings.ads, settings.scriptedAdViewer);
+    engine::Network::SetReachable(settings.ads != AdsMode::Offline);
     engine::Random::Seed(settings.seed);
     CashClientService::ResetPaymentsCount();
     Client::ResetLeftUnservedCount();
@@ -50,6 +54,7 @@ GameSession::~GameSession() {
     _world.reset();
     AllServices::Container().Reset();
     GlobalObjectManager::Release();
+    AdsSession::End();
     RoutineHelper::ResetForTests();
     engine::Prefs::Close();
 }
@@ -102,6 +107,11 @@ nlohmann::ordered_json GameSession::Summary() const {
         list.push_back({{"name", c->GetSceneObject().Name()}, {"count", c->Count()}, {"size", c->Size()}});
     }
     summary["collections"] = std::move(list);
+    const SDKManager::Counters& ads = SDKManager::Stats();
+    summary["ads"] = {{"banner", ads.banner},         {"big_native", ads.big_native}, {"inters", ads.inters},
+                      {"reward", ads.reward},         {"reward_granted", ads.reward_granted},
+                      {"splash", ads.splash},         {"toasts", ads.toasts},
+                      {"analytics", ads.analytics}};
     return summary;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/scene/World.h"
+#include "meta/AdsSession.h"
 
 namespace shopfloor {
 
@@ -20,6 +21,8 @@ struct SessionSettings {
     std::uint64_t seed = 1;
     bool dev = false;
     std::string mainScene = "MainGameScene";
+    AdsMode ads = AdsMode::Sim;
+    bool scriptedAdViewer = false;  // watches every video, closes every interstitial after 1 s
 };
 
 class GameSession {

@@ -10,7 +10,7 @@
 namespace shopfloor {
 
 int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err) {
-    std::optional<PreparedRun> run = PrepareRun(options, err);
+    std::optional<PreparedRun> run = PrepareRun(options, err, true);
     if (!run) return 2;
 
     // The screen that cameras project onto, as a window of the given size would be.

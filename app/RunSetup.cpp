@@ -23,7 +23,7 @@ void PreparedRun::Step(float unscaledDeltaTime) {
     session->Step(unscaledDeltaTime);
 }
 
-std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err) {
+std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err, bool scriptedAdViewer) {
     const std::filesystem::path assets = options.assets.empty() ? DefaultAssets() : std::filesystem::path(options.assets);
     if (!std::filesystem::is_directory(assets)) {
         err << "shopfloor: assets folder \"" << assets.string() << "\" does not exist\n";
@@ -46,6 +46,8 @@ std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& 
     settings.seed = options.seed;
     settings.dev = options.dev;
     settings.mainScene = options.scene;
+    settings.ads = AdsSession::ParseMode(options.ads).value_or(AdsMode::Sim);
+    settings.scriptedAdViewer = scriptedAdViewer;
     try {
         run.session = std::make_unique<GameSession>(settings);
     } catch (const engine::AssetError& e) {

@@ -23,6 +23,8 @@ struct PreparedRun {
 };
 
 // On a problem writes one line to `err` and returns nothing (exit code 2).
-std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err);
+// `scriptedAdViewer`: headless runs watch every video and close every
+// interstitial by themselves.
+std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err, bool scriptedAdViewer = false);
 
 }  // namespace shopfloor

@@ -3,16 +3,23 @@
 namespace engine {
 
 // What the game runs on. Developer mode (--dev) stands for the editor: the
-// developer hot keys exist only there.
+// developer hot keys exist only there. Desktop builds are never Android; tests
+// may say otherwise to see the Android-only paths (the back and Home keys).
 class Platform {
 public:
     static bool IsEditor() { return Editor(); }
     static void SetEditor(bool editor) { Editor() = editor; }
+    static bool IsAndroid() { return Android(); }
+    static void SetAndroid(bool android) { Android() = android; }
 
 private:
     static bool& Editor() {
         static bool editor = false;
         return editor;
+    }
+    static bool& Android() {
+        static bool android = false;
+        return android;
     }
 };
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -34,6 +35,7 @@ World::~World() {
     while (_scenes.size() > 1) UnloadScene(_scenes.back().get());
     UnloadScene(_persistent);
     _routines.StopAll();
+    MainThreadDispatcher::Clear();
     if (g_current == this) g_current = _previous;
 }
 
@@ -56,6 +58,7 @@ void World::Step(float unscaledDeltaTime) {
     _time.time += _time.deltaTime;
 
     _input->BeginFrame();
+    MainThreadDispatcher::RunPending();
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->EarlyUpdate();
 
     RunStarts();

@@ -1,6 +1,6 @@
 #pragma once
 // The world runs the frame loop over its scenes. One frame, in order:
-//   time advances; input applies this frame's events; systems' early update
+//   time advances; input applies this frame's events; steps posted to the main thread run; systems' early update
 //   (navigation, then scene loading); Start of components new since the last frame; fixed steps
 //   (FixedUpdate, then the systems' physics step); systems' before update
 //   (pointer presses on colliders); Start of components new since then; Update; routines resume;

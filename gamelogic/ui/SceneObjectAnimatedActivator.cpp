@@ -28,6 +28,7 @@ engine::Routine SceneObjectAnimatedActivator::Opening() {
     co_await engine::WaitForSeconds{_openDelay};
     _body->SetActive(true);
     SetIsOpen(true);
+    OnOpened();
 }
 
 engine::Routine SceneObjectAnimatedActivator::Closing() {
@@ -36,6 +37,7 @@ engine::Routine SceneObjectAnimatedActivator::Closing() {
     co_await engine::WaitForSeconds{_closeAnimDuration};
     _body->SetActive(false);
     GetSceneObject().SetActive(false);
+    OnClosed();
 }
 
 void SceneObjectAnimatedActivator::SetIsOpen(bool isOpen) {

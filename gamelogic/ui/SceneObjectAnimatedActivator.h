@@ -23,7 +23,12 @@ public:
 
     engine::SceneObject* Body() const { return _body.Get(); }
 
-    static void Describe(engine::Fields<SceneObjectAnimatedActivator>& f) {
+    static void Describe(engine::Fields<SceneObjectAnimatedActivator>& f) { DescribeFields(f); }
+
+protected:
+    // The fields, for this class and for those built on it (Popup).
+    template <class S>
+    static void DescribeFields(engine::Fields<S>& f) {
         f.Field("_body", &SceneObjectAnimatedActivator::_body).Required();
         f.Field("_openDelay", &SceneObjectAnimatedActivator::_openDelay);
         f.Field("_closeDelay", &SceneObjectAnimatedActivator::_closeDelay);
@@ -31,8 +36,11 @@ public:
         f.Field("_animators", &SceneObjectAnimatedActivator::_animators);
     }
 
-protected:
     void Awake() override;
+    // The end of the opening routine (after the animation bools) and of the
+    // closing routine (after the own object went off).
+    virtual void OnOpened() {}
+    virtual void OnClosed() {}
 
 private:
     engine::Routine Opening();

@@ -1,0 +1,29 @@
+#pragma once
+// How the SDK behaves in a session, as the command line's --ads chooses:
+//   sim      the simulated SDK with every ad ready (the default)
+//   noad     the no-advertising channel: rewarded videos succeed at once
+//   offline  the simulated SDK without a connection
+//   empty    the simulated SDK with no ad ready
+// Begin() puts every run-wide piece of the SDK layer back to a fresh run,
+// so sessions in one process stay independent. The connection itself is the
+// session's to set (engine::Network), as other flags take it away too.
+#include <optional>
+#include <string_view>
+
+namespace shopfloor {
+
+enum class AdsMode { Sim, NoAd, Offline, Empty };
+
+class AdsSession {
+public:
+    static std::optional<AdsMode> ParseMode(std::string_view name);
+    static const char* ModeName(AdsMode mode);
+
+    // `scriptedViewer`: a viewer watches every video and closes every
+    // interstitial after a second of game time (headless runs).
+    static void Begin(AdsMode mode, bool scriptedViewer);
+    // Forgets the SDK instance and the channel choice (the session ends).
+    static void End();
+};
+
+}  // namespace shopfloor

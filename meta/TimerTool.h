@@ -1,0 +1,42 @@
+#pragma once
+// Run-wide splash bookkeeping and a one-shot timer routine. The time since the
+// last splash is measured on a monotonic clock: the wall clock jumps when the
+// player or the network changes it.
+#include <functional>
+#include <optional>
+
+#include "engine/routines/Routine.h"
+#include "infrastructure/states/IRoutineRunner.h"
+
+namespace shopfloor {
+
+class TimerTool {
+public:
+    // A splash ad was requested in this run.
+    static inline bool IsHaveShowSplash = false;
+    static inline bool IsFirstShowSplash = false;
+    static inline bool IsFirstShowInters = true;
+    // Monotonic seconds of the last splash request; unset until first written.
+    static inline std::optional<double> LastDateTime;
+
+    static void SetLastDateTime();
+    // Whole seconds (truncated) since LastDateTime, which is set to now first if it never was.
+    static int GetSpawn();
+
+    // Waits `second` seconds of game time (or real time when not
+    // `affectedByTimeScale`), then calls `action` once.
+    static engine::Routine Timer(std::function<void()> action, float second, bool affectedByTimeScale);
+    // Starts Timer on `runner`; the flag is handed on as `affectedByTimeScale` as it is.
+    static engine::RoutineHandle TimerHelper(std::function<void()> action, float second, IRoutineRunner& runner,
+                                             bool isIngoreTimeScale);
+
+    // The clock behind LastDateTime and GetSpawn; tests set their own. Empty: the engine's monotonic clock.
+    static inline std::function<double()> MonotonicClock;
+    // Back to the state of a fresh run.
+    static void Reset();
+
+private:
+    static double Now();
+};
+
+}  // namespace shopfloor
