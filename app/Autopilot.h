@@ -4,11 +4,22 @@
 // queues, purchase spots), keeps or picks one errand, and tilts the stick
 // towards the next corner of the walking path to the errand's spot.
 //
-// Errands, most urgent first: pick up the start money; pay for a purchase
-// spot whose price the coins cover; take boxes to a station that has room;
-// fetch boxes from a pile while a station needs them; work the till, which
-// also collects its money. It decides from what it sees alone, so a run is as
-// repeatable as the game under it.
+// Errands, most urgent first: pick up the start money; buy an upgrade it
+// judges worth more than the next machine (see Upgrade below); pay for a
+// purchase spot whose price the coins cover; take boxes to a station that has
+// room; fetch boxes from a pile while a station needs them; work the till,
+// which also collects its money. It decides from what it sees alone, so a run
+// is as repeatable as the game under it.
+//
+// Upgrades are bought in their popups: it walks onto the upgrade zone, waits
+// for the popup and taps the row's button. An upgrade is worth buying when the
+// coins cover it and, with N the price still to pay for the cheapest open
+// purchase spot (none open: every upgrade is worth it):
+//   staff (an assistant, the cashier)            price <= N
+//   the player's speed and carrying, a station's
+//   stack size and processing time               price <= N / 2
+//   a station's look                             no purchase spot open
+// Among those it takes the cheapest, staff first.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,7 +38,7 @@ class Player;
 
 class Autopilot {
 public:
-    enum class Errand { None, StartMoney, Buy, Deliver, Fetch, Till };
+    enum class Errand { None, StartMoney, Buy, Upgrade, Deliver, Fetch, Till };
 
     Autopilot();
     ~Autopilot();
@@ -39,6 +50,11 @@ public:
 
     Errand CurrentErrand() const { return _errand; }
     static const char* ErrandName(Errand errand);
+
+    // The longest stretch of game time spent with nothing useful to do
+    // (waiting at a till with no client and no money), ended or still running.
+    double LongestIdleSeconds() const;
+    int UpgradesBought() const { return _upgradesBought; }
 
 private:
     struct Goal {
@@ -60,6 +76,14 @@ private:
     std::uint64_t _lookedAtFrame = 0;
     Errand _errand = Errand::None;
     engine::Ref<engine::SceneObject> _target;
+    // Idle stretches: logged when one of 5 s or more ends.
+    bool _idle = false;
+    double _idleSince = 0;
+    double _now = 0;
+    double _longestIdle = 0;
+    int _upgradesBought = 0;
+    bool _tillBusy = false;
+    void TrackIdle(bool idle, double now);
 };
 
 }  // namespace shopfloor

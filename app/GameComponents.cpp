@@ -56,6 +56,7 @@
 #include "gamelogic/machines/ByMachineStatusActivator.h"
 #include "gamelogic/machines/MachinePreview.h"
 #include "gamelogic/machines/MachineUpgrader.h"
+#include "gamelogic/machines/OpenPopupZone.h"
 #include "gamelogic/machines/PlayerTabel.h"
 #include "gamelogic/machines/StaffTabel.h"
 #include "gamelogic/machines/UpgradePopupTabsActivator.h"
@@ -186,6 +187,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<VariableUpgradePanel>("VariableUpgradePanel");
     registry.Register<MachineUpgrader>("MachineUpgrader");
     registry.Register<UpgradePopupTabsActivator>("UpgradePopupTabsActivator");
+    registry.Register<OpenPopupZone>("OpenPopupZone");
     registry.Register<ByMachineStatusActivator>("ByMachineStatusActivator");
     registry.Register<MachinePreview>("MachinePreview");
     registry.Register<StaffTabel>("StaffTabel");

@@ -23,6 +23,7 @@ public:
     // Buys one level when the coins allow; the button's click.
     void Upgrade();
     SaveableVariable* Variable() const { return _variable.Get(); }
+    engine::UiButton* Button() const { return _upgreadButton.Get(); }
     // The price of the next level, or -1 at the maximum.
     int NextPrice() const;
     bool CanUpgrade() const;
