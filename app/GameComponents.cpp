@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "app/AdsPlaygroundDirector.h"
 #include "app/CharactersPlaygroundDrivers.h"
 #include "app/ItemsPlaygroundDrivers.h"
 #include "app/NavPlaygroundWalker.h"
@@ -32,9 +33,16 @@
 #include "core/items/TriggerObserver.h"
 #include "core/items/UpAnchor.h"
 #include "engine/EngineComponents.h"
+#include "meta/FirstIn.h"
+#include "meta/GameButtons.h"
 #include "meta/GameSetting.h"
 #include "meta/ToastHider.h"
 #include "meta/ToastMgr.h"
+#include "meta/UiCanvas_Banner.h"
+#include "meta/UiCanvas_BigNative.h"
+#include "meta/UiCanvas_Icon.h"
+#include "meta/UiCanvas_Inters.h"
+#include "meta/UiCanvas_RewardVideo.h"
 #include "gamelogic/characters/AgentMover.h"
 #include "gamelogic/characters/AssistantSpawner.h"
 #include "gamelogic/characters/CashAssistant.h"
@@ -230,6 +238,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<GameSetting>("GameSetting");
     registry.Register<ToastMgr>("ToastMgr");
     registry.Register<ToastHider>("ToastHider");
+    registry.Register<FirstIn>("FirstIn");
+    registry.Register<GameButtons>("GameButtons");
+    registry.Register<UiCanvas_Banner>("UiCanvas_Banner");
+    registry.Register<UiCanvas_BigNative>("UiCanvas_BigNative");
+    registry.Register<UiCanvas_Icon>("UiCanvas_Icon");
+    registry.Register<UiCanvas_Inters>("UiCanvas_Inters");
+    registry.Register<UiCanvas_RewardVideo>("UiCanvas_RewardVideo");
 
     // Stand-ins of the playground scenes
     registry.Register<PlaygroundShuttle>("PlaygroundShuttle");
@@ -247,6 +262,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<NavPlaygroundWalker>("NavPlaygroundWalker");
     registry.Register<ServicePlaygroundDirector>("ServicePlaygroundDirector");
     registry.Register<SimpleScreenshoter>("SimpleScreenshoter");
+    registry.Register<AdsPlaygroundDirector>("AdsPlaygroundDirector");
 }
 
 }  // namespace shopfloor

@@ -15,12 +15,14 @@
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/StartMoney.h"
 #include "gamelogic/machines/Tutor.h"
+#include "infrastructure/debug/Debuger.h"
 #include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameBootstrapper.h"
+#include "meta/FirstIn.h"
 #include "meta/SDKManager.h"
 #include "utils/routines/RoutineHelper.h"
 
@@ -34,6 +36,9 @@ GameSession::GameSession(const SessionSettings& settings) {
 
     engine::Platform::SetEditor(settings.dev);
     AdsSession::Begin(settings.ads, settings.scriptedAdViewer);
+    // The start component switches the debug log off, except for those who asked to see it.
+    Debuger::EnableLog = true;
+    FirstIn::KeepDebugLog = settings.verbose || settings.dev;
     engine::Network::SetReachable(settings.ads != AdsMode::Offline);
     engine::Random::Seed(settings.seed);
     CashClientService::ResetPaymentsCount();

@@ -21,6 +21,7 @@ struct SessionSettings {
     std::uint64_t seed = 1;
     bool dev = false;
     std::string mainScene = "MainGameScene";
+    bool verbose = false;  // --verbose: the debug log stays on
     AdsMode ads = AdsMode::Sim;
     bool scriptedAdViewer = false;  // watches every video, closes every interstitial after 1 s
 };

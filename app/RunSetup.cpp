@@ -48,6 +48,7 @@ std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& 
     settings.mainScene = options.scene;
     settings.ads = AdsSession::ParseMode(options.ads).value_or(AdsMode::Sim);
     settings.scriptedAdViewer = scriptedAdViewer;
+    settings.verbose = options.verbose;
     try {
         run.session = std::make_unique<GameSession>(settings);
     } catch (const engine::AssetError& e) {

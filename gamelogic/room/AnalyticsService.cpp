@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
+#include "meta/SDKManager.h"
 
 namespace shopfloor {
 
@@ -43,16 +44,24 @@ void AnalyticsService::OnDestroy() {
 void AnalyticsService::OnLevelNumberChanged(int level) {
     const engine::DateTime now = engine::Clock::Now();
     _lastLevelPlayTime = SecondsBetween(_levelStartTime, now);
+    LevelFinishEvent(_levelNumber, true, _lastLevelPlayTime);
     _levelNumber = level;
     _levelStartTime = now;
+    LevelStartEvent(level);
 }
 
-void AnalyticsService::LevelStartEvent(int level) { (void)level; }
+std::string AnalyticsService::LevelStartEventName(int level) { return "Level_Start_" + std::to_string(level); }
+
+std::string AnalyticsService::LevelFinishEventName(int level, bool isWin) {
+    return "Level_Finish_" + std::to_string(level) + (isWin ? "_Win" : "_Fail");
+}
+
+void AnalyticsService::LevelStartEvent(int level) { SDKManager::Instance().UmCustomeEvent(LevelStartEventName(level)); }
 
 void AnalyticsService::LevelFinishEvent(int level, bool isWin, double playTimeInSeconds) {
-    (void)level;
-    (void)isWin;
+    // The analytics SDK takes event names only.
     (void)playTimeInSeconds;
+    SDKManager::Instance().UmCustomeEvent(LevelFinishEventName(level, isWin));
 }
 
 }  // namespace shopfloor

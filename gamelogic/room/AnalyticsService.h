@@ -1,8 +1,11 @@
 #pragma once
 // Keeps the number and the wall-clock start of the level being played, for
 // level reports. One per run: it survives scene loads and a second one
-// destroys its object. No analytics backend is attached; the report hooks
-// are where one would go.
+// destroys its object. A level change reports the finished level and the new
+// one as analytics events through the SDK facade ("Level_Finish_1_Win",
+// "Level_Start_2").
+#include <string>
+
 #include "engine/core/Clock.h"
 #include "engine/scene/Component.h"
 
@@ -21,6 +24,8 @@ public:
 
     void LevelStartEvent(int level);
     void LevelFinishEvent(int level, bool isWin, double playTimeInSeconds);
+    static std::string LevelStartEventName(int level);
+    static std::string LevelFinishEventName(int level, bool isWin);
 
 protected:
     void Awake() override;

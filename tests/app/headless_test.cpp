@@ -107,8 +107,10 @@ TEST(Headless, TheAutopilotBuildsTheFirstWasherAndServesClients) {
 TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
     testsupport::TempDir dir;
     std::filesystem::create_directories(dir / "assets/scenes");
-    std::filesystem::create_directories(dir / "assets/templates");
+    std::filesystem::create_directories(dir / "assets/templates/UI");
     std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "scenes/BootScene.json", dir / "assets/scenes");
+    // The boot scene's toast and simulated ad panels.
+    std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates/UI/Ads", dir / "assets/templates/UI/Ads");
     WriteFile(dir / "assets/scenes/MainGameScene.json", R"({"objects": [{"name": "Shop", "components": [{"type": "Nope"}]}]})");
     WriteFile(dir / "bad.replay", "0.5 axis 0 1\n1 jump\n");
     const std::string save = (dir / "save.db").string();
@@ -128,6 +130,7 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
         {{"--headless", "--screenshot", (dir / "shot.png").string()}, "--screenshot"},
         {{"--msaa", "3"}, "--msaa"},
         {{"--width", "10"}, "--width"},
+        {{"--headless", "--ads", "always"}, "--ads"},
     };
     for (const Case& c : cases) {
         RunResult r = RunGame(c.args);

@@ -13,6 +13,8 @@
 #include "gamelogic/room/Door.h"
 #include "gamelogic/room/DoorOpener.h"
 #include "gamelogic/room/LevelRoomChanger.h"
+#include "meta/AdsSession.h"
+#include "meta/SDKManager.h"
 #include "tests/machines/ShopFixture.h"
 
 namespace shopfloor::testing {
@@ -196,7 +198,8 @@ TEST_F(RoomsTest, ADoorWithoutAnimationControllerIsReported) {
 
 TEST_F(RoomsTest, OneAnalyticsServicePerRunTimesEachLevel) {
     engine::ScopedClockPin start({2024, 3, 7, 10, 0, 0, 0});
-    Load(R"([{"name": "Analytics", "components": [{"type": "AnalyticsService"}]}])");
+    // Level reports go to the SDK facade, which needs the channel's setting.
+    Load(R"([{"name": "Analytics", "components": [{"type": "AnalyticsService"}, {"type": "GameSetting"}]}])");
     AnalyticsService* first = AnalyticsService::Instance();
     ASSERT_NE(first, nullptr);
     scenes->LoadScene("Shop");  // a reloaded scene brings a second one
@@ -205,10 +208,15 @@ TEST_F(RoomsTest, OneAnalyticsServicePerRunTimesEachLevel) {
     EXPECT_EQ(world->FindObjectsOfType<AnalyticsService>().size(), 1u);
 
     engine::Clock::Pin(engine::DateTime{2024, 3, 7, 10, 2, 30, 500});
+    engine::LogCapture log;
     gameVariables->IterateLevelNumber();
     EXPECT_EQ(first->LevelNumber(), 2) << "the first keeps listening";
     EXPECT_DOUBLE_EQ(first->LastLevelPlayTime(), 150.5);
     EXPECT_EQ(first->LevelStartTime().minute, 2);
+    EXPECT_TRUE(log.Contains("analytics event Level_Finish_1_Win"));
+    EXPECT_TRUE(log.Contains("analytics event Level_Start_2"));
+    EXPECT_EQ(SDKManager::Stats().analytics, 2);
+    AdsSession::End();
 }
 
 TEST_F(RoomsTest, RoomAndLevelComponentsWithoutTheirReferencesAreRefused) {
