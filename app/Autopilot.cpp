@@ -13,11 +13,13 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "gamelogic/characters/Client.h"
 #include "gamelogic/characters/Player.h"
 #include "gamelogic/machines/CashClientService.h"
 #include "gamelogic/machines/ClientsQueue.h"
 #include "gamelogic/machines/CustomClientService.h"
 #include "gamelogic/machines/DetectCashWorkerArea.h"
+#include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/MachineActivator.h"
 #include "gamelogic/machines/OpenPopupZone.h"
 #include "gamelogic/machines/VariableUpgradePanel.h"
@@ -119,6 +121,7 @@ struct Autopilot::Fixtures {
     std::vector<engine::Ref<CashClientService>> tills;
     std::vector<engine::Ref<ResourceCreator>> piles;
     std::vector<engine::Ref<OpenPopupZone>> zones;
+    std::vector<engine::Ref<Machine>> machines;
 };
 
 Autopilot::Autopilot() : _fixtures(std::make_unique<Fixtures>()) {}
@@ -138,6 +141,8 @@ void Autopilot::LookAround(engine::World& world) {
     _fixtures->tills = Remember<CashClientService>(world);
     _fixtures->piles = Remember<ResourceCreator>(world);
     _fixtures->zones = Remember<OpenPopupZone>(world);
+    _fixtures->machines = Remember<Machine>(world);
+    _clientsInShop = !world.FindObjectsOfType<Client>().empty();
 }
 
 const char* Autopilot::ErrandName(Errand errand) {
@@ -172,7 +177,8 @@ void Autopilot::Drive(engine::World& world) {
     _errand = goal.errand;
     _target = goal.target;
     world.GetInput().SetJoystick(stick);
-    TrackIdle(goal.errand == Errand::None || (goal.errand == Errand::Till && !_tillBusy), world.GetTime().time);
+    TrackIdle(goal.errand == Errand::None || (goal.errand == Errand::Till && !_tillBusy && !_clientsInShop),
+              world.GetTime().time);
 }
 
 void Autopilot::TrackIdle(bool idle, double now) {
@@ -233,13 +239,28 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     }
 
     // 3. An upgrade worth more than the next machine (the rule in Autopilot.h).
-    const bool noSpot = nextMachine == std::numeric_limits<int>::max();
+    // Every machine built: nothing left to save for. (A moment without an open
+    // spot while the next one is still opening does not count.)
+    bool allBuilt = true;
+    int built = 0;
+    for (const auto& machine : _fixtures->machines) {
+        if (machine && !machine->IsCreated()) allBuilt = false;
+        if (machine && machine->IsCreated()) ++built;
+    }
+    if (built != _machinesBuilt) {
+        _machinesBuilt = built;
+        _workSinceMachine = false;
+    }
+    const bool noSpot = nextMachine == std::numeric_limits<int>::max() && allBuilt;
+    // In the first room clients come no faster for a better station or a
+    // quicker walk: the next room comes first.
+    const bool oneRoomDone = variables->LevelNumber() >= 2;
     const auto worth = [&](const VariableUpgradePanel& panel) {
         const int price = panel.NextPrice();
         if (price < 0 || price > coins) return false;
         switch (KindOf(panel)) {
-            case UpgradeKind::Staff: return noSpot || price <= nextMachine;
-            case UpgradeKind::Work: return noSpot || price * 2 <= nextMachine;
+            case UpgradeKind::Staff: return noSpot || price * 2 <= nextMachine;
+            case UpgradeKind::Work: return noSpot || (oneRoomDone && !_workSinceMachine && price * 4 <= nextMachine);
             case UpgradeKind::Look: return noSpot;
         }
         return false;
@@ -275,10 +296,13 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         SceneObject& spot = bestZone->GetSceneObject();
         // Standing in the zone with the popup open: tap the row's button, as a finger would.
         engine::UiButton* button = bestPanel->Button();
+        const int before = bestPanel->Variable()->Value();
         if (bestZone->IsPopupOpen() && button && button->IsActiveAndEnabled() && button->interactable &&
-            Flat(at, spot.Position()) <= 0.6f && button->Click()) {
+            Flat(at, spot.Position()) <= 0.6f && button->Click() && bestPanel->Variable()->Value() > before) {
             ++_upgradesBought;
-            engine::Log::Info("autopilot: bought " + bestPanel->GetSceneObject().Path());
+            if (KindOf(*bestPanel) == UpgradeKind::Work) _workSinceMachine = true;
+            engine::Log::Info("autopilot: bought " + bestPanel->GetSceneObject().Path() + " level " +
+                              std::to_string(bestPanel->Variable()->Value()));
         }
         return {Errand::Upgrade, spot.Position(), 0.25f, &spot};
     }

@@ -15,10 +15,13 @@
 // for the popup and taps the row's button. An upgrade is worth buying when the
 // coins cover it and, with N the price still to pay for the cheapest open
 // purchase spot (none open: every upgrade is worth it):
-//   staff (an assistant, the cashier)            price <= N
+//   staff (an assistant, the cashier)            price <= N / 2
 //   the player's speed and carrying, a station's
-//   stack size and processing time               price <= N / 2
+//   stack size and processing time               price <= N / 4, from level 2,
+//                                                and one between two machines
 //   a station's look                             no purchase spot open
+// (In the first room clients come no faster for better stations or a quicker
+// walk: the next room comes first.)
 // Among those it takes the cheapest, staff first.
 #include <cstdint>
 #include <memory>
@@ -52,7 +55,8 @@ public:
     static const char* ErrandName(Errand errand);
 
     // The longest stretch of game time spent with nothing useful to do
-    // (waiting at a till with no client and no money), ended or still running.
+    // (waiting at the till with no client in the shop and no money on the
+    // till), ended or still running.
     double LongestIdleSeconds() const;
     int UpgradesBought() const { return _upgradesBought; }
 
@@ -83,6 +87,9 @@ private:
     double _longestIdle = 0;
     int _upgradesBought = 0;
     bool _tillBusy = false;
+    int _machinesBuilt = -1;
+    bool _workSinceMachine = false;  // one speed, carrying, stack or time level between two machines
+    bool _clientsInShop = false;  // any client on its way in, queueing or being served
     void TrackIdle(bool idle, double now);
 };
 
