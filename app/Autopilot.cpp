@@ -251,7 +251,21 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         _machinesBuilt = built;
         _workSinceMachine = false;
     }
-    const bool noSpot = nextMachine == std::numeric_limits<int>::max() && allBuilt;
+    bool noSpot = nextMachine == std::numeric_limits<int>::max() && allBuilt;
+    if (noSpot) {
+        // Every machine built: the staff still to hire is what it saves for next.
+        for (OpenPopupZone* zone : Live(_fixtures->zones)) {
+            if (!zone->GetPopup()) continue;
+            std::vector<VariableUpgradePanel*> rows;
+            zone->GetPopup()->GetSceneObject().GetComponentsInChildren(rows, true);
+            for (const VariableUpgradePanel* row : rows) {
+                if (KindOf(*row) == UpgradeKind::Staff && row->NextPrice() >= 0 && RowShown(*row, zone->GetPopup()->GetSceneObject())) {
+                    nextMachine = std::min(nextMachine, row->NextPrice());
+                    noSpot = false;
+                }
+            }
+        }
+    }
     // In the first room clients come no faster for a better station or a
     // quicker walk: the next room comes first.
     const bool oneRoomDone = variables->LevelNumber() >= 2;
@@ -259,7 +273,7 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         const int price = panel.NextPrice();
         if (price < 0 || price > coins) return false;
         switch (KindOf(panel)) {
-            case UpgradeKind::Staff: return noSpot || price * 2 <= nextMachine;
+            case UpgradeKind::Staff: return noSpot || price * 2 <= nextMachine || (allBuilt && price <= nextMachine);
             case UpgradeKind::Work: return noSpot || (oneRoomDone && !_workSinceMachine && price * 4 <= nextMachine);
             case UpgradeKind::Look: return noSpot;
         }

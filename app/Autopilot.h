@@ -14,12 +14,15 @@
 // Upgrades are bought in their popups: it walks onto the upgrade zone, waits
 // for the popup and taps the row's button. An upgrade is worth buying when the
 // coins cover it and, with N the price still to pay for the cheapest open
-// purchase spot (none open: every upgrade is worth it):
-//   staff (an assistant, the cashier)            price <= N / 2
+// purchase spot (every machine built: the price of the cheapest staff still
+// to hire; nothing left to hire either: every upgrade is worth it):
+//   staff (an assistant, the cashier)            price <= N / 2 (every machine
+//                                                built: price <= N, so the
+//                                                cheapest staff comes next)
 //   the player's speed and carrying, a station's
 //   stack size and processing time               price <= N / 4, from level 2,
 //                                                and one between two machines
-//   a station's look                             no purchase spot open
+//   a station's look                             nothing left to build or hire
 // (In the first room clients come no faster for better stations or a quicker
 // walk: the next room comes first.)
 // Among those it takes the cheapest, staff first.
