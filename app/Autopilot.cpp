@@ -13,12 +13,16 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "gamelogic/characters/Client.h"
 #include "gamelogic/characters/Player.h"
 #include "gamelogic/machines/CashClientService.h"
 #include "gamelogic/machines/ClientsQueue.h"
 #include "gamelogic/machines/CustomClientService.h"
 #include "gamelogic/machines/DetectCashWorkerArea.h"
+#include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/MachineActivator.h"
+#include "gamelogic/machines/OpenPopupZone.h"
+#include "gamelogic/machines/VariableUpgradePanel.h"
 #include "gamelogic/machines/SpendMoneyArea.h"
 #include "gamelogic/machines/StartMoney.h"
 #include "infrastructure/saveload/IGameVariables.h"
@@ -84,6 +88,25 @@ std::vector<engine::Ref<T>> Remember(const engine::World& world) {
     return refs;
 }
 
+// What an upgrade row sells, told by the name of its level's object.
+enum class UpgradeKind { Staff, Work, Look };
+UpgradeKind KindOf(const VariableUpgradePanel& panel) {
+    const SaveableVariable* variable = panel.Variable();
+    const std::string& name = variable ? variable->GetSceneObject().Name() : std::string();
+    if (name == "FormLevel") return UpgradeKind::Look;
+    if (name == "Count" || name == "Automation") return UpgradeKind::Staff;
+    return UpgradeKind::Work;
+}
+
+// A row the popup shows when open: nothing between it and the popup's body is
+// switched off (rows of rooms not yet open are).
+bool RowShown(const VariableUpgradePanel& panel, const SceneObject& popup) {
+    for (const SceneObject* o = &panel.GetSceneObject(); o && o != &popup; o = o->Parent()) {
+        if (!o->ActiveSelf() && o->Parent() != &popup) return false;
+    }
+    return true;
+}
+
 // How often the fixtures are looked up again, in frames.
 constexpr std::uint64_t kLookAroundFrames = 20;
 
@@ -97,6 +120,8 @@ struct Autopilot::Fixtures {
     std::vector<engine::Ref<CustomClientService>> stations;
     std::vector<engine::Ref<CashClientService>> tills;
     std::vector<engine::Ref<ResourceCreator>> piles;
+    std::vector<engine::Ref<OpenPopupZone>> zones;
+    std::vector<engine::Ref<Machine>> machines;
 };
 
 Autopilot::Autopilot() : _fixtures(std::make_unique<Fixtures>()) {}
@@ -115,6 +140,9 @@ void Autopilot::LookAround(engine::World& world) {
     _fixtures->stations = Remember<CustomClientService>(world);
     _fixtures->tills = Remember<CashClientService>(world);
     _fixtures->piles = Remember<ResourceCreator>(world);
+    _fixtures->zones = Remember<OpenPopupZone>(world);
+    _fixtures->machines = Remember<Machine>(world);
+    _clientsInShop = !world.FindObjectsOfType<Client>().empty();
 }
 
 const char* Autopilot::ErrandName(Errand errand) {
@@ -122,6 +150,7 @@ const char* Autopilot::ErrandName(Errand errand) {
         case Errand::None: return "None";
         case Errand::StartMoney: return "StartMoney";
         case Errand::Buy: return "Buy";
+        case Errand::Upgrade: return "Upgrade";
         case Errand::Deliver: return "Deliver";
         case Errand::Fetch: return "Fetch";
         case Errand::Till: return "Till";
@@ -148,7 +177,26 @@ void Autopilot::Drive(engine::World& world) {
     _errand = goal.errand;
     _target = goal.target;
     world.GetInput().SetJoystick(stick);
+    TrackIdle(goal.errand == Errand::None || (goal.errand == Errand::Till && !_tillBusy && !_clientsInShop),
+              world.GetTime().time);
 }
+
+void Autopilot::TrackIdle(bool idle, double now) {
+    _now = now;
+    if (idle && !_idle) _idleSince = now;
+    if (!idle && _idle) {
+        const double stretch = now - _idleSince;
+        _longestIdle = std::max(_longestIdle, stretch);
+        if (stretch >= 5) {
+            char line[96];
+            std::snprintf(line, sizeof line, "autopilot: idle %.1f s from %.1f s", stretch, _idleSince);
+            engine::Log::Info(line);
+        }
+    }
+    _idle = idle;
+}
+
+double Autopilot::LongestIdleSeconds() const { return std::max(_longestIdle, _idle ? _now - _idleSince : 0.0); }
 
 Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     const SceneObject& me = player.GetSceneObject();
@@ -171,9 +219,10 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     }
 
     // 2. A purchase spot: stay on the one being paid while coins last; else
-    //    the cheapest one the coins cover.
+    //    the cheapest one the coins cover, unless an upgrade comes first.
     SpendMoneyArea* cheapest = nullptr;
     int cheapestRemaining = std::numeric_limits<int>::max();
+    int nextMachine = std::numeric_limits<int>::max();  // the cheapest open spot, affordable or not
     engine::NavPath path;
     for (SpendMoneyArea* spot : Live(_fixtures->spots)) {
         const MachineActivator* activator = spot->Activator();
@@ -181,10 +230,95 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         const int remaining = activator->Cost() - activator->CurrentSum();
         SceneObject& object = spot->GetSceneObject();
         if (_errand == Errand::Buy && _target.Get() == &object && coins > 0) return {Errand::Buy, object.Position(), 0.3f, &object};
-        if (remaining <= coins && remaining < cheapestRemaining && reachable(object.Position(), 1.3f, path)) {
+        if (!reachable(object.Position(), 1.3f, path)) continue;
+        nextMachine = std::min(nextMachine, remaining);
+        if (remaining <= coins && remaining < cheapestRemaining) {
             cheapest = spot;
             cheapestRemaining = remaining;
         }
+    }
+
+    // 3. An upgrade worth more than the next machine (the rule in Autopilot.h).
+    // Every machine built: nothing left to save for. (A moment without an open
+    // spot while the next one is still opening does not count.)
+    bool allBuilt = true;
+    int built = 0;
+    for (const auto& machine : _fixtures->machines) {
+        if (machine && !machine->IsCreated()) allBuilt = false;
+        if (machine && machine->IsCreated()) ++built;
+    }
+    if (built != _machinesBuilt) {
+        _machinesBuilt = built;
+        _workSinceMachine = false;
+    }
+    bool noSpot = nextMachine == std::numeric_limits<int>::max() && allBuilt;
+    if (noSpot) {
+        // Every machine built: the staff still to hire is what it saves for next.
+        for (OpenPopupZone* zone : Live(_fixtures->zones)) {
+            if (!zone->GetPopup()) continue;
+            std::vector<VariableUpgradePanel*> rows;
+            zone->GetPopup()->GetSceneObject().GetComponentsInChildren(rows, true);
+            for (const VariableUpgradePanel* row : rows) {
+                if (KindOf(*row) == UpgradeKind::Staff && row->NextPrice() >= 0 && RowShown(*row, zone->GetPopup()->GetSceneObject())) {
+                    nextMachine = std::min(nextMachine, row->NextPrice());
+                    noSpot = false;
+                }
+            }
+        }
+    }
+    // In the first room clients come no faster for a better station or a
+    // quicker walk: the next room comes first.
+    const bool oneRoomDone = variables->LevelNumber() >= 2;
+    const auto worth = [&](const VariableUpgradePanel& panel) {
+        const int price = panel.NextPrice();
+        if (price < 0 || price > coins) return false;
+        switch (KindOf(panel)) {
+            case UpgradeKind::Staff: return noSpot || price * 2 <= nextMachine || (allBuilt && price <= nextMachine);
+            case UpgradeKind::Work: return noSpot || (oneRoomDone && !_workSinceMachine && price * 4 <= nextMachine);
+            case UpgradeKind::Look: return noSpot;
+        }
+        return false;
+    };
+    // Staff first, then the cheapest; the zone in hand keeps its turn while it has something worth buying.
+    const auto upgradeKey = [](const VariableUpgradePanel& panel) {
+        return std::make_tuple(KindOf(panel) != UpgradeKind::Staff, panel.NextPrice());
+    };
+    OpenPopupZone* bestZone = nullptr;
+    VariableUpgradePanel* bestPanel = nullptr;
+    bool bestIsCurrent = false;
+    std::vector<VariableUpgradePanel*> panels;
+    for (OpenPopupZone* zone : Live(_fixtures->zones)) {
+        Popup* popup = zone->GetPopup();
+        if (!popup) continue;
+        const bool current = _errand == Errand::Upgrade && _target.Get() == &zone->GetSceneObject();
+        if (bestIsCurrent && !current) continue;
+        panels.clear();
+        popup->GetSceneObject().GetComponentsInChildren(panels, true);
+        VariableUpgradePanel* pick = nullptr;
+        for (VariableUpgradePanel* panel : panels) {
+            if (!RowShown(*panel, popup->GetSceneObject()) || !worth(*panel)) continue;
+            if (!pick || upgradeKey(*panel) < upgradeKey(*pick)) pick = panel;
+        }
+        if (!pick) continue;
+        if (!(current || !bestPanel || upgradeKey(*pick) < upgradeKey(*bestPanel))) continue;
+        if (!reachable(zone->GetSceneObject().Position(), 1.0f, path)) continue;
+        bestZone = zone;
+        bestPanel = pick;
+        bestIsCurrent = current;
+    }
+    if (bestZone) {
+        SceneObject& spot = bestZone->GetSceneObject();
+        // Standing in the zone with the popup open: tap the row's button, as a finger would.
+        engine::UiButton* button = bestPanel->Button();
+        const int before = bestPanel->Variable()->Value();
+        if (bestZone->IsPopupOpen() && button && button->IsActiveAndEnabled() && button->interactable &&
+            Flat(at, spot.Position()) <= 0.6f && button->Click() && bestPanel->Variable()->Value() > before) {
+            ++_upgradesBought;
+            if (KindOf(*bestPanel) == UpgradeKind::Work) _workSinceMachine = true;
+            engine::Log::Info("autopilot: bought " + bestPanel->GetSceneObject().Path() + " level " +
+                              std::to_string(bestPanel->Variable()->Value()));
+        }
+        return {Errand::Upgrade, spot.Position(), 0.25f, &spot};
     }
     if (cheapest) return {Errand::Buy, cheapest->GetSceneObject().Position(), 0.3f, &cheapest->GetSceneObject()};
 
@@ -215,6 +349,7 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     }
     const bool tillUrgent = till.till && (till.waiting >= kTillQueueUrgent || till.money >= kTillMoneyUrgent);
     const bool tillBusy = till.till && (till.waiting > 0 || till.money > 0);
+    _tillBusy = tillBusy;
     const Goal atTill = till.till ? Goal{Errand::Till, till.workerArea->Position(), 0.15f, till.workerArea} : Goal{};
 
     // The station to take boxes to: a starving one first, then the one
@@ -247,7 +382,7 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     const auto deliver = [&](const StationView& s) { return Goal{Errand::Deliver, s.feed->Position(), 0.3f, s.feed}; };
     const auto fetch = [&](SceneObject& pile) { return Goal{Errand::Fetch, pile.Position(), 1.2f, &pile}; };
 
-    // 3. Keep going with the errand in hand while it still makes sense.
+    // 4. Keep going with the errand in hand while it still makes sense.
     switch (_errand) {
         case Errand::Deliver:
             if (!carried->IsEmpty() && !(tillUrgent && !anyStarving)) {
@@ -268,7 +403,7 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         default: break;
     }
 
-    // 4. Otherwise choose afresh.
+    // 5. Otherwise choose afresh.
     if (tillUrgent && !anyStarving) return atTill;
     if (!carried->IsEmpty()) {
         if (const StationView* s = pickStation()) return deliver(*s);
@@ -310,8 +445,9 @@ Vector2 Autopilot::StickTowards(engine::World& world, Vector3 from, const Goal& 
     float a = dx / length;
     float b = dz / length;
     if (const engine::Camera* camera = engine::Camera::Main()) {
-        const Vector3 right = camera->ViewRotation() * Vector3{1, 0, 0};
-        const Vector3 up = camera->ViewRotation() * Vector3{0, 1, 0};
+        // The player steers by the camera's own (follow) pose, not by a preview view.
+        const Vector3 right = camera->GetSceneObject().Rotation() * Vector3{1, 0, 0};
+        const Vector3 up = camera->GetSceneObject().Rotation() * Vector3{0, 1, 0};
         const float det = right.x * up.z - up.x * right.z;
         if (std::fabs(det) > 1e-4f) {
             a = (dx * up.z - up.x * dz) / det;

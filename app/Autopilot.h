@@ -4,11 +4,28 @@
 // queues, purchase spots), keeps or picks one errand, and tilts the stick
 // towards the next corner of the walking path to the errand's spot.
 //
-// Errands, most urgent first: pick up the start money; pay for a purchase
-// spot whose price the coins cover; take boxes to a station that has room;
-// fetch boxes from a pile while a station needs them; work the till, which
-// also collects its money. It decides from what it sees alone, so a run is as
-// repeatable as the game under it.
+// Errands, most urgent first: pick up the start money; buy an upgrade it
+// judges worth more than the next machine (see Upgrade below); pay for a
+// purchase spot whose price the coins cover; take boxes to a station that has
+// room; fetch boxes from a pile while a station needs them; work the till,
+// which also collects its money. It decides from what it sees alone, so a run
+// is as repeatable as the game under it.
+//
+// Upgrades are bought in their popups: it walks onto the upgrade zone, waits
+// for the popup and taps the row's button. An upgrade is worth buying when the
+// coins cover it and, with N the price still to pay for the cheapest open
+// purchase spot (every machine built: the price of the cheapest staff still
+// to hire; nothing left to hire either: every upgrade is worth it):
+//   staff (an assistant, the cashier)            price <= N / 2 (every machine
+//                                                built: price <= N, so the
+//                                                cheapest staff comes next)
+//   the player's speed and carrying, a station's
+//   stack size and processing time               price <= N / 4, from level 2,
+//                                                and one between two machines
+//   a station's look                             nothing left to build or hire
+// (In the first room clients come no faster for better stations or a quicker
+// walk: the next room comes first.)
+// Among those it takes the cheapest, staff first.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,7 +44,7 @@ class Player;
 
 class Autopilot {
 public:
-    enum class Errand { None, StartMoney, Buy, Deliver, Fetch, Till };
+    enum class Errand { None, StartMoney, Buy, Upgrade, Deliver, Fetch, Till };
 
     Autopilot();
     ~Autopilot();
@@ -39,6 +56,12 @@ public:
 
     Errand CurrentErrand() const { return _errand; }
     static const char* ErrandName(Errand errand);
+
+    // The longest stretch of game time spent with nothing useful to do
+    // (waiting at the till with no client in the shop and no money on the
+    // till), ended or still running.
+    double LongestIdleSeconds() const;
+    int UpgradesBought() const { return _upgradesBought; }
 
 private:
     struct Goal {
@@ -60,6 +83,17 @@ private:
     std::uint64_t _lookedAtFrame = 0;
     Errand _errand = Errand::None;
     engine::Ref<engine::SceneObject> _target;
+    // Idle stretches: logged when one of 5 s or more ends.
+    bool _idle = false;
+    double _idleSince = 0;
+    double _now = 0;
+    double _longestIdle = 0;
+    int _upgradesBought = 0;
+    bool _tillBusy = false;
+    int _machinesBuilt = -1;
+    bool _workSinceMachine = false;  // one speed, carrying, stack or time level between two machines
+    bool _clientsInShop = false;  // any client on its way in, queueing or being served
+    void TrackIdle(bool idle, double now);
 };
 
 }  // namespace shopfloor

@@ -61,6 +61,15 @@
 #include "gamelogic/machines/BorderArrow.h"
 #include "gamelogic/machines/ByPreviousMachineActivator.h"
 #include "gamelogic/machines/CashAutomatizer.h"
+#include "gamelogic/machines/ByMachineStatusActivator.h"
+#include "gamelogic/machines/MachinePreview.h"
+#include "gamelogic/machines/MachineUpgrader.h"
+#include "gamelogic/machines/OpenPopupZone.h"
+#include "gamelogic/machines/PlayerTabel.h"
+#include "gamelogic/machines/StaffTabel.h"
+#include "gamelogic/machines/UpgradePopupTabsActivator.h"
+#include "gamelogic/machines/UpgreadableVariable.h"
+#include "gamelogic/machines/VariableUpgradePanel.h"
 #include "gamelogic/machines/CashClientService.h"
 #include "gamelogic/machines/ClientQueuesManager.h"
 #include "gamelogic/machines/ClientsQueue.h"
@@ -183,6 +192,15 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ServiceProcessingTimeChanger>("ServiceProcessingTimeChanger");
     registry.Register<CashClientService>("CashClientService");
     registry.Register<CashAutomatizer>("CashAutomatizer");
+    registry.Register<UpgreadableVariable>("UpgreadableVariable");
+    registry.Register<VariableUpgradePanel>("VariableUpgradePanel");
+    registry.Register<MachineUpgrader>("MachineUpgrader");
+    registry.Register<UpgradePopupTabsActivator>("UpgradePopupTabsActivator");
+    registry.Register<OpenPopupZone>("OpenPopupZone");
+    registry.Register<ByMachineStatusActivator>("ByMachineStatusActivator");
+    registry.Register<MachinePreview>("MachinePreview");
+    registry.Register<StaffTabel>("StaffTabel");
+    registry.Register<PlayerTabel>("PlayerTabel");
     registry.Register<DetectCashWorkerArea>("DetectCashWorkerArea");
 
     // Shop progression

@@ -34,6 +34,10 @@ int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 
     nlohmann::ordered_json summary = run->session->Summary();
+    if (run->autopilot) {
+        summary["autopilot"] = {{"longest_idle_s", run->autopilot->LongestIdleSeconds()},
+                                {"upgrades_bought", run->autopilot->UpgradesBought()}};
+    }
     summary["wall_ms_per_frame"] = frames > 0 ? wallMs / static_cast<double>(frames) : 0.0;
     out << summary.dump() << std::endl;
     return 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 
@@ -31,6 +32,7 @@ bool TakeItemArea::InRange(const IItemGiver* giver) const {
 void TakeItemArea::OnTriggerEnterHandler(engine::Collider& collider) {
     IItemGiver* giver = collider.GetSceneObject().GetComponent<IItemGiver>();
     if (!giver || InRange(giver)) return;
+    if (!_takeFromWalkers && collider.GetSceneObject().GetComponent<engine::NavMeshAgent>()) return;
     engine::Log::Info("Add Item Giver");
     _itemGivers.emplace_back(giver);
 }

@@ -2,7 +2,10 @@
 // Moves items, one at a time, from the givers in a trigger volume into one
 // taker. The givers are kept in the order they came into range; the first one
 // with an item the taker accepts is used until it has none left. Each take
-// waits the taker's cool-down times the giver's multiplier.
+// waits the taker's cool-down times the giver's multiplier. With
+// _takeFromWalkers off, givers on walking characters (objects with a
+// navigation agent: the player, assistants) are not taken from: carriers
+// hand their stacks to stations, never to each other.
 #include <vector>
 
 #include "core/items/IItemGiver.h"
@@ -30,10 +33,12 @@ public:
     static void Describe(engine::Fields<TakeItemArea>& f) {
         f.Field("_triggerObserver", &TakeItemArea::_triggerObserver).Required();
         f.Field("_itemTaker", &TakeItemArea::_itemTaker).Required();
+        f.Field("_takeFromWalkers", &TakeItemArea::_takeFromWalkers);
     }
 
     engine::Ref<TriggerObserver> _triggerObserver;
     engine::Ref<ItemTaker> _itemTaker;
+    bool _takeFromWalkers = true;
 
 protected:
     void Awake() override;

@@ -30,8 +30,10 @@ engine::Vector3 Player::SteeringDirection() const {
     if (axis.x * axis.x + axis.y * axis.y <= Constants::Epsilon) return engine::Vector3::Zero();
     engine::Vector3 direction;
     if (const engine::Camera* camera = _camera.Get()) {
-        // The stick's up is the camera's up, laid flat on the floor.
-        direction = camera->ViewRotation() * engine::Vector3{axis.x, axis.y, 0};
+        // The stick's up is the camera's up, laid flat on the floor. The
+        // camera's own pose (where the follow rig keeps it), not the view: a
+        // purchase preview or a shake must not turn the stick under the thumb.
+        direction = camera->GetSceneObject().Rotation() * engine::Vector3{axis.x, axis.y, 0};
     } else {
         // Without a camera (or once it is gone) the stick's up is world forward.
         direction = {axis.x, 0, axis.y};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -91,6 +92,26 @@ TEST_F(PlayerTest, TheStickWalksAtFullSpeedPastTheDeadZoneAndNotAtAllInsideIt) {
             EXPECT_GT(after, before);
         }
     }
+}
+
+// A purchase preview turns the picture, not the stick: up on the stick stays
+// the follow camera's up while the view films something else.
+TEST_F(PlayerTest, APreviewViewDoesNotTurnTheStick) {
+    Load(R"({"template": "Characters/Player", "name": "Player"},
+            {"name": "Camera", "position": [0, 10, -10], "rotation": [50, 0, 0], "components": [{"type": "Camera", "blendTime": 0.1}]},
+            {"name": "Preview", "position": [10, 10, 0], "rotation": [50, 90, 0], "components": [{"type": "VirtualCamera", "priority": 20}]})");
+    Frames(30);
+    const auto& camera = Get<engine::Camera>("Camera");
+    ASSERT_NE(camera.LiveVirtualCamera(), nullptr) << "the preview is what the picture shows";
+    ASSERT_LT(std::fabs(engine::Quaternion::Dot(camera.ViewRotation(), Object("Camera").Rotation())), 0.99f);
+
+    auto& body = Object("Player");
+    const engine::Vector3 start = body.Position();
+    stick->axis = {0, 1};
+    Frame();
+    const engine::Vector3 walked = body.Position() - start;
+    EXPECT_GT(walked.z, 0.0f);
+    EXPECT_NEAR(walked.x, 0.0f, 1e-4f) << "straight up the follow camera's view, not the preview's";
 }
 
 TEST_F(PlayerTest, TheCarryingAnimationSlowsOneFrameAfterTheStickIsReleased) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nav/NavMeshAgent.h"
 #include "tests/items/ItemsFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -155,6 +156,27 @@ TEST_F(TransferTest, TheSameGiverOfferingAnotherItemKeepsItsTimer) {
     EXPECT_EQ(giverChanges, 1);
     Step(0.25f);
     EXPECT_EQ(area.collection->Count(), 1);
+}
+
+// Carriers (the player, assistants) take from piles and never from each other:
+// a carrier's stack walking by is not a giver to them.
+TEST_F(TransferTest, ACarrierSkipsTheStackOfAWalkingCharacterButTakesFromAPile) {
+    Area area = MakeArea(10, 0);
+    area.area->_takeFromWalkers = false;
+    Giver walker = MakeGiver("Assistant", 3);
+    walker.collider->GetSceneObject().AddComponent<engine::NavMeshAgent>();
+    Giver pile = MakeGiver("Pile", 2);
+    Enter(area, walker);
+    Enter(area, pile);
+    Step(1.0f / 60, 6);
+    EXPECT_EQ(Received(area), (std::vector<std::string>{"PileBox0", "PileBox1"}));
+    EXPECT_EQ(walker.collection->Count(), 3) << "the walker keeps its stack";
+
+    // A station's area takes from anyone who brings boxes.
+    Area station = MakeArea(10, 0);
+    Enter(station, walker);
+    Step(1.0f / 60, 6);
+    EXPECT_EQ(walker.collection->Count(), 0);
 }
 
 }  // namespace

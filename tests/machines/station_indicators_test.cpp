@@ -78,15 +78,14 @@ TEST_F(StationIndicatorsTest, TheLampShowsTheStationsStateOnItsFirstFrameWithout
 }
 
 TEST_F(StationIndicatorsTest, TheFormFollowsTheLevelClampedToTheFormsThere) {
-    Load(Station(R"(, "StackLevel#SaveableVariable": {"_maxValue": 5},
-                    "Upgrades#ServiceInputStackSizeChanger": {"_stackSizeByLevelValues": [3, 5, 8, 8, 8, 8]})"));
+    Load(Station(R"(, "FormLevel#SaveableVariable": {"_maxValue": 5})"));
     Frame();
     auto shownForm = [&] {
         std::string shown;
         for (int i = 0; i < 3; ++i) shown += Object("WashA/Forms/Form" + std::to_string(i)).ActiveSelf() ? "1" : "0";
         return shown;
     };
-    auto& level = Get<SaveableVariable>("WashA/StackLevel");
+    auto& level = Get<SaveableVariable>("WashA/FormLevel");
     for (auto [value, form] : {std::pair{5, "001"}, {0, "100"}, {1, "010"}, {2, "001"}}) {
         level.SetValue(value);
         EXPECT_EQ(shownForm(), form) << "level " << value;

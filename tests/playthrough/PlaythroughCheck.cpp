@@ -4,7 +4,9 @@
 //   1. a fresh save, 900 s, seed 1: the start money is picked up, the tutorial
 //      ends, at least 20 clients pay and the shop reaches level 2;
 //   2. a quiet start on that save restores coins, machines and level;
-//   3. another 900 s on it reaches level 3;
+//   3. another 900 s on it reaches level 3 with upgrades and staff bought, no
+//      level lost, and the autopilot never idle for 20 s; a start after it
+//      restores every level and the hired assistants stock the stations;
 //   4. other seeds, 300 s each from fresh saves, all make progress, and the
 //      same seed on a fresh save plays the same run again;
 //   5. a run killed (SIGKILL) in the middle of paying for a machine: the next
@@ -20,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -159,6 +162,22 @@ void ReadLog(int fd, std::string& pending, F until) {
     }
 }
 
+// The upgrade and staff levels of a save: every key the shop sells levels of.
+std::map<std::string, int> UpgradeLevels(const std::map<std::string, std::string>& save) {
+    std::map<std::string, int> levels;
+    for (const char* key : {"Player_Power", "Player_Speed", "CashDesk_CashAutomation", "Room1_Assistants", "Room2_Assistants",
+                            "Room3_Assistants"}) {
+        levels[key] = save.count(key) ? std::atoi(save.at(key).c_str()) : 0;
+    }
+    for (const auto& [key, value] : save) {
+        if (key.ends_with("_StackLevel") || key.ends_with("_TimeLevel") || key.ends_with("_FormLevel")) levels[key] = std::atoi(value.c_str());
+    }
+    return levels;
+}
+
+// The longest stretch the autopilot had nothing useful to do, from its summary.
+double LongestIdle(const json& s) { return s.contains("autopilot") ? s["autopilot"]["longest_idle_s"].get<double>() : 1e9; }
+
 // A run stopped and killed once it has paid two instalments for the second
 // washer. A reader beside the stopped game sees every commit but the one it
 // may be in the middle of; after the kill the next start finds exactly that,
@@ -224,10 +243,13 @@ void KilledRun() {
     // The game runs on between the log line and the stop, so on a busy
     // machine it may have paid more than two instalments by then: what counts
     // is that every instalment the stopped game had saved is still there.
+    // A spot takes a sixth of its price (rounded up) at a time; WashB costs 50.
+    const int price = 50, instalment = (price + 5) / 6;
     const int paid = savedInt("WashBSpotCurrentSum");
     const int heldPaid = held.count("WashBSpotCurrentSum") ? std::atoi(held.at("WashBSpotCurrentSum").c_str()) : 0;
-    Check(paid >= 10 && paid >= heldPaid && paid <= heldPaid + 10,
-          "the instalments paid for WashB are kept (" + std::to_string(paid) + " of 60, " + std::to_string(heldPaid) +
+    Check(paid >= instalment && paid >= heldPaid && paid <= heldPaid + instalment,
+          "the instalments paid for WashB are kept (" + std::to_string(paid) + " of " + std::to_string(price) + ", " +
+              std::to_string(heldPaid) +
               " saved at the stop)");
 }
 
@@ -349,6 +371,7 @@ void Sessions(const std::string& save) {
         Check(s["tutorial_complete"] == true, "the tutorial ended");
         Check(s["clients_served"].get<int>() >= 20, "at least 20 clients paid");
         Check(s["level"].get<int>() >= 2, "the shop reached level 2");
+        Check(LongestIdle(s) < 20.0, "the autopilot is never idle for 20 s (longest " + std::to_string(LongestIdle(s)) + " s)");
 
         std::puts("a quiet start on the same save");
         if (auto quiet = Play("restored", {"--headless", "--seconds", "2", "--save", save})) {
@@ -365,8 +388,31 @@ void Sessions(const std::string& save) {
             Check((*second)["level"].get<int>() >= 3, "the shop reached level 3");
             Check(Built(*second, "GroomA") && Built(*second, "Expand2"), "the second room was built up");
             const auto after = ReadSave(save);
-            Check(after.at("Player_Power") == levels.at("Player_Power") && after.at("Player_Speed") == levels.at("Player_Speed"),
-                  "the player's upgrade levels are kept");
+            bool kept = true;
+            for (const auto& [key, level] : UpgradeLevels(levels)) kept = kept && UpgradeLevels(after)[key] >= level;
+            Check(kept, "no upgrade level of the first session is lost");
+            int bought = 0;
+            for (const auto& [key, level] : UpgradeLevels(after)) bought += level;
+            Check(bought >= 4, "upgrades and staff were bought (" + std::to_string(bought) + " levels)");
+            Check(UpgradeLevels(after)["Room1_Assistants"] >= 1, "the first room's assistant was hired");
+            Check(LongestIdle(*second) < 20.0, "the autopilot is never idle for 20 s (longest " + std::to_string(LongestIdle(*second)) + " s)");
+
+            // Nobody plays this start: boxes on the stations came from the assistants.
+            std::puts("20 s with nobody playing after the second session");
+            if (auto quiet = Play("restored-again", {"--headless", "--seconds", "20", "--save", save})) {
+                Check((*quiet)["level"] == (*second)["level"] && (*quiet)["machines_created"] == (*second)["machines_created"],
+                      "level and machines restored");
+                const auto levels = UpgradeLevels(ReadSave(save));
+                Check(levels == UpgradeLevels(after), "upgrade and staff levels restored");
+                int assistants = 0, stocked = 0;
+                for (const auto& c : (*quiet)["collections"]) {
+                    if (c["name"] == "Assistant") ++assistants;
+                    if (c["name"] == "InStack") stocked += c["count"].get<int>();
+                }
+                const int hired = levels.at("Room1_Assistants") + levels.at("Room2_Assistants") + levels.at("Room3_Assistants");
+                Check(assistants == hired, "every hired assistant is back (" + std::to_string(assistants) + " of " + std::to_string(hired) + ")");
+                Check(stocked > 0, "the assistants stock the stations");
+            }
         }
     }
 

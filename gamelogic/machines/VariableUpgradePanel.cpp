@@ -1,0 +1,76 @@
+#include "gamelogic/machines/VariableUpgradePanel.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/Haptics.h"
+#include "gamelogic/ui/AbbrevationUtility.h"
+#include "infrastructure/saveload/IGameVariables.h"
+#include "infrastructure/services/AllServices.h"
+
+namespace shopfloor {
+
+void VariableUpgradePanel::Awake() {
+    _gameVariables = AllServices::Container().Single<IGameVariables>();
+    if (!_gameVariables) throw std::logic_error("VariableUpgradePanel needs the game variables service");
+    _gameVariables->ChangeCoinsCountEvent.Add(this, &VariableUpgradePanel::OnCoinsChanged);
+}
+
+void VariableUpgradePanel::Start() {
+    if (!_variable) return;
+    _variable->Initialize();
+    _variable->ValueChangedEvent.Add(this, &VariableUpgradePanel::OnValueChanged);
+    _listensToVariable = true;
+    RefreshView();
+    RefreshButton();
+    if (_upgreadButton) {
+        _upgreadButton->onClick.Add(this, &VariableUpgradePanel::Upgrade);
+        _listensToButton = true;
+    }
+}
+
+void VariableUpgradePanel::OnDestroy() {
+    if (_gameVariables) _gameVariables->ChangeCoinsCountEvent.Remove(this, &VariableUpgradePanel::OnCoinsChanged);
+    if (_listensToVariable && _variable) _variable->ValueChangedEvent.Remove(this, &VariableUpgradePanel::OnValueChanged);
+    if (_listensToButton && _upgreadButton) _upgreadButton->onClick.Remove(this, &VariableUpgradePanel::Upgrade);
+}
+
+int VariableUpgradePanel::NextPrice() const {
+    if (!_variable || _variable->Value() >= _variable->MaxValue()) return -1;
+    return PriceAt(_costValues, _variable->Value());
+}
+
+bool VariableUpgradePanel::CanUpgrade() const {
+    const int price = NextPrice();
+    return price >= 0 && _gameVariables && _gameVariables->CoinsCount() >= price;
+}
+
+void VariableUpgradePanel::Upgrade() {
+    const int price = NextPrice();
+    if (price < 0) return;
+    if (!_gameVariables->TrySpendCoins(price)) return;
+    _variable->SetValue(_variable->Value() + 1);
+    engine::Haptics::Play(engine::HapticKind::Success);
+}
+
+void VariableUpgradePanel::OnValueChanged(int) {
+    RefreshView();
+    RefreshButton();
+}
+
+void VariableUpgradePanel::OnCoinsChanged(int) { RefreshButton(); }
+
+void VariableUpgradePanel::RefreshView() {
+    if (!_variable) return;
+    if (_valueText) _valueText->text = std::to_string(_variable->Value());
+    if (_costText) {
+        const int price = NextPrice();
+        _costText->text = price >= 0 ? AbbrevationUtility::AbbreviateNumber(static_cast<float>(price)) : MaxLevelText;
+    }
+}
+
+void VariableUpgradePanel::RefreshButton() {
+    if (_upgreadButton) _upgreadButton->interactable = CanUpgrade();
+}
+
+}  // namespace shopfloor

@@ -1,0 +1,64 @@
+#pragma once
+// One row of an upgrade popup: the level of a saveable variable, the price of
+// the next level (or the maximum marker) and the button that buys it. The
+// button can be used exactly while the level is below the maximum and the
+// coins cover the price.
+#include <vector>
+
+#include "engine/assets/Fields.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "gamelogic/machines/PriceTable.h"
+#include "gamelogic/machines/SaveableVariable.h"
+
+namespace shopfloor {
+
+class IGameVariables;
+
+class VariableUpgradePanel : public engine::Component {
+public:
+    static constexpr const char* MaxLevelText = "最高";
+
+    // Buys one level when the coins allow; the button's click.
+    void Upgrade();
+    SaveableVariable* Variable() const { return _variable.Get(); }
+    engine::UiButton* Button() const { return _upgreadButton.Get(); }
+    // The price of the next level, or -1 at the maximum.
+    int NextPrice() const;
+    bool CanUpgrade() const;
+
+    static void Describe(engine::Fields<VariableUpgradePanel>& f) {
+        using P = VariableUpgradePanel;
+        f.Field("_variable", &P::_variable).Required();
+        f.Field("_costValues", &P::_costValues).Check([](const P& p) {
+            return p._variable ? CheckPriceTable(p._costValues, p._variable->MaxValue(), p._variable->GetSceneObject().Path())
+                               : std::string();
+        });
+        f.Field("_valueText", &P::_valueText);
+        f.Field("_costText", &P::_costText);
+        f.Field("_upgreadButton", &P::_upgreadButton).Required();
+    }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnValueChanged(int level);
+    void OnCoinsChanged(int coins);
+    void RefreshView();
+    void RefreshButton();
+
+    engine::Ref<SaveableVariable> _variable;
+    std::vector<int> _costValues;
+    engine::Ref<engine::UiText> _valueText;
+    engine::Ref<engine::UiText> _costText;
+    engine::Ref<engine::UiButton> _upgreadButton;
+    IGameVariables* _gameVariables = nullptr;
+    bool _listensToVariable = false;
+    bool _listensToButton = false;
+};
+
+}  // namespace shopfloor
