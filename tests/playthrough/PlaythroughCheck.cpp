@@ -226,9 +226,13 @@ void KilledRun() {
     Check(machinesMatch && Built(*restored, "WashA"), "machines restored as saved");
     // A spot takes a sixth of its price (rounded up) at a time; WashB costs 50.
     const int price = 50, instalment = (price + 5) / 6;
+    // The game may have run on a little before it was stopped: what counts is
+    // that the sum is whole instalments (or the price) and what the save held.
     const int paid = savedInt("WashBSpotCurrentSum");
-    Check(paid == instalment || paid == 2 * instalment,
-          "the instalments paid for WashB are kept (" + std::to_string(paid) + " of " + std::to_string(price) + ")");
+    const int heldPaid = held.count("WashBSpotCurrentSum") ? std::atoi(held.at("WashBSpotCurrentSum").c_str()) : 0;
+    Check(paid >= instalment && (paid % instalment == 0 || paid == price) && paid >= heldPaid && paid - heldPaid <= instalment,
+          "the instalments paid for WashB are kept (" + std::to_string(paid) + " of " + std::to_string(price) + ", " +
+              std::to_string(heldPaid) + " held at the stop)");
 }
 
 }  // namespace
