@@ -78,7 +78,8 @@ TEST_F(StationIndicatorsTest, TheLampShowsTheStationsStateOnItsFirstFrameWithout
 }
 
 TEST_F(StationIndicatorsTest, TheFormFollowsTheLevelClampedToTheFormsThere) {
-    Load(Station(R"(, "FormLevel#SaveableVariable": {"_maxValue": 5})"));
+    Load(Station(R"(, "FormLevel#SaveableVariable": {"_maxValue": 5},
+                      "UpgradeZone/Popup/Body/Rows/Look#VariableUpgradePanel": {"_costValues": [10, 30, 50, 70, 90]})"));
     Frame();
     auto shownForm = [&] {
         std::string shown;

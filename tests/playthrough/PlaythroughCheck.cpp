@@ -240,17 +240,15 @@ void KilledRun() {
         machinesMatch = machinesMatch && Built(*restored, machine) == (savedInt(std::string("Machine_") + machine + "IsCreated") == 1);
     }
     Check(machinesMatch && Built(*restored, "WashA"), "machines restored as saved");
-    // The game runs on between the log line and the stop, so on a busy
-    // machine it may have paid more than two instalments by then: what counts
-    // is that every instalment the stopped game had saved is still there.
     // A spot takes a sixth of its price (rounded up) at a time; WashB costs 50.
     const int price = 50, instalment = (price + 5) / 6;
+    // The game may have run on a little before it was stopped: what counts is
+    // that the sum is whole instalments (or the price) and what the save held.
     const int paid = savedInt("WashBSpotCurrentSum");
     const int heldPaid = held.count("WashBSpotCurrentSum") ? std::atoi(held.at("WashBSpotCurrentSum").c_str()) : 0;
-    Check(paid >= instalment && paid >= heldPaid && paid <= heldPaid + instalment,
+    Check(paid >= instalment && (paid % instalment == 0 || paid == price) && paid >= heldPaid && paid - heldPaid <= instalment,
           "the instalments paid for WashB are kept (" + std::to_string(paid) + " of " + std::to_string(price) + ", " +
-              std::to_string(heldPaid) +
-              " saved at the stop)");
+              std::to_string(heldPaid) + " held at the stop)");
 }
 
 // What the coins of a save add up to: those in the wallet and those paid
