@@ -57,6 +57,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     std::optional<PreparedRun> run = PrepareRun(options, err);
     if (!run) return 2;
     engine::World& world = run->session->World();
+    ui.SetPictureFolder(run->session->Assets().Root() / "icons");
 
     engine::WindowScreenCapture capture;
     CaptureInstall install(&capture);
