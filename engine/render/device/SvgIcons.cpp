@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <regex>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -59,9 +59,9 @@ const SvgIcons::Source& SvgIcons::SourceOf(const std::string& name) {
     source.ok = true;
     source.width = viewBox.width;
     source.height = viewBox.height;
-    static const std::regex kSlice("data-slice=\"([0-9.]+)\"");
-    if (std::smatch match; std::regex_search(source.data, match, kSlice)) {
-        source.slice = static_cast<float>(std::stod(match[1].str()) / viewBox.width);
+    if (const size_t at = source.data.find("data-slice=\""); at != std::string::npos) {
+        const float units = std::strtof(source.data.c_str() + at + 12, nullptr);
+        source.slice = static_cast<float>(std::clamp(static_cast<double>(units) / viewBox.width, 0.0, 0.5));
     }
     return _sources.emplace(name, std::move(source)).first->second;
 }
