@@ -258,8 +258,9 @@ bool SceneRenderer::Init(std::string& error) {
         meshes[static_cast<int>(PrimitiveType::Sphere)] = Upload(SphereMesh(slices, slices / 2));
     }
 
-    // A software rasteriser clears and fills every texel of the shadow map each frame.
-    if (_software) _shadowSize = 1024;
+    // A software rasteriser clears and fills every texel of the shadow map each
+    // frame; its filtered lookups soften the coarser texels' edges.
+    if (_software) _shadowSize = 768;
     glGenTextures(1, &_shadowDepth);
     glBindTexture(GL_TEXTURE_2D, _shadowDepth);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
@@ -336,7 +337,7 @@ int SceneRenderer::DetailLevel(Vector3 position, float extent) const {
 }
 
 void SceneRenderer::AddDraw(Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, int kind) {
-    Draw draw{mesh, castShadows, {}};
+    Draw draw{mesh, castShadows, 0, {}};
     std::copy(model.Data(), model.Data() + 16, draw.instance.model);
     // Normals go through the inverse transpose of the model's 3x3 part: the
     // cofactor matrix, whose scale does not matter as the shader normalises.
@@ -447,7 +448,10 @@ void SceneRenderer::CollectParticles(const World& world) {
     }
 }
 
-// Instances grouped by mesh, the shadow casters of each mesh first, in one buffer.
+// Instances grouped by mesh, the shadow casters of each mesh first, in one
+// buffer. A software rasteriser skips the pixels the depth test rejects
+// before shading them, so each batch runs front to back, and the batches of
+// small round shapes go before the boxes and the large planes of the floors.
 void SceneRenderer::BuildBatches() {
     _batches.clear();
     for (Draw& draw : _draws) draw.mesh->batch = -1;
@@ -460,21 +464,34 @@ void SceneRenderer::BuildBatches() {
         ++batch.count;
         if (draw.castShadows) ++batch.casters;
     }
+    Mesh* box = &_meshes[0][static_cast<int>(PrimitiveType::Box)];
+    Mesh* plane = &_meshes[0][static_cast<int>(PrimitiveType::Plane)];
+    auto rank = [box, plane](const Batch& batch) { return batch.mesh == plane ? 2 : batch.mesh == box ? 1 : 0; };
+    std::vector<size_t> order(_batches.size());
+    for (size_t b = 0; b < order.size(); ++b) order[b] = b;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rank(_batches[a]) < rank(_batches[b]); });
     size_t first = 0;
-    for (Batch& batch : _batches) {
-        batch.first = first;
-        first += batch.count;
-    }
-    _instances.resize(_draws.size());
     std::vector<size_t> casterAt(_batches.size()), otherAt(_batches.size());
-    for (size_t b = 0; b < _batches.size(); ++b) {
-        casterAt[b] = _batches[b].first;
-        otherAt[b] = _batches[b].first + _batches[b].casters;
+    for (size_t b : order) {
+        _batches[b].first = first;
+        casterAt[b] = first;
+        otherAt[b] = first + _batches[b].casters;
+        first += _batches[b].count;
     }
+    for (Draw& draw : _draws) {
+        const Vector3 at{draw.instance.model[12], draw.instance.model[13], draw.instance.model[14]};
+        draw.distance = (at - _eye).SqrMagnitude();
+    }
+    std::sort(_draws.begin(), _draws.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+    _instances.resize(_draws.size());
     for (const Draw& draw : _draws) {
         const auto b = static_cast<size_t>(draw.mesh->batch);
         _instances[draw.castShadows ? casterAt[b]++ : otherAt[b]++] = draw.instance;
     }
+    std::vector<Batch> sorted;
+    sorted.reserve(_batches.size());
+    for (size_t b : order) sorted.push_back(_batches[b]);
+    _batches.swap(sorted);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const size_t bytes = _instances.size() * sizeof(Instance);
     if (bytes > _instanceCapacity) {

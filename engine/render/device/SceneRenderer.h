@@ -62,6 +62,7 @@ private:
     struct Draw {
         Mesh* mesh;
         bool castShadows;
+        float distance;  // squared, from the eye
         Instance instance;
     };
     struct Batch {
