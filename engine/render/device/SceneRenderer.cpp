@@ -165,6 +165,7 @@ void SetColor(unsigned program, const char* name, Color c, float scale = 1) {
 // Round shapes come in three levels of detail, by their size on the screen.
 constexpr int kSlices[] = {32, 16, 10};
 constexpr int kCapStacks[] = {8, 4, 3};
+constexpr int kKitSegments[] = {4, 2, 1};  // steps of a rounded edge
 constexpr float kLevelPixels[] = {90, 30};  // at least this many pixels across for levels 0 and 1
 
 // A point of the floor the camera looks at: shadows are sharpest around it.
@@ -312,15 +313,16 @@ SceneRenderer::Mesh& SceneRenderer::KitMesh(PrimitiveType primitive, Vector3 siz
     if (it != _kit.end()) return it->second;
     const int slices = kSlices[level];
     const int segments = kCapStacks[level];
+    const int rounding = kKitSegments[level];
     const float fa = static_cast<float>(a) / 100.0f, fb = static_cast<float>(b) / 100.0f, fc = static_cast<float>(c) / 100.0f;
     MeshData data;
     switch (primitive) {
         case PrimitiveType::Capsule: data = CapsuleMesh(static_cast<float>(a) / 20.0f, slices, segments); break;
-        case PrimitiveType::RoundedBox: data = RoundedBoxMesh(fa, fb, fc, std::max(segments - 1, 1)); break;
-        case PrimitiveType::BevelCylinder: data = BevelCylinderMesh(fa, fb, slices, std::max(segments - 1, 1)); break;
-        case PrimitiveType::Bowl: data = BowlMesh(fa, fb, slices, std::max(segments - 1, 1)); break;
+        case PrimitiveType::RoundedBox: data = RoundedBoxMesh(fa, fb, fc, rounding); break;
+        case PrimitiveType::BevelCylinder: data = BevelCylinderMesh(fa, fb, slices, rounding); break;
+        case PrimitiveType::Bowl: data = BowlMesh(fa, fb, slices, rounding); break;
         case PrimitiveType::Cone: data = ConeMesh(slices); break;
-        case PrimitiveType::Torus: data = TorusMesh(fa, slices, std::max(segments - 1, 1)); break;
+        case PrimitiveType::Torus: data = TorusMesh(fa, slices, rounding); break;
         default: data = BoxMesh(); break;
     }
     return _kit.emplace(key, Upload(data)).first->second;
