@@ -604,7 +604,7 @@ void SceneRenderer::DrawScene(const Camera& cameraRef, int width, int height, Co
     const bool shadows = _light && _light->shadows;
     Matrix4x4 lightViewProjection;
     if (shadows) {
-        constexpr float kReach = 32;
+        constexpr float kReach = 26;
         const Vector3 focus = FocusPoint(eye, view * Vector3::Forward());
         lightViewProjection = Matrix4x4::Orthographic(-kReach, kReach, -kReach, kReach, 1, 200) *
                               Matrix4x4::View(focus - sunDirection * 100.0f, sunRotation);
