@@ -58,6 +58,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     if (!run) return 2;
     if (StoppedByStrict(options, *run->session, err)) return kStrictStopCode;
     engine::World& world = run->session->World();
+    ui.SetPictureFolder(run->session->Assets().Root() / "icons");
 
     engine::WindowScreenCapture capture;
     CaptureInstall install(&capture);

@@ -5,6 +5,7 @@
 // (played out, or stopped).
 #include "engine/assets/Fields.h"
 #include "engine/math/Vector.h"
+#include "engine/render/EnabledList.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -33,8 +34,13 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnEnable() override { EnabledList<ParticleEffect>::Add(this, _enabledSlot); }
+    void OnDisable() override { EnabledList<ParticleEffect>::Remove(this, _enabledSlot); }
+    void OnDestroy() override { EnabledList<ParticleEffect>::Remove(this, _enabledSlot); }
 
 private:
+    friend class EnabledList<ParticleEffect>;
+    std::size_t _enabledSlot = EnabledList<ParticleEffect>::npos;
     void Finish();
 
     bool _playing = false;

@@ -3,6 +3,7 @@
 // forward axis. `ambient` lights what the sun does not reach.
 #include "engine/assets/Fields.h"
 #include "engine/math/Vector.h"
+#include "engine/render/EnabledList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 
@@ -21,6 +22,15 @@ public:
         f.Field("color", &Light::color).Field("intensity", &Light::intensity).Field("shadows", &Light::shadows);
         f.Field("ambient", &Light::ambient);
     }
+
+protected:
+    void OnEnable() override { EnabledList<Light>::Add(this, _enabledSlot); }
+    void OnDisable() override { EnabledList<Light>::Remove(this, _enabledSlot); }
+    void OnDestroy() override { EnabledList<Light>::Remove(this, _enabledSlot); }
+
+private:
+    friend class EnabledList<Light>;
+    std::size_t _enabledSlot = EnabledList<Light>::npos;
 };
 
 }  // namespace engine

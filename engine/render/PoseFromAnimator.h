@@ -25,6 +25,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/render/EnabledList.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -96,8 +97,13 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    void OnEnable() override { EnabledList<PoseFromAnimator>::Add(this, _enabledSlot); }
+    void OnDisable() override { EnabledList<PoseFromAnimator>::Remove(this, _enabledSlot); }
+    void OnDestroy() override { EnabledList<PoseFromAnimator>::Remove(this, _enabledSlot); }
 
 private:
+    friend class EnabledList<PoseFromAnimator>;
+    std::size_t _enabledSlot = EnabledList<PoseFromAnimator>::npos;
     Animator* _animator = nullptr;
     std::string _openName;
     int _openId = 0;

@@ -95,6 +95,9 @@ void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alph
         frame.scale = Mul(parent.scale, {localScale.x, localScale.y});
         frame.size = size;
         frame.origin = parent.origin + Mul(pivot, parent.scale) - Mul(Mul(size, rect->pivot), frame.scale);
+        // The turn in the screen's plane: where the rectangle's own x axis points.
+        const Vector3 across = object.LocalRotation() * Vector3{1, 0, 0};
+        if (std::abs(across.x) + std::abs(across.y) > 1e-4f) frame.rotation += std::atan2(across.y, across.x);
     }
     if (const UiGroup* group = object.GetComponent<UiGroup>(); group && group->Enabled()) {
         alpha *= group->Alpha();
@@ -110,17 +113,17 @@ void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alph
         if (const auto* image = dynamic_cast<const UiImage*>(component)) {
             Color color = image->color;
             color.a *= alpha;
-            if (color.a > 0) _items.push_back({UiDrawItem::Kind::Image, screen, color, frame.scale.y, image, nullptr});
+            if (color.a > 0) _items.push_back({UiDrawItem::Kind::Image, screen, color, frame.scale.y, frame.rotation, image, nullptr});
         } else if (const auto* text = dynamic_cast<const UiText*>(component)) {
             Color color = text->color;
             color.a *= alpha;
             if (color.a > 0 && !text->text.empty()) {
-                _items.push_back({UiDrawItem::Kind::Text, screen, color, frame.scale.y, nullptr, text});
+                _items.push_back({UiDrawItem::Kind::Text, screen, color, frame.scale.y, 0, nullptr, text});
             }
         } else if (auto* button = dynamic_cast<UiButton*>(component)) {
             if (blocks) _targets.push_back({screen, button, nullptr, interactable && button->interactable});
         } else if (auto* slider = dynamic_cast<UiSlider*>(component)) {
-            UiDrawItem item{UiDrawItem::Kind::Slider, screen, slider->fillColor, frame.scale.y, nullptr, nullptr, slider};
+            UiDrawItem item{UiDrawItem::Kind::Slider, screen, slider->fillColor, frame.scale.y, 0, nullptr, nullptr, slider};
             item.color.a *= alpha;
             if (item.color.a > 0) _items.push_back(item);
             if (blocks) _targets.push_back({screen, nullptr, slider, interactable && slider->interactable});

@@ -35,7 +35,8 @@ struct UiDrawItem {
     Kind kind = Kind::Image;
     UiScreenRect rect;
     Color color;      // the element's colour, alpha multiplied by its groups
-    float scale = 1;  // screen pixels per canvas pixel
+    float scale = 1;     // screen pixels per canvas pixel
+    float rotation = 0;  // images: radians counter-clockwise about the rectangle's centre
     const UiImage* image = nullptr;
     const UiText* text = nullptr;
     const UiSlider* slider = nullptr;
@@ -65,6 +66,7 @@ private:
         Vector2 origin;  // screen position of the rectangle's bottom left corner
         Vector2 size;    // in canvas pixels
         Vector2 scale;   // screen pixels per canvas pixel
+        float rotation = 0;  // radians counter-clockwise, from the rectangles' rotations
     };
     struct Placed {
         const SceneObject* object;

@@ -1,12 +1,15 @@
 // Plays the game for a few seconds in a window on a virtual display, has it
 // save a screenshot, and checks that the game reached its loop without an
 // error and that the picture has the window's size, has the many colours of a
-// lit scene, shows the HUD's coin count at the top left and the washer's
-// purchase spot lit up under the player standing on it.
+// lit scene, shows the HUD's coin count at the top left, readable on its
+// backdrop, the coin picture on the purchase spot's price tag, and the
+// washer's purchase spot lit up under the player standing on it.
 // Exits 77 (skipped) where xvfb-run is not installed.
 //   shopfloor_window_check SHOPFLOOR_BINARY WORK_DIR
 #include <stb_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +75,58 @@ int MarkedPixels(const unsigned char* pixels, int width, int left, int right, in
     return marked;
 }
 
+double Luminance(unsigned c) {
+    auto linear = [](unsigned v) {
+        const double x = static_cast<double>(v) / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear((c >> 16) & 255u) + 0.7152 * linear((c >> 8) & 255u) + 0.0722 * linear(c & 255u);
+}
+
+// How the glyphs' cores stand out: the contrast ratio (1 to 21) with the
+// region's most common colour (the backdrop) that its 25 most contrasting
+// pixels reach at least (anti-aliased edges and shadows lie between).
+double TextContrast(const unsigned char* pixels, int width, int left, int right, int top, int bottom) {
+    std::map<unsigned, int> counts;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) ++counts[Rgb(pixels + (y * width + x) * 3)];
+    }
+    unsigned background = 0;
+    int most = 0;
+    for (auto [colour, count] : counts) {
+        if (count > most) most = count, background = colour;
+    }
+    const double back = Luminance(background);
+    std::vector<double> differences;
+    for (auto [colour, count] : counts) {
+        const double l = Luminance(colour);
+        const double ratio = (std::max(l, back) + 0.05) / (std::min(l, back) + 0.05);
+        for (int i = 0; i < count; ++i) differences.push_back(ratio);
+    }
+    std::sort(differences.begin(), differences.end(), std::greater<>());
+    return differences.size() > 25 ? differences[24] : 1.0;
+}
+
+// Pixels of the coin picture below the HUD: its gold face next to its dark
+// outline, which no lit shape of the scene has.
+int CoinPicturePixels(const unsigned char* pixels, int width, int height, int top) {
+    auto at = [&](int x, int y) { return pixels + (y * width + x) * 3; };
+    auto gold = [](const unsigned char* p) { return p[0] > 200 && p[1] > 150 && p[1] < 225 && p[2] < 120; };
+    auto outline = [](const unsigned char* p) { return p[0] < 110 && p[1] < 80 && p[2] < 70 && p[0] > p[2]; };
+    int found = 0;
+    for (int y = top + 3; y < height - 3; ++y) {
+        for (int x = 3; x < width - 3; ++x) {
+            if (!gold(at(x, y))) continue;
+            bool near = false;
+            for (int dy = -3; dy <= 3 && !near; ++dy) {
+                for (int dx = -3; dx <= 3 && !near; ++dx) near = outline(at(x + dx, y + dy));
+            }
+            if (near) ++found;
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +179,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < width * height; ++i) colours.insert(Rgb(pixels + i * 3));
     const int coinText = MarkedPixels(pixels, width, kCoinLeft, kCoinRight, kCoinTop, kCoinBottom);
     const int zone = ActiveZonePixels(pixels, width, height);
+    const double contrast = TextContrast(pixels, width, kCoinLeft, kCoinRight, kCoinTop, kCoinBottom);
+    // Below the HUD's row, where the spot's price tag floats.
+    const int priceCoin = CoinPicturePixels(pixels, width, height, 100);
     stbi_image_free(pixels);
     if (colours.size() < kMinColours) {
         return Fail("the screenshot has " + std::to_string(colours.size()) + " colours, fewer than " +
@@ -133,12 +192,20 @@ int main(int argc, char** argv) {
                     " across, " + std::to_string(kCoinTop) + ".." + std::to_string(kCoinBottom) +
                     " down) shows nothing: " + std::to_string(coinText) + " pixels differ from its background");
     }
+    if (contrast < 4.5) {
+        return Fail("the HUD's coin count is hard to read: its glyphs' cores contrast " + std::to_string(contrast) +
+                    ":1 with their backdrop, less than 4.5:1");
+    }
+    if (priceCoin < 30) {
+        return Fail("the purchase spot's price tag shows no coin picture: " + std::to_string(priceCoin) +
+                    " gold pixels by a dark outline below the HUD");
+    }
     // The pad covers about 75 x 55 pixels, the player stands on part of it.
     if (zone < 1000) {
         return Fail("the purchase spot under the player is not lit up: " + std::to_string(zone) +
                     " pixels of its active colour");
     }
-    std::printf("window check: screenshot of 1280x720, %zu colours, %d pixels of coin count, %d of the lit spot\n",
-                colours.size(), coinText, zone);
+    std::printf("window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot\n",
+                colours.size(), coinText, contrast, priceCoin, zone);
     return 0;
 }

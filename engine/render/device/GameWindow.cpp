@@ -8,6 +8,10 @@
 
 namespace engine {
 
+bool GameWindow::IsInvisibleVideoDriver(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
 std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std::string& error) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         error = "no display (DISPLAY is not set)";
@@ -15,6 +19,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL could not start its video: ") + SDL_GetError();
+        return nullptr;
+    }
+    // With a display SDL cannot reach, it may fall back to a driver that
+    // shows nothing: that is no window a player can see.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && IsInvisibleVideoDriver(driver)) {
+        error = std::string("no display (SDL's video driver is \"") + driver + "\", which shows nothing)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -22,6 +22,8 @@ public:
     // Opens the window, or returns nullptr and sets `error` when there is no
     // display or no OpenGL 3.3 context can be made.
     static std::unique_ptr<GameWindow> Open(const WindowSettings& settings, std::string& error);
+    // SDL's drivers that open no window a player sees ("offscreen", "dummy").
+    static bool IsInvisibleVideoDriver(const std::string& driver);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

@@ -18,4 +18,16 @@ MeshData SphereMesh(int slices, int stacks);
 MeshData CylinderMesh(int slices);
 MeshData CapsuleMesh(float height, int slices, int stacks);
 
+// The mesh kit. Shapes are one unit large like the primitives; their rounded
+// parts are given as fractions of the unit shape along each axis (a bevel of
+// b metres on a shape of size s is b / s), so that once scaled to its size a
+// rounding is circular, and the normals are those of the scaled shape.
+MeshData RoundedBoxMesh(float fx, float fy, float fz, int segments);
+MeshData BevelCylinderMesh(float fr, float fy, int slices, int segments);
+// An open tub: walls and floor fr, fy thick, the rim rounded.
+MeshData BowlMesh(float fr, float fy, int slices, int segments);
+MeshData ConeMesh(int slices);
+// A ring 1 across and 1 tall whose tube is fr wide (radially).
+MeshData TorusMesh(float fr, int slices, int segments);
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Log.h"
@@ -17,102 +18,107 @@ namespace engine {
 
 namespace {
 
-// Lighting is worked out per vertex and only the shadow and the fog per
-// pixel, so that a software rasteriser draws it fast too. On flat faces the
-// sun and the sky are the same at every point; the view-dependent sheen and
-// rim light are only given to round shapes, whose vertices lie close together.
-const char* kLitVertex = R"(#version 330 core
+// Lighting and fog are worked out per vertex, so that a software rasteriser
+// draws it fast too: a pixel costs one filtered shadow lookup (a 2x2
+// comparison the texture unit blends) in the shadowed variant, and nothing
+// in the other. On flat faces the sun and the sky are the same at every
+// point; the view-dependent sheen and rim light are only given to round
+// shapes, whose vertices lie close together. Every shape comes as an
+// instance: its matrices, colour and kind are vertex attributes.
+const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec3 aNormal0;
+layout(location = 7) in vec3 aNormal1;
+layout(location = 8) in vec3 aNormal2;
+layout(location = 9) in vec4 aColor;  // rgb, and the kind: 0 flat, 1 round, 2 unlit
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-uniform vec3 uColor;
+uniform mat4 uShadowMatrix;  // world to shadow map texture space
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
-uniform int uUnlit;
-uniform int uRound;
-out vec3 vBase;      // lit by the sky alone
+uniform vec3 uFogColor;
+out vec3 vBase;      // lit by the sky alone, fogged
 out vec3 vSun;       // what the sun adds where it is not shadowed
-out vec3 vWorld;
-out vec4 vLightSpace;
-out float vFacing;   // how squarely the surface faces the sun
+#ifdef SHADOWS
+out vec3 vShadow;
+#endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vLightSpace = uLightViewProjection * world;
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
-    vWorld = world.xyz;
-    if (uUnlit == 1) {
-        vBase = uColor;
+    float fog = clamp((length(uEye - world.xyz) - 40.0) / 120.0, 0.0, 0.6);
+    vec3 color = aColor.rgb;
+    float facing = 1.0;
+    if (aColor.a > 1.5) {
+        vBase = mix(color, uFogColor, fog);
         vSun = vec3(0.0);
-        vFacing = 1.0;
-        return;
+    } else {
+        vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
+        vec3 toLight = -uLightDirection;
+        vec3 view = normalize(uEye - world.xyz);
+        facing = dot(n, toLight);
+        float diffuse = max(facing, 0.0);
+        // Warm sky above, a darker bounce from the floor below.
+        vec3 ambient = uAmbient * mix(vec3(0.76, 0.70, 0.68), vec3(1.06, 1.01, 0.96), n.y * 0.5 + 0.5);
+        vec3 base = color * ambient;
+        vec3 sun = color * uLightColor * diffuse * 0.6;
+        if (aColor.a > 0.5) {
+            sun += uLightColor * pow(max(dot(n, normalize(toLight + view)), 0.0), 32.0) * 0.18;
+            // A warm rim where the surface turns away: characters stand out from the floor.
+            base += vec3(1.0, 0.93, 0.82) * pow(1.0 - max(dot(n, view), 0.0), 2.5) * 0.28;
+        }
+        vBase = mix(base, uFogColor, fog);
+        vSun = facing > 0.0 ? sun * (1.0 - fog) : vec3(0.0);
     }
-    vec3 n = normalize(uNormalMatrix * aNormal);
-    vec3 toLight = -uLightDirection;
-    vec3 view = normalize(uEye - world.xyz);
-    float diffuse = max(dot(n, toLight), 0.0);
-    // Warm sky above, a darker bounce from the floor below.
-    vec3 ambient = uAmbient * mix(vec3(0.78, 0.72, 0.70), vec3(1.05, 1.0, 0.95), n.y * 0.5 + 0.5);
-    float specular = 0.0, rim = 0.0;
-    if (uRound == 1) {
-        specular = pow(max(dot(n, normalize(toLight + view)), 0.0), 32.0) * 0.18;
-        rim = pow(1.0 - max(dot(n, view), 0.0), 3.0) * 0.12;
-    }
-    vBase = uColor * ambient + rim;
-    vSun = uColor * uLightColor * diffuse * 0.6 + uLightColor * specular;
-    vFacing = dot(n, toLight);
+#ifdef SHADOWS
+    vec4 p = uShadowMatrix * world;
+    float bias = max(0.0025 * (1.0 - facing), 0.0008);
+    vShadow = vec3(p.xy, min(p.z - bias, 1.0));
+#endif
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+const char* kLitFragment = R"(
 in vec3 vBase;
 in vec3 vSun;
-in vec3 vWorld;
-in vec4 vLightSpace;
-in float vFacing;
-uniform vec3 uFogColor;
-uniform vec3 uEye;
-uniform int uShadows;
+#ifdef SHADOWS
+in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
+#endif
 out vec4 fragColor;
-
-float Lit() {
-    if (uShadows == 0) return 1.0;
-    vec3 p = vLightSpace.xyz / vLightSpace.w * 0.5 + 0.5;
-    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
-    float bias = max(0.0025 * (1.0 - vFacing), 0.0008);
-    // Two filtered lookups (each a 2x2 compare) soften the edge.
-    vec2 texel = 0.5 / vec2(textureSize(uShadowMap, 0));
-    float sum = texture(uShadowMap, vec3(p.xy - texel, p.z - bias));
-    sum += texture(uShadowMap, vec3(p.xy + texel, p.z - bias));
-    return sum * 0.5;
-}
-
 void main() {
-    vec3 color = vBase + vSun * (vFacing > 0.0 ? Lit() : 0.0);
-    float fog = clamp((length(uEye - vWorld) - 40.0) / 120.0, 0.0, 0.6);
-    fragColor = vec4(mix(color, uFogColor, fog), 1.0);
+#ifdef SHADOWS
+    fragColor = vec4(vBase + vSun * texture(uShadowMap, vShadow), 1.0);
+#else
+    fragColor = vec4(vBase + vSun, 1.0);
+#endif
 }
 )";
 
-const char* kDepthVertex = R"(#version 330 core
+const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0); }
 )";
 
-const char* kDepthFragment = R"(#version 330 core
+const char* kDepthFragment = R"(
 void main() {}
 )";
 
-unsigned Compile(GLenum kind, const char* source, std::string& error) {
+unsigned Compile(GLenum kind, const char* source, const char* defines, std::string& error) {
     const unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {"#version 330 core\n", defines, source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -126,10 +132,10 @@ unsigned Compile(GLenum kind, const char* source, std::string& error) {
     return shader;
 }
 
-unsigned Link(const char* vertex, const char* fragment, std::string& error) {
-    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex, error);
+unsigned Link(const char* vertex, const char* fragment, const char* defines, std::string& error) {
+    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex, defines, error);
     if (!vs) return 0;
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment, defines, error);
     if (!fs) return 0;
     const unsigned program = glCreateProgram();
     glAttachShader(program, vs);
@@ -159,6 +165,7 @@ void SetColor(unsigned program, const char* name, Color c, float scale = 1) {
 // Round shapes come in three levels of detail, by their size on the screen.
 constexpr int kSlices[] = {32, 16, 10};
 constexpr int kCapStacks[] = {8, 4, 3};
+constexpr int kKitSegments[] = {4, 2, 1};  // steps of a rounded edge
 constexpr float kLevelPixels[] = {90, 30};  // at least this many pixels across for levels 0 and 1
 
 // A point of the floor the camera looks at: shadows are sharpest around it.
@@ -188,14 +195,16 @@ SceneRenderer::~SceneRenderer() {
     for (auto& level : _meshes) {
         for (Mesh& mesh : level) drop(mesh);
     }
-    for (auto& [key, mesh] : _capsules) drop(mesh);
+    for (auto& [key, mesh] : _kit) drop(mesh);
+    if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
     if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
     if (_shadowDepth) glDeleteTextures(1, &_shadowDepth);
     if (_msaaFbo) glDeleteFramebuffers(1, &_msaaFbo);
     if (_msaaColor) glDeleteRenderbuffers(1, &_msaaColor);
     if (_msaaDepth) glDeleteRenderbuffers(1, &_msaaDepth);
-    if (_litProgram) glDeleteProgram(_litProgram);
-    if (_depthProgram) glDeleteProgram(_depthProgram);
+    for (unsigned program : {_litProgram, _litShadowProgram, _depthProgram}) {
+        if (program) glDeleteProgram(program);
+    }
 }
 
 SceneRenderer::Mesh SceneRenderer::Upload(const MeshData& data) {
@@ -214,6 +223,11 @@ SceneRenderer::Mesh SceneRenderer::Upload(const MeshData& data) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    // The instance attributes (2..9) point into the instance buffer at each draw.
+    for (unsigned location = 2; location <= 9; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
     glBindVertexArray(0);
     mesh.count = static_cast<int>(data.indices.size());
     return mesh;
@@ -225,10 +239,13 @@ bool SceneRenderer::Init(std::string& error) {
     _software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                 name.find("SwiftShader") != std::string::npos;
     Log::Info("OpenGL renderer: " + name);
-    _litProgram = Link(kLitVertex, kLitFragment, error);
+    _litProgram = Link(kLitVertex, kLitFragment, "", error);
     if (!_litProgram) return false;
-    _depthProgram = Link(kDepthVertex, kDepthFragment, error);
+    _litShadowProgram = Link(kLitVertex, kLitFragment, "#define SHADOWS 1\n", error);
+    if (!_litShadowProgram) return false;
+    _depthProgram = Link(kDepthVertex, kDepthFragment, "", error);
     if (!_depthProgram) return false;
+    glGenBuffers(1, &_instanceBuffer);
 
     for (int level = 0; level < kDetailLevels; ++level) {
         const int slices = kSlices[level];
@@ -240,18 +257,22 @@ bool SceneRenderer::Init(std::string& error) {
         }
         meshes[static_cast<int>(PrimitiveType::Cylinder)] = Upload(CylinderMesh(slices));
         meshes[static_cast<int>(PrimitiveType::Sphere)] = Upload(SphereMesh(slices, slices / 2));
-        meshes[static_cast<int>(PrimitiveType::Capsule)] = Upload(CapsuleMesh(2, slices, kCapStacks[level]));
     }
 
-    // A software rasteriser clears and fills every texel of the shadow map each frame.
-    if (_software) _shadowSize = 1024;
+    // A software rasteriser clears and fills every texel of the shadow map each
+    // frame; its filtered lookups soften the coarser texels' edges.
+    if (_software) _shadowSize = 768;
     glGenTextures(1, &_shadowDepth);
     glBindTexture(GL_TEXTURE_2D, _shadowDepth);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    // Linear filtering of a comparison texture: each lookup blends four comparisons, a soft edge for one tap.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Beyond the map is lit: the border is the far plane.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float border[] = {1, 1, 1, 1};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &_shadowFbo);
@@ -267,14 +288,44 @@ bool SceneRenderer::Init(std::string& error) {
     return true;
 }
 
-const SceneRenderer::Mesh& SceneRenderer::CapsuleFor(float heightOverWidth, int level) {
-    const int ratio = std::clamp(static_cast<int>(std::lround(heightOverWidth * 20)), 20, 400);
-    const int key = ratio * kDetailLevels + level;
-    auto it = _capsules.find(key);
-    if (it == _capsules.end()) {
-        it = _capsules.emplace(key, Upload(CapsuleMesh(static_cast<float>(ratio) / 20.0f, kSlices[level], kCapStacks[level]))).first;
+// The kit's shapes depend on their proportions: one mesh per shape, rounding
+// (in hundredths of the unit shape) and level of detail, made when first drawn.
+SceneRenderer::Mesh& SceneRenderer::KitMesh(PrimitiveType primitive, Vector3 size, float bevel, int level) {
+    auto fraction = [bevel](float side, float most) {
+        const float s = std::max(std::abs(side), 1e-3f);
+        return std::clamp(static_cast<int>(std::lround(bevel / s * 100.0f)), 1, static_cast<int>(most * 100));
+    };
+    int a = 0, b = 0, c = 0;
+    switch (primitive) {
+        case PrimitiveType::Capsule:
+            a = std::clamp(static_cast<int>(std::lround(size.y / std::max(size.x, 1e-3f) * 20)), 20, 400);
+            break;
+        case PrimitiveType::RoundedBox: a = fraction(size.x, 0.5f), b = fraction(size.y, 0.5f), c = fraction(size.z, 0.5f); break;
+        case PrimitiveType::BevelCylinder: a = fraction(size.x, 0.25f), b = fraction(size.y, 0.5f); break;
+        case PrimitiveType::Bowl: a = fraction(size.x, 0.2f), b = fraction(size.y, 0.3f); break;
+        case PrimitiveType::Torus: a = fraction(size.x, 0.25f); break;
+        default: break;
     }
-    return it->second;
+    const std::uint64_t key = (static_cast<std::uint64_t>(primitive) << 40) | (static_cast<std::uint64_t>(a) << 24) |
+                              (static_cast<std::uint64_t>(b) << 14) | (static_cast<std::uint64_t>(c) << 4) |
+                              static_cast<std::uint64_t>(level);
+    auto it = _kit.find(key);
+    if (it != _kit.end()) return it->second;
+    const int slices = kSlices[level];
+    const int segments = kCapStacks[level];
+    const int rounding = kKitSegments[level];
+    const float fa = static_cast<float>(a) / 100.0f, fb = static_cast<float>(b) / 100.0f, fc = static_cast<float>(c) / 100.0f;
+    MeshData data;
+    switch (primitive) {
+        case PrimitiveType::Capsule: data = CapsuleMesh(static_cast<float>(a) / 20.0f, slices, segments); break;
+        case PrimitiveType::RoundedBox: data = RoundedBoxMesh(fa, fb, fc, rounding); break;
+        case PrimitiveType::BevelCylinder: data = BevelCylinderMesh(fa, fb, slices, rounding); break;
+        case PrimitiveType::Bowl: data = BowlMesh(fa, fb, slices, rounding); break;
+        case PrimitiveType::Cone: data = ConeMesh(slices); break;
+        case PrimitiveType::Torus: data = TorusMesh(fa, slices, rounding); break;
+        default: data = BoxMesh(); break;
+    }
+    return _kit.emplace(key, Upload(data)).first->second;
 }
 
 int SceneRenderer::DetailLevel(Vector3 position, float extent) const {
@@ -287,93 +338,99 @@ int SceneRenderer::DetailLevel(Vector3 position, float extent) const {
     return kDetailLevels - 1;
 }
 
-void SceneRenderer::AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit, bool round) {
+void SceneRenderer::AddDraw(Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, int kind) {
+    Draw draw{mesh, castShadows, 0, {}};
+    std::copy(model.Data(), model.Data() + 16, draw.instance.model);
     // Normals go through the inverse transpose of the model's 3x3 part: the
     // cofactor matrix, whose scale does not matter as the shader normalises.
     auto m = [&model](int r, int c) { return model.At(r, c); };
-    std::array<float, 9> normal{};
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
-            normal[static_cast<size_t>(c * 3 + r)] = m(r1, c1) * m(r2, c2) - m(r1, c2) * m(r2, c1);
+            draw.instance.normal[c * 3 + r] = m(r1, c1) * m(r2, c2) - m(r1, c2) * m(r2, c1);
         }
     }
-    _draws.push_back({mesh, model, normal, color, castShadows, unlit, round});
+    draw.instance.color[0] = color.r;
+    draw.instance.color[1] = color.g;
+    draw.instance.color[2] = color.b;
+    draw.instance.color[3] = static_cast<float>(kind);
+    _draws.push_back(draw);
 }
 
 // A posed object and everything under it are drawn through PoseInWorld: the
 // pose acts in the object's local space.
 void SceneRenderer::CollectPoses(const World& world) {
-    _poseSources.clear();
     _poses.clear();
-    for (size_t s = 0; s < world.SceneCount(); ++s) {
-        const Scene* scene = world.SceneAt(s);
-        for (size_t r = 0; r < scene->RootCount(); ++r) scene->Root(r)->GetComponentsInChildren(_poseSources);
-    }
-    for (const PoseFromAnimator* source : _poseSources) {
-        if (!source->Enabled()) continue;
+    for (const PoseFromAnimator* source : EnabledList<PoseFromAnimator>::All()) {
+        if (&source->GetWorld() != &world || source->IsDestroying()) continue;
         source->ForEachPose([this](const SceneObject& object, const LocalPose& pose) {
             if (pose.IsIdentity()) return;
             if (const auto matrix = PoseInWorld(object, pose)) _poses.emplace_back(&object, *matrix);
         });
     }
-    std::sort(_poses.begin(), _poses.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(_poses.begin(), _poses.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-void SceneRenderer::Collect(const SceneObject& object, const Matrix4x4* posed) {
-    if (!object.ActiveInHierarchy()) return;
-    Matrix4x4 combined;
-    if (!_poses.empty()) {
-        auto it = std::lower_bound(_poses.begin(), _poses.end(), &object,
-                                   [](const auto& entry, const SceneObject* o) { return entry.first < o; });
-        for (; it != _poses.end() && it->first == &object; ++it) {
-            combined = (posed ? *posed : Matrix4x4::Identity()) * it->second;
-            posed = &combined;
-        }
+bool SceneRenderer::PoseOf(const SceneObject& object, Matrix4x4& pose) const {
+    if (_poses.empty()) return false;
+    bool posed = false;
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        auto it = std::lower_bound(_poses.begin(), _poses.end(), o, [](const auto& entry, const SceneObject* x) { return entry.first < x; });
+        if (it == _poses.end() || it->first != o) continue;
+        // The poses of one object apply in their order; outer objects' poses go on the left.
+        Matrix4x4 own = it->second;
+        for (++it; it != _poses.end() && it->first == o; ++it) own = own * it->second;
+        pose = posed ? own * pose : own;
+        posed = true;
     }
-    for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        const Component* component = object.ComponentAt(i);
-        if (!component->Enabled() || component->IsDestroying()) continue;
-        if (!_light) {
-            if (const auto* light = dynamic_cast<const Light*>(component)) _light = light;
-        }
-        const auto* renderer = dynamic_cast<const MeshRenderer*>(component);
-        if (!renderer) continue;
-        Matrix4x4 world = Matrix4x4::TRS(object.Position(), object.Rotation(), object.LossyScale()) *
+    return posed;
+}
+
+void SceneRenderer::CollectRenderers(const World& world) {
+    for (const MeshRenderer* renderer : EnabledList<MeshRenderer>::All()) {
+        if (&renderer->GetWorld() != &world || renderer->IsDestroying()) continue;
+        const SceneObject& object = renderer->GetSceneObject();
+        Matrix4x4 model = Matrix4x4::TRS(object.Position(), object.Rotation(), object.LossyScale()) *
                           Matrix4x4::Translate(renderer->offset);
-        if (posed) world = *posed * world;
+        if (Matrix4x4 pose; PoseOf(object, pose)) model = pose * model;
         const PrimitiveType primitive = renderer->primitive;
-        const bool round = primitive != PrimitiveType::Box && primitive != PrimitiveType::Plane;
+        const bool flat = primitive == PrimitiveType::Box || primitive == PrimitiveType::Plane;
         Vector3 size = renderer->size;
         int level = 0;
-        if (round) {
+        if (!flat) {
             // Small or far shapes get fewer vertices: a software rasteriser pays for every one of them twice
             // (shadow and picture), and they are never seen.
             const Vector3 scale = object.LossyScale();
             const float extent = std::max({std::abs(size.x * scale.x), std::abs(size.y * scale.y), std::abs(size.z * scale.z)});
             level = DetailLevel(object.Position(), extent);
         }
-        const Mesh* mesh = &_meshes[round ? level : 0][static_cast<int>(primitive)];
-        if (primitive == PrimitiveType::Capsule) {
-            // The caps stay round: the mesh has the shape's proportions, scaled evenly.
-            const float width = std::max(size.x, 1e-3f);
-            mesh = &CapsuleFor(size.y / width, level);
-            size = {size.x, size.x, size.z};
+        Mesh* mesh = nullptr;
+        switch (primitive) {
+            case PrimitiveType::Box:
+            case PrimitiveType::Plane: mesh = &_meshes[0][static_cast<int>(primitive)]; break;
+            case PrimitiveType::Cylinder:
+            case PrimitiveType::Sphere: mesh = &_meshes[level][static_cast<int>(primitive)]; break;
+            case PrimitiveType::Capsule:
+                // The caps stay round: the mesh has the shape's proportions, scaled evenly.
+                mesh = &KitMesh(primitive, size, 0, level);
+                size = {size.x, size.x, size.z};
+                break;
+            default: {
+                // Roundings are in metres of the shape as it stands, scale included.
+                const Vector3 scale = object.LossyScale();
+                const Vector3 actual{size.x * scale.x, size.y * scale.y, size.z * scale.z};
+                mesh = &KitMesh(primitive, actual, renderer->bevel, level);
+                break;
+            }
         }
-        AddDraw(mesh, world * Matrix4x4::Scale(size), renderer->color, renderer->castShadows, false, round);
+        AddDraw(mesh, model * Matrix4x4::Scale(size), renderer->color, renderer->castShadows, flat ? 0 : 1);
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), posed);
 }
 
 void SceneRenderer::CollectParticles(const World& world) {
-    _effects.clear();
-    for (size_t s = 0; s < world.SceneCount(); ++s) {
-        const Scene* scene = world.SceneAt(s);
-        for (size_t r = 0; r < scene->RootCount(); ++r) scene->Root(r)->GetComponentsInChildren(_effects);
-    }
-    const Mesh* cube = &_meshes[0][static_cast<int>(PrimitiveType::Box)];
-    for (const ParticleEffect* effect : _effects) {
-        if (!effect->Enabled() || !effect->IsPlaying() || !effect->GetSceneObject().ActiveInHierarchy()) continue;
+    Mesh* cube = &_meshes[0][static_cast<int>(PrimitiveType::Box)];
+    for (const ParticleEffect* effect : EnabledList<ParticleEffect>::All()) {
+        if (&effect->GetWorld() != &world || !effect->IsPlaying() || effect->IsDestroying()) continue;
         const float life = effect->duration > 0 ? effect->duration : 1.0f;
         const float t = effect->loop ? std::fmod(effect->Elapsed(), life) : std::min(effect->Elapsed(), life);
         const float age = t / life;
@@ -388,9 +445,63 @@ void SceneRenderer::CollectParticles(const World& world) {
             const Vector3 p = origin + Vector3{std::cos(angle) * spread * t, lift * t - 4.9f * t * t, std::sin(angle) * spread * t};
             const float size = 0.16f * (1.0f - age) + 0.02f;
             AddDraw(cube, Matrix4x4::TRS(p, Quaternion::Euler(angle * 57.3f, angle * 30.0f, 0), {size, size, size}),
-                    effect->color, false, true, false);
+                    effect->color, false, 2);
         }
     }
+}
+
+// Instances grouped by mesh, the shadow casters of each mesh first, in one
+// buffer. A software rasteriser skips the pixels the depth test rejects
+// before shading them, so each batch runs front to back, and the batches of
+// small round shapes go before the boxes and the large planes of the floors.
+void SceneRenderer::BuildBatches() {
+    _batches.clear();
+    for (Draw& draw : _draws) draw.mesh->batch = -1;
+    for (Draw& draw : _draws) {
+        if (draw.mesh->batch < 0) {
+            draw.mesh->batch = static_cast<int>(_batches.size());
+            _batches.push_back({draw.mesh});
+        }
+        Batch& batch = _batches[static_cast<size_t>(draw.mesh->batch)];
+        ++batch.count;
+        if (draw.castShadows) ++batch.casters;
+    }
+    Mesh* box = &_meshes[0][static_cast<int>(PrimitiveType::Box)];
+    Mesh* plane = &_meshes[0][static_cast<int>(PrimitiveType::Plane)];
+    auto rank = [box, plane](const Batch& batch) { return batch.mesh == plane ? 2 : batch.mesh == box ? 1 : 0; };
+    std::vector<size_t> order(_batches.size());
+    for (size_t b = 0; b < order.size(); ++b) order[b] = b;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rank(_batches[a]) < rank(_batches[b]); });
+    size_t first = 0;
+    std::vector<size_t> casterAt(_batches.size()), otherAt(_batches.size());
+    for (size_t b : order) {
+        _batches[b].first = first;
+        casterAt[b] = first;
+        otherAt[b] = first + _batches[b].casters;
+        first += _batches[b].count;
+    }
+    for (Draw& draw : _draws) {
+        const Vector3 at{draw.instance.model[12], draw.instance.model[13], draw.instance.model[14]};
+        draw.distance = (at - _eye).SqrMagnitude();
+    }
+    std::sort(_draws.begin(), _draws.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+    _instances.resize(_draws.size());
+    for (const Draw& draw : _draws) {
+        const auto b = static_cast<size_t>(draw.mesh->batch);
+        _instances[draw.castShadows ? casterAt[b]++ : otherAt[b]++] = draw.instance;
+    }
+    std::vector<Batch> sorted;
+    sorted.reserve(_batches.size());
+    for (size_t b : order) sorted.push_back(_batches[b]);
+    _batches.swap(sorted);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const size_t bytes = _instances.size() * sizeof(Instance);
+    if (bytes > _instanceCapacity) {
+        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void SceneRenderer::EnsureTargets(int width, int height) {
@@ -417,45 +528,48 @@ void SceneRenderer::EnsureTargets(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::DrawAll(unsigned program, bool shadowPass) {
-    const GLint model = glGetUniformLocation(program, "uModel");
-    const GLint normalMatrix = glGetUniformLocation(program, "uNormalMatrix");
-    const GLint color = glGetUniformLocation(program, "uColor");
-    const GLint unlit = glGetUniformLocation(program, "uUnlit");
-    const GLint round = glGetUniformLocation(program, "uRound");
-    const Mesh* bound = nullptr;
-    for (const Draw& draw : _draws) {
-        if (shadowPass && !draw.castShadows) continue;
-        if (draw.mesh != bound) {
-            glBindVertexArray(draw.mesh->vao);
-            bound = draw.mesh;
+void SceneRenderer::DrawBatches(bool shadowPass) {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
+    for (const Batch& batch : _batches) {
+        const size_t count = shadowPass ? batch.casters : batch.count;
+        if (count == 0) continue;
+        glBindVertexArray(batch.mesh->vao);
+        const size_t base = batch.first * sizeof(Instance);
+        auto at = [base](size_t floats) { return reinterpret_cast<void*>(base + floats * sizeof(float)); };
+        for (unsigned column = 0; column < 4; ++column) {
+            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, model) / sizeof(float) + column * 4));
         }
-        glUniformMatrix4fv(model, 1, GL_FALSE, draw.model.Data());
-        if (!shadowPass) {
-            glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, draw.normal.data());
-            glUniform3f(color, draw.color.r, draw.color.g, draw.color.b);
-            glUniform1i(unlit, draw.unlit ? 1 : 0);
-            glUniform1i(round, draw.round ? 1 : 0);
+        for (unsigned column = 0; column < 3; ++column) {
+            glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, normal) / sizeof(float) + column * 3));
         }
-        glDrawElements(GL_TRIANGLES, draw.mesh->count, GL_UNSIGNED_INT, nullptr);
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color) / sizeof(float)));
+        glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+        ++_calls;
     }
     glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void SceneRenderer::Render(const World& world, const Camera* camera, int width, int height) {
     _draws.clear();
+    _calls = 0;
     _light = nullptr;
+    for (const Light* light : EnabledList<Light>::All()) {
+        if (&light->GetWorld() == &world && !light->IsDestroying()) {
+            _light = light;
+            break;
+        }
+    }
     _pixelsPerMetre = 0;
     if (camera) {
         _eye = camera->ViewPosition();
         _pixelsPerMetre = static_cast<float>(height) * 0.5f / std::tan(camera->fieldOfView * 3.14159265f / 360.0f);
+        CollectPoses(world);
+        CollectRenderers(world);
+        CollectParticles(world);
+        BuildBatches();
     }
-    CollectPoses(world);
-    for (size_t s = 0; s < world.SceneCount(); ++s) {
-        const Scene* scene = world.SceneAt(s);
-        for (size_t r = 0; r < scene->RootCount(); ++r) Collect(*scene->Root(r), nullptr);
-    }
-    CollectParticles(world);
 
     const Color background = camera ? camera->backgroundColor : Color{0.96f, 0.88f, 0.76f, 1};
     EnsureTargets(width, height);
@@ -490,7 +604,7 @@ void SceneRenderer::DrawScene(const Camera& cameraRef, int width, int height, Co
     const bool shadows = _light && _light->shadows;
     Matrix4x4 lightViewProjection;
     if (shadows) {
-        constexpr float kReach = 32;
+        constexpr float kReach = 26;
         const Vector3 focus = FocusPoint(eye, view * Vector3::Forward());
         lightViewProjection = Matrix4x4::Orthographic(-kReach, kReach, -kReach, kReach, 1, 200) *
                               Matrix4x4::View(focus - sunDirection * 100.0f, sunRotation);
@@ -501,25 +615,29 @@ void SceneRenderer::DrawScene(const Camera& cameraRef, int width, int height, Co
         glPolygonOffset(1.5f, 2.0f);
         glUseProgram(_depthProgram);
         SetMatrix(_depthProgram, "uLightViewProjection", lightViewProjection);
-        DrawAll(_depthProgram, true);
+        DrawBatches(true);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _msaaFbo : 0);
         glViewport(0, 0, width, height);
     }
 
-    glUseProgram(_litProgram);
-    SetMatrix(_litProgram, "uViewProjection", viewProjection);
-    SetMatrix(_litProgram, "uLightViewProjection", lightViewProjection);
-    SetVector(_litProgram, "uLightDirection", sunDirection);
-    SetColor(_litProgram, "uLightColor", _light ? _light->color : Color{1, 0.95f, 0.85f, 1}, _light ? _light->intensity : 1.0f);
-    SetColor(_litProgram, "uAmbient", _light ? _light->ambient : Color{0.6f, 0.56f, 0.52f, 1});
-    SetColor(_litProgram, "uFogColor", background);
-    SetVector(_litProgram, "uEye", eye);
-    glUniform1i(glGetUniformLocation(_litProgram, "uShadows"), shadows ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _shadowDepth);
-    glUniform1i(glGetUniformLocation(_litProgram, "uShadowMap"), 0);
-    DrawAll(_litProgram, false);
+    const unsigned program = shadows ? _litShadowProgram : _litProgram;
+    glUseProgram(program);
+    SetMatrix(program, "uViewProjection", viewProjection);
+    SetVector(program, "uLightDirection", sunDirection);
+    SetColor(program, "uLightColor", _light ? _light->color : Color{1, 0.95f, 0.85f, 1}, _light ? _light->intensity : 1.0f);
+    SetColor(program, "uAmbient", _light ? _light->ambient : Color{0.6f, 0.56f, 0.52f, 1});
+    SetColor(program, "uFogColor", background);
+    SetVector(program, "uEye", eye);
+    if (shadows) {
+        // Clip space to the shadow map's texture space.
+        const Matrix4x4 toTexture = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
+        SetMatrix(program, "uShadowMatrix", toTexture * lightViewProjection);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, _shadowDepth);
+        glUniform1i(glGetUniformLocation(program, "uShadowMap"), 0);
+    }
+    DrawBatches(false);
     glDisable(GL_DEPTH_TEST);
     glUseProgram(0);
 }

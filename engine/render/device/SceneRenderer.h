@@ -1,10 +1,14 @@
 #pragma once
-// Draws the world with OpenGL 3.3: every active object with an enabled
-// MeshRenderer at its world transform, lit by the first enabled Light with a
-// shadow map, multisampled, into the window's back buffer. Objects posed by
-// a PoseFromAnimator are drawn with their pose on top, children included.
-// Playing particle effects are drawn as small glowing cubes.
+// Draws the world with OpenGL 3.3: every enabled MeshRenderer (they register
+// themselves, see EnabledList) at its world transform, lit by the first
+// enabled Light with a filtered shadow map, multisampled, into the window's
+// back buffer. Objects posed by a PoseFromAnimator are drawn with their pose
+// on top, children included. Playing particle effects are drawn as small
+// glowing cubes. Each mesh is drawn in one instanced call per pass; the
+// lit shader comes in two variants, with and without shadows, chosen once a
+// frame.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,41 +42,60 @@ public:
         _targetWidth = 0;
     }
     void Render(const World& world, const Camera* camera, int width, int height);
+    // Shapes drawn in the last frame, and the draw calls that drew them.
     size_t LastDrawCount() const { return _draws.size(); }
+    size_t LastCallCount() const { return _calls; }
 
 private:
     struct Mesh {
         unsigned vao = 0, vbo = 0, ebo = 0;
         int count = 0;
+        int batch = -1;  // this frame's batch of instances, if any
+    };
+    // One shape's instance: its model and normal matrices (column by column),
+    // colour, and kind (0 flat, 1 round: gets a sheen and a rim, 2 unlit).
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float color[4];
     };
     struct Draw {
-        const Mesh* mesh;
-        Matrix4x4 model;
-        std::array<float, 9> normal;  // column by column
-        Color color;
+        Mesh* mesh;
         bool castShadows;
-        bool unlit;
-        bool round;  // sphere, capsule or cylinder: gets a sheen
+        float distance;  // squared, from the eye
+        Instance instance;
+    };
+    struct Batch {
+        Mesh* mesh;
+        size_t first = 0, casters = 0, count = 0;  // in the instance buffer
     };
 
     Mesh Upload(const struct MeshData& data);
     static constexpr int kDetailLevels = 3;
 
-    void AddDraw(const Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, bool unlit, bool round);
-    const Mesh& CapsuleFor(float heightOverWidth, int level);
+    void AddDraw(Mesh* mesh, const Matrix4x4& model, Color color, bool castShadows, int kind);
+    Mesh& KitMesh(PrimitiveType primitive, Vector3 size, float bevel, int level);
     // 0 (finest) for shapes large on the screen, up to kDetailLevels - 1 for small or far ones.
     int DetailLevel(Vector3 position, float extent) const;
     void CollectPoses(const World& world);
-    void Collect(const SceneObject& object, const Matrix4x4* posed);
+    // The pose of an object's posed ancestors (itself included), if any.
+    bool PoseOf(const SceneObject& object, Matrix4x4& pose) const;
+    void CollectRenderers(const World& world);
     void CollectParticles(const World& world);
+    void BuildBatches();
     void EnsureTargets(int width, int height);
-    void DrawAll(unsigned program, bool shadowPass);
+    void DrawBatches(bool shadowPass);
     void DrawScene(const Camera& camera, int width, int height, Color background);
 
-    unsigned _litProgram = 0;
+    unsigned _litProgram = 0, _litShadowProgram = 0;
     unsigned _depthProgram = 0;
+    unsigned _instanceBuffer = 0;
+    size_t _instanceCapacity = 0;
     Mesh _meshes[kDetailLevels][5];  // boxes and planes at level 0 only
-    std::map<int, Mesh> _capsules;   // by height / width in twentieths and level
+    std::map<std::uint64_t, Mesh> _kit;  // capsules and the kit's shapes, by shape, proportions and level
+    std::vector<Batch> _batches;
+    std::vector<Instance> _instances;
+    size_t _calls = 0;
     Vector3 _eye;
     float _pixelsPerMetre = 0;       // on the screen, one metre in front of the camera
     unsigned _shadowFbo = 0, _shadowDepth = 0;
@@ -80,8 +103,6 @@ private:
     unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
     int _targetWidth = 0, _targetHeight = 0, _samples = 0, _wantedSamples = 4;
     std::vector<Draw> _draws;
-    std::vector<ParticleEffect*> _effects;  // reused every frame
-    std::vector<PoseFromAnimator*> _poseSources;
     std::vector<std::pair<const SceneObject*, Matrix4x4>> _poses;  // sorted by object
     const Light* _light = nullptr;
     bool _software = false;

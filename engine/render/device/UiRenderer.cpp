@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -46,7 +47,161 @@ void RadialFill(ImDrawList* list, ImVec2 centre, float radius, float fill, ImU32
     }
 }
 
+// A picture's texture drawn over part of its rectangle, turned about the
+// rectangle's centre: points are given as fractions of the rectangle (x to
+// the right, y down), which are also their texture coordinates.
+struct PictureQuad {
+    ImDrawList* list;
+    ImVec2 centre;
+    float w, h, cosA, sinA;
+    ImU32 colour;
+
+    ImVec2 At(float fx, float fy) const {
+        const float x = (fx - 0.5f) * w, y = (fy - 0.5f) * h;
+        return ImVec2(centre.x + x * cosA + y * sinA, centre.y - x * sinA + y * cosA);
+    }
+    // The part (x0, y0)..(x1, y1) of the rectangle, textured from (u0, v0)..(u1, v1).
+    void Part(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) const {
+        if (x1 <= x0 || y1 <= y0) return;
+        list->PrimReserve(6, 4);
+        const auto base = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
+        list->PrimWriteVtx(At(x0, y0), ImVec2(u0, v0), colour);
+        list->PrimWriteVtx(At(x1, y0), ImVec2(u1, v0), colour);
+        list->PrimWriteVtx(At(x1, y1), ImVec2(u1, v1), colour);
+        list->PrimWriteVtx(At(x0, y1), ImVec2(u0, v1), colour);
+        for (int i : {0, 1, 2, 0, 2, 3}) list->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+    }
+    void Part(float x0, float y0, float x1, float y1) const { Part(x0, y0, x1, y1, x0, y0, x1, y1); }
+    // A pie of `fill` clockwise from the top, as a fan about the centre.
+    void Pie(float fill) const {
+        const int steps = std::max(2, static_cast<int>(std::ceil(64 * fill)));
+        list->PrimReserve(steps * 3, steps + 2);
+        const auto base = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
+        list->PrimWriteVtx(At(0.5f, 0.5f), ImVec2(0.5f, 0.5f), colour);
+        for (int i = 0; i <= steps; ++i) {
+            const float a = 2 * std::numbers::pi_v<float> * fill * static_cast<float>(i) / static_cast<float>(steps);
+            // Out to the rectangle's edge, so a square picture is covered corner to corner.
+            const float dx = std::sin(a), dy = -std::cos(a);
+            const float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));
+            const float fx = 0.5f + dx * reach, fy = 0.5f + dy * reach;
+            list->PrimWriteVtx(At(fx, fy), ImVec2(fx, fy), colour);
+        }
+        for (int i = 0; i < steps; ++i) {
+            for (int k : {0, i + 1, i + 2}) list->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+        }
+    }
+};
+
 }  // namespace
+
+namespace {
+// The money signs a text may hold ("$", "¥"): drawn as the coin picture.
+size_t MoneySignAt(const std::string& text, size_t from, size_t& length) {
+    for (size_t i = from; i < text.size(); ++i) {
+        if (text[i] == '$') {
+            length = 1;
+            return i;
+        }
+        if (static_cast<unsigned char>(text[i]) == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xA5) {
+            length = 2;
+            return i;
+        }
+    }
+    return std::string::npos;
+}
+}  // namespace
+
+// A one-line text with money signs, centred in its rectangle, each sign
+// drawn as the coin picture; false when there is none to draw.
+bool UiRenderer::DrawTextWithCoins(ImDrawList* list, const std::string& text, float size, ImVec2 topLeft, float w, float h,
+                                   unsigned colour, unsigned shade, float drop, float alpha) {
+    size_t length = 0;
+    if (text.find('\n') != std::string::npos || MoneySignAt(text, 0, length) == std::string::npos) return false;
+    const float coin = size * 0.9f, gap = size * 0.12f;
+    const SvgIcons::Texture* texture = _pictures.Get("coin", coin, coin);
+    if (!texture) return false;
+    struct Piece {
+        size_t begin, end;  // a run of text, or
+        bool coin;
+    };
+    std::vector<Piece> pieces;
+    float width = 0;
+    for (size_t from = 0; from < text.size();) {
+        const size_t sign = MoneySignAt(text, from, length);
+        const size_t stop = sign == std::string::npos ? text.size() : sign;
+        if (stop > from) {
+            pieces.push_back({from, stop, false});
+            width += _font->CalcTextSizeA(size, FLT_MAX, 0, text.data() + from, text.data() + stop).x;
+        }
+        if (sign == std::string::npos) break;
+        pieces.push_back({0, 0, true});
+        width += coin + gap;
+        from = sign + length;
+    }
+    float x = topLeft.x + (w - width) / 2;
+    const float y = topLeft.y + (h - size) / 2;
+    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture->id));
+    const ImU32 gold = ToImColor({1.0f, 0.8f, 0.2f, alpha});
+    for (const Piece& piece : pieces) {
+        if (piece.coin) {
+            const ImVec2 min(x, y + (size - coin) / 2);
+            list->AddImage(id, min, ImVec2(min.x + coin, min.y + coin), ImVec2(0, 0), ImVec2(1, 1), gold);
+            x += coin + gap;
+            continue;
+        }
+        const char* b = text.data() + piece.begin;
+        const char* e = text.data() + piece.end;
+        list->AddText(_font, size, ImVec2(x + drop, y + drop), shade, b, e);
+        list->AddText(_font, size, ImVec2(x, y), colour, b, e);
+        x += _font->CalcTextSizeA(size, FLT_MAX, 0, b, e).x;
+    }
+    return true;
+}
+
+void UiRenderer::SetPictureFolder(const std::filesystem::path& folder) { _pictures.SetFolder(folder); }
+
+// A sprite's picture, tinted by the image's colour, with its fill; false
+// when the sprite names no picture (the plain colour is drawn instead).
+bool UiRenderer::DrawPicture(ImDrawList* list, const UiDrawItem& item, ImVec2 topLeft, float w, float h) {
+    const UiImage& image = *item.image;
+    float viewWidth = 0, viewHeight = 0, slice = 0;
+    if (w < 0.5f || h < 0.5f || !_pictures.Describe(image.sprite, viewWidth, viewHeight, slice)) return false;
+    // A nine-slice keeps its corners at the canvas's scale; a picture is drawn at its rectangle's size.
+    const bool nine = slice > 0;
+    const SvgIcons::Texture* texture =
+        nine ? _pictures.Get(image.sprite, viewWidth * item.scale, viewHeight * item.scale) : _pictures.Get(image.sprite, w, h);
+    if (!texture) return false;
+    const PictureQuad quad{list, ImVec2(topLeft.x + w / 2, topLeft.y + h / 2), w, h,
+                           std::cos(item.rotation), std::sin(item.rotation), ToImColor(item.color)};
+    list->PushTextureID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture->id)));
+    const float fill = image.FillAmount();
+    switch (image.fillMethod) {
+        case UiImage::FillMethod::None:
+            if (!nine) {
+                quad.Part(0, 0, 1, 1);
+                break;
+            }
+            {
+                // Border in texture fractions and in fractions of the rectangle, at most half of it.
+                const float bu = slice, bv = slice * viewWidth / viewHeight;
+                const float border = slice * viewWidth * item.scale;
+                const float bx = std::min(border / w, 0.5f), by = std::min(border / h, 0.5f);
+                const float xs[] = {0, bx, 1 - bx, 1}, ys[] = {0, by, 1 - by, 1};
+                const float us[] = {0, bu, 1 - bu, 1}, vs[] = {0, bv, 1 - bv, 1};
+                for (int j = 0; j < 3; ++j) {
+                    for (int i = 0; i < 3; ++i) quad.Part(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+                }
+            }
+            break;
+        case UiImage::FillMethod::Horizontal: quad.Part(0, 0, fill, 1); break;
+        case UiImage::FillMethod::Vertical: quad.Part(0, 1 - fill, 1, 1); break;
+        case UiImage::FillMethod::Radial:
+            if (fill > 0) quad.Pie(fill);
+            break;
+    }
+    list->PopTextureID();
+    return true;
+}
 
 UiRenderer::~UiRenderer() {
     if (!_started) return;
@@ -163,6 +318,7 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
         const ImU32 colour = ToImColor(item.color);
         if (item.kind == UiDrawItem::Kind::Image) {
             const UiImage& image = *item.image;
+            if (!image.sprite.empty() && DrawPicture(list, item, topLeft, w, h)) continue;
             const float rounding = std::min(10.0f * item.scale, std::min(w, h) * 0.25f);
             const float fill = image.FillAmount();
             switch (image.fillMethod) {
@@ -200,12 +356,13 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
             const float size = std::max(text.fontSize * item.scale * sy, 1.0f);
             const char* begin = text.text.c_str();
             const char* end = begin + text.text.size();
+            // A shadow keeps light text readable on light floors.
+            Color shade{0.2f, 0.12f, 0.08f, item.color.a * 0.35f};
+            const float drop = std::max(1.0f, size * 0.05f);
+            if (DrawTextWithCoins(list, text.text, size, topLeft, w, h, colour, ToImColor(shade), drop, item.color.a)) continue;
             const float wrap = std::max(w, size);
             const ImVec2 extent = _font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end);
             const ImVec2 at(topLeft.x + (w - extent.x) / 2, topLeft.y + (h - extent.y) / 2);
-            // A soft shadow keeps light text readable on light floors.
-            Color shade{0.2f, 0.12f, 0.08f, item.color.a * 0.35f};
-            const float drop = std::max(1.0f, size * 0.05f);
             list->AddText(_font, size, ImVec2(at.x + drop, at.y + drop), ToImColor(shade), begin, end, wrap);
             list->AddText(_font, size, at, colour, begin, end, wrap);
         }

@@ -1,17 +1,23 @@
 #pragma once
 // Draws a laid-out UI (see engine/ui/UiLayout.h) and the on-screen joystick
 // with Dear ImGui's draw lists, in a font that has the Chinese characters.
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/render/device/SvgIcons.h"
+
+struct ImDrawList;
 struct ImFont;
+struct ImVec2;
 struct SDL_Window;
 
 namespace engine {
 
 class ScreenJoystick;
 class UiLayout;
+struct UiDrawItem;
 
 class UiRenderer {
 public:
@@ -24,10 +30,15 @@ public:
     bool Init(SDL_Window* window, void* glContext, std::string& error);
     // The font file in use, or empty when only the built-in Latin font could be loaded.
     const std::string& FontFile() const { return _fontFile; }
+    // Where the sprites' pictures are: NAME.svg for the sprite "NAME".
+    void SetPictureFolder(const std::filesystem::path& folder);
     void Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height);
 
 private:
     bool LoadFont();
+    bool DrawTextWithCoins(ImDrawList* list, const std::string& text, float size, ImVec2 topLeft, float w, float h,
+                           unsigned colour, unsigned shade, float drop, float alpha);
+    bool DrawPicture(ImDrawList* list, const UiDrawItem& item, ImVec2 topLeft, float w, float h);
     // Characters beyond the common set are added to the font when a text
     // first shows them: the font is rebuilt before the next frame.
     void NoteMissingGlyphs(const std::string& text);
@@ -41,6 +52,7 @@ private:
     std::set<unsigned> _tried;        // looked for once, found or not
     bool _glyphsWanted = false;
     std::vector<unsigned short> _ranges;
+    SvgIcons _pictures;
 };
 
 }  // namespace engine
