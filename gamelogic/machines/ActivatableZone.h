@@ -8,6 +8,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 
 namespace shopfloor {
@@ -60,6 +61,10 @@ struct engine::FieldCodec<shopfloor::ZoneMarker> {
             target->mesh = object->GetComponent<MeshRenderer>();
             if (!target->mesh) target->image = object->GetComponent<UiImage>();
             if (!*target) return "object \"" + object->Path() + "\" has no MeshRenderer or UiImage";
+            // An image draws only on a canvas: without one the zone would tint nothing the player sees.
+            if (target->image && !object->GetComponentInParent<UiCanvas>()) {
+                return "object \"" + object->Path() + "\" has a UiImage on no canvas, so the zone would show nothing";
+            }
             return {};
         });
     }

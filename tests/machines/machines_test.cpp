@@ -345,7 +345,7 @@ TEST_F(MachinesTest, OpeningABuiltMachineInAHiddenHallKeepsItBuilt) {
 TEST_F(MachinesTest, TheZoneTintsItsVisibleMarkerOnlyOnARealChange) {
     // The marker is the pad's mesh on the floor, or an image on a canvas.
     for (const std::string marker : {R"({"type": "MeshRenderer", "primitive": "Plane", "color": "#ff0000"})",
-                                     R"({"type": "UiImage", "color": "#ff0000"})"}) {
+                                     R"({"type": "UiCanvas", "renderMode": "WorldSpace"}, {"type": "UiImage", "color": "#ff0000"})"}) {
         SCOPED_TRACE(marker);
         Load(R"([{"name": "Zone", "components": [
             {"type": "ActivatableZone", "_zoneSprite": "Zone/Marker", "_defaultColor": "#ffffff", "_activeColor": "#00ff00"}],
@@ -367,6 +367,9 @@ TEST_F(MachinesTest, TheZoneTintsItsVisibleMarkerOnlyOnARealChange) {
     }
     const std::string refusal = RefusalOf(R"([{"name": "Zone", "components": [{"type": "ActivatableZone", "_zoneSprite": "Zone"}]}])");
     EXPECT_NE(refusal.find("has no MeshRenderer or UiImage"), std::string::npos) << refusal;
+    const std::string hidden = RefusalOf(R"([{"name": "Zone", "components": [{"type": "ActivatableZone", "_zoneSprite": "Zone/Floor"}],
+        "children": [{"name": "Floor", "components": [{"type": "UiImage", "sprite": "upgrade"}]}]}])");
+    EXPECT_NE(hidden.find("\"Zone/Floor\" has a UiImage on no canvas"), std::string::npos) << hidden;
     EXPECT_NE(RefusalOf(R"([{"name": "Zone", "components": [{"type": "ActivatableZone"}]}])").find("_zoneSprite"),
               std::string::npos);
 }

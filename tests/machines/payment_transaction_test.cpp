@@ -87,7 +87,7 @@ TEST_F(PaymentTransactionTest, EachPaymentReachesTheSaveWholeWithTheMachineAndTh
          {"type": "BoxCollider", "isTrigger": true, "size": [2, 1, 2]}],
        "children": [
          {"name": "Pile", "components": [{"type": "ItemsCollection", "_size": 20}]},
-         {"name": "Zone", "components": [{"type": "UiImage"}, {"type": "ActivatableZone", "_zoneSprite": "Spot/Zone"}]}]},
+         {"name": "Zone", "components": [{"type": "MeshRenderer", "primitive": "Plane"}, {"type": "ActivatableZone", "_zoneSprite": "Spot/Zone"}]}]},
       {"name": "Hero", "components": [
          {"type": "NavMeshAgent"}, {"type": "AgentMover"}, {"type": "Player", "_mover": "Hero"},
          {"type": "BoxCollider", "size": [0.6, 1.8, 0.6], "center": [0, 0.9, 0]}]}
