@@ -19,6 +19,7 @@
 #include "core/items/ItemSlot.h"
 #include "core/items/ItemTaker.h"
 #include "core/items/ItemsCollection.h"
+#include "core/items/ItemsCollectionFullView.h"
 #include "core/items/ItemsCollectionMonitor.h"
 #include "core/items/ItemsDestroyer.h"
 #include "core/items/MoneyCollector.h"
@@ -131,6 +132,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<FixPositionItemCollectionViewer>("FixPositionItemCollectionViewer");
     registry.Register<OnePointItemCollectionViewer>("OnePointItemCollectionViewer");
     registry.Register<ItemModelRotator>("ItemModelRotator");
+    registry.Register<ItemsCollectionFullView>("ItemsCollectionFullView");
     registry.Register<ItemsCollectionMonitor>("ItemsCollectionMonitor");
     registry.Register<CollectionChangeVibrator>("CollectionChangeVibrator");
     registry.Register<TakeItemProgressViewer>("TakeItemProgressViewer");
