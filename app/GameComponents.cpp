@@ -85,6 +85,7 @@
 #include "gamelogic/room/LevelUper.h"
 #include "gamelogic/room/Room.h"
 #include "gamelogic/ui/Fade.h"
+#include "gamelogic/ui/GameSounds.h"
 #include "gamelogic/ui/LevelNumberViewer.h"
 #include "gamelogic/ui/ResCountViewer.h"
 #include "gamelogic/ui/SceneObjectAnimatedActivator.h"
@@ -204,6 +205,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ResCountViewer>("ResCountViewer");
     registry.Register<LevelNumberViewer>("LevelNumberViewer");
     registry.Register<Fade>("Fade");
+    registry.Register<GameSounds>("GameSounds");
 
     // Stand-ins of the playground scenes
     registry.Register<PlaygroundShuttle>("PlaygroundShuttle");
