@@ -79,10 +79,12 @@
 #include "gamelogic/machines/WashingClientService.h"
 #include "gamelogic/room/AnalyticsService.h"
 #include "gamelogic/room/ByLevelNumberActivator.h"
+#include "gamelogic/room/CameraShowcase.h"
 #include "gamelogic/room/Door.h"
 #include "gamelogic/room/DoorOpener.h"
 #include "gamelogic/room/LevelRoomChanger.h"
 #include "gamelogic/room/LevelUper.h"
+#include "gamelogic/room/RoomCameraBounds.h"
 #include "gamelogic/room/Room.h"
 #include "gamelogic/ui/Fade.h"
 #include "gamelogic/ui/GameSounds.h"
@@ -193,6 +195,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // Levels and rooms
     registry.Register<LevelUper>("LevelUper");
+    registry.Register<RoomCameraBounds>("RoomCameraBounds");
+    registry.Register<CameraShowcase>("CameraShowcase");
     registry.Register<LevelRoomChanger>("LevelRoomChanger");
     registry.Register<Room>("Room");
     registry.Register<ByLevelNumberActivator>("ByLevelNumberActivator");
