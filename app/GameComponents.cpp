@@ -76,6 +76,7 @@
 #include "gamelogic/machines/TrainingClientService.h"
 #include "gamelogic/machines/TrainingPipeTrigger.h"
 #include "gamelogic/machines/Tutor.h"
+#include "gamelogic/machines/TutorPointer.h"
 #include "gamelogic/machines/WashingClientService.h"
 #include "gamelogic/room/AnalyticsService.h"
 #include "gamelogic/room/ByLevelNumberActivator.h"
@@ -88,6 +89,8 @@
 #include "gamelogic/room/Room.h"
 #include "gamelogic/ui/Fade.h"
 #include "gamelogic/ui/GameSounds.h"
+#include "gamelogic/ui/MarketingHand.h"
+#include "gamelogic/ui/MoveHint.h"
 #include "gamelogic/ui/LevelNumberViewer.h"
 #include "gamelogic/ui/ResCountViewer.h"
 #include "gamelogic/ui/SceneObjectAnimatedActivator.h"
@@ -190,6 +193,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SpendMoneyArea>("SpendMoneyArea");
     registry.Register<StartMoney>("StartMoney");
     registry.Register<Tutor>("Tutor");
+    registry.Register<TutorPointer>("TutorPointer");
     // Machines and activators keep their progress under keys made from their names.
     registry.AddSceneCheck(FindSharedSaveKeys);
 
@@ -210,6 +214,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<LevelNumberViewer>("LevelNumberViewer");
     registry.Register<Fade>("Fade");
     registry.Register<GameSounds>("GameSounds");
+    registry.Register<MarketingHand>("MarketingHand");
+    registry.Register<MoveHint>("MoveHint");
 
     // Stand-ins of the playground scenes
     registry.Register<PlaygroundShuttle>("PlaygroundShuttle");

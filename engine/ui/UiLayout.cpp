@@ -18,6 +18,16 @@ namespace engine {
 
 namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
+float ScreenTurn(const SceneObject& object) {
+    const Quaternion rotation = object.Rotation();
+    if (std::abs(rotation.w) >= 1.0f - 1e-6f) return 0;
+    const Vector3 forward = rotation * Vector3{0, 0, 1};
+    const Vector3 up = rotation * Vector3{0, 1, 0};
+    const Vector3 pointing = std::abs(forward.z) < 0.5f ? forward : up;
+    if (pointing.x * pointing.x + pointing.y * pointing.y < 1e-8f) return 0;
+    return std::atan2(pointing.y, pointing.x) * 57.29578f - 90.0f;
+}
 }  // namespace
 
 void UiLayout::Build(const World& world, const Camera* camera, int screenWidth, int screenHeight) {
@@ -110,7 +120,11 @@ void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alph
         if (const auto* image = dynamic_cast<const UiImage*>(component)) {
             Color color = image->color;
             color.a *= alpha;
-            if (color.a > 0) _items.push_back({UiDrawItem::Kind::Image, screen, color, frame.scale.y, image, nullptr});
+            if (color.a > 0) {
+                UiDrawItem item{UiDrawItem::Kind::Image, screen, color, frame.scale.y, image, nullptr};
+                item.rotation = ScreenTurn(object);
+                _items.push_back(item);
+            }
         } else if (const auto* text = dynamic_cast<const UiText*>(component)) {
             Color color = text->color;
             color.a *= alpha;

@@ -39,6 +39,12 @@ struct UiDrawItem {
     const UiImage* image = nullptr;
     const UiText* text = nullptr;
     const UiSlider* slider = nullptr;
+    // Degrees the image is turned on screen, counter-clockwise about the
+    // rectangle's centre: the turn of its object's up (y) axis, or, when the
+    // object's rotation lays its forward (z) axis into the screen plane (a
+    // look rotation towards a screen direction, as a border arrow's), the
+    // direction forward points, with 0 for straight up.
+    float rotation = 0;
 };
 
 struct UiHitTarget {

@@ -167,7 +167,16 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
             const float fill = image.FillAmount();
             switch (image.fillMethod) {
                 case UiImage::FillMethod::None:
-                    list->AddRectFilled(topLeft, bottomRight, colour, rounding);
+                    if (std::abs(item.rotation) > 0.01f) {
+                        // Turned (a border arrow pointing the way): the rectangle's corners about its centre.
+                        const float a = -item.rotation * std::numbers::pi_v<float> / 180.0f;  // screen y points down
+                        const float c = std::cos(a), s = std::sin(a);
+                        const ImVec2 centre(topLeft.x + w / 2, topLeft.y + h / 2);
+                        auto corner = [&](float x, float y) { return ImVec2(centre.x + x * c - y * s, centre.y + x * s + y * c); };
+                        list->AddQuadFilled(corner(-w / 2, -h / 2), corner(w / 2, -h / 2), corner(w / 2, h / 2), corner(-w / 2, h / 2), colour);
+                    } else {
+                        list->AddRectFilled(topLeft, bottomRight, colour, rounding);
+                    }
                     break;
                 case UiImage::FillMethod::Horizontal:
                     if (fill > 0) list->AddRectFilled(topLeft, ImVec2(topLeft.x + w * fill, bottomRight.y), colour, rounding);
