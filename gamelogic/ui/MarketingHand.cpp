@@ -89,7 +89,10 @@ void MarketingHand::Update() {
 
 engine::Routine MarketingHand::Press() {
     _canScale = false;
-    while ((Position() - _lastPos).Magnitude() > 1) co_await engine::WaitForNextFrame{};
+    // Tested after the frame ticks (routines resume after Update), once a frame.
+    do {
+        co_await engine::WaitForNextFrame{};
+    } while ((Position() - _lastPos).Magnitude() > 1);
     _canScale = true;
 }
 
