@@ -10,6 +10,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class DebugOverlay;
 class ScreenJoystick;
 class UiLayout;
 
@@ -24,7 +25,9 @@ public:
     bool Init(SDL_Window* window, void* glContext, std::string& error);
     // The font file in use, or empty when only the built-in Latin font could be loaded.
     const std::string& FontFile() const { return _fontFile; }
-    void Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height);
+    // `overlay`: the developer boxes, drawn as Dear ImGui windows over everything.
+    void Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height,
+                const DebugOverlay* overlay = nullptr);
 
 private:
     bool LoadFont();
@@ -32,6 +35,7 @@ private:
     // first shows them: the font is rebuilt before the next frame.
     void NoteMissingGlyphs(const std::string& text);
     void AddMissingGlyphs();
+    void RenderOverlay(const DebugOverlay& overlay, float fontSize);
 
     bool _started = false;
     ImFont* _font = nullptr;
