@@ -39,7 +39,8 @@ struct UiDrawItem {
     const UiImage* image = nullptr;
     const UiText* text = nullptr;
     const UiSlider* slider = nullptr;
-    // Degrees the image is turned on screen, counter-clockwise about the
+    // Degrees the image of a screen-space canvas is turned on screen (0 in a
+    // world-space canvas, which always faces the screen), counter-clockwise about the
     // rectangle's centre: the turn of its object's up (y) axis, or, when the
     // object's rotation lays its forward (z) axis into the screen plane (a
     // look rotation towards a screen direction, as a border arrow's), the
@@ -84,12 +85,16 @@ private:
     };
 
     void Collect(const SceneObject& object);
-    void LayOut(const SceneObject& object, const Frame& parent, float alpha, bool interactable, bool blocks);
+    void KeepApart(float width, float height);
+    // `turns`: images take the screen turn of their objects (screen-space canvases).
+    void LayOut(const SceneObject& object, const Frame& parent, float alpha, bool interactable, bool blocks, bool turns);
 
     std::vector<CanvasEntry> _canvases;
     std::vector<UiDrawItem> _items;
     std::vector<UiHitTarget> _targets;
     std::vector<Placed> _placed;
+    std::vector<Frame> _frames;   // per canvas, in drawing order
+    std::vector<size_t> _apart;   // canvases kept apart, nearest first
     const Camera* _camera = nullptr;
     int _screenWidth = 0;
     int _screenHeight = 0;
