@@ -43,6 +43,7 @@
 #include "gamelogic/characters/DesirableBubble.h"
 #include "gamelogic/characters/ItemMoverAnimationController.h"
 #include "gamelogic/characters/Player.h"
+#include "gamelogic/characters/QueueMood.h"
 #include "gamelogic/characters/ProductionAssistant.h"
 #include "gamelogic/characters/ResourceStorage.h"
 #include "gamelogic/characters/ShopClientSpawner.h"
@@ -154,6 +155,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ClientAnimationController>("ClientAnimationController");
     registry.Register<ClientSkinner>("ClientSkinner");
     registry.Register<DesirableBubble>("DesirableBubble");
+    registry.Register<QueueMood>("QueueMood");
     registry.Register<ProductionAssistant>("ProductionAssistant");
     registry.Register<AssistantSpawner>("AssistantSpawner");
     registry.Register<CashAssistant>("CashAssistant");
