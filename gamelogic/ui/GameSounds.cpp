@@ -19,6 +19,8 @@ void GameSounds::Awake() {
     }
     engine::UiButton::AnyClickEvent.Add(this, &GameSounds::OnClick);
     EventManager::Instance().RegisterClientEventListener(ClientEventType::OnClickTryProp, this);
+    EventManager::Instance().RegisterClientEventListener(ClientEventType::TurnOffMusic, this);
+    EventManager::Instance().RegisterClientEventListener(ClientEventType::TurnOnMusic, this);
 }
 
 void GameSounds::Start() {
@@ -42,6 +44,8 @@ void GameSounds::OnDestroy() {
     }
     engine::UiButton::AnyClickEvent.Remove(this, &GameSounds::OnClick);
     EventManager::Instance().UnRegisterClientEventListener(ClientEventType::OnClickTryProp, this);
+    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::TurnOffMusic, this);
+    EventManager::Instance().UnRegisterClientEventListener(ClientEventType::TurnOnMusic, this);
     if (!_started) return;
     if (_playerStack) {
         _playerStack->ItemAddedEvent.Remove(this, &GameSounds::OnItemAdded);
@@ -85,6 +89,8 @@ void GameSounds::OnClick() { Play("Click"); }
 
 void GameSounds::OnClientEventHandler(ClientEventType type, const std::vector<std::any>&) {
     if (type == ClientEventType::OnClickTryProp) Play("Boost");
+    if (type == ClientEventType::TurnOffMusic && _music) _music->mute = true;
+    if (type == ClientEventType::TurnOnMusic && _music) _music->mute = false;
 }
 
 }  // namespace shopfloor

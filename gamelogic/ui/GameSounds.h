@@ -4,7 +4,8 @@
 // machine built, a new level, a UI click and a boost taken. Effects follow
 // the vibration switch of the settings ("SetVertial": feedback by touch and
 // by ear); the music source, when set, is muted at start while the music
-// switch ("SetSound") is off. The create events every built machine raises
+// switch ("SetSound") is off, and follows the switch's events
+// (`TurnOffMusic`, `TurnOnMusic`) from then on. The create events every built machine raises
 // again as the scene starts are not a purchase: they make no sound.
 #include <string>
 #include <vector>

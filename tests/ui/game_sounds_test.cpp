@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/store/Prefs.h"
 #include "gamelogic/machines/Machine.h"
+#include "infrastructure/events/EventManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/services/AllServices.h"
@@ -68,10 +69,14 @@ TEST_F(GameSoundsTest, TheVibrationAndSoundSwitchSilencesTheEffects) {
     EXPECT_EQ(Heard(), (std::vector<std::string>{"Coin"}));
 }
 
-TEST_F(GameSoundsTest, MusicSwitchedOffStartsMuted) {
+TEST_F(GameSoundsTest, MusicSwitchedOffStartsMutedAndTheSwitchMutesAndUnmutesItInPlay) {
     Boot();
-    auto& music = testsupport::FindComponent<engine::AudioSource>(session->World(), "Music");
-    EXPECT_FALSE(music.mute);
+    auto* music = &testsupport::FindComponent<engine::AudioSource>(session->World(), "Music");
+    EXPECT_FALSE(music->mute);
+    EventManager::Instance().DispatchClientEvent(ClientEventType::TurnOffMusic);
+    EXPECT_TRUE(music->mute);
+    EventManager::Instance().DispatchClientEvent(ClientEventType::TurnOnMusic);
+    EXPECT_FALSE(music->mute);
     RavoTool::SetSound(false);
     Boot();
     EXPECT_TRUE(testsupport::FindComponent<engine::AudioSource>(session->World(), "Music").mute);
