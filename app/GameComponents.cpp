@@ -20,6 +20,7 @@
 #include "core/items/ItemSlot.h"
 #include "core/items/ItemTaker.h"
 #include "core/items/ItemsCollection.h"
+#include "core/items/ItemsCollectionFullView.h"
 #include "core/items/ItemsCollectionMonitor.h"
 #include "core/items/ItemsDestroyer.h"
 #include "core/items/MoneyCollector.h"
@@ -53,6 +54,7 @@
 #include "gamelogic/characters/DesirableBubble.h"
 #include "gamelogic/characters/ItemMoverAnimationController.h"
 #include "gamelogic/characters/Player.h"
+#include "gamelogic/characters/QueueMood.h"
 #include "gamelogic/characters/ProductionAssistant.h"
 #include "gamelogic/characters/ResourceStorage.h"
 #include "gamelogic/characters/ShopClientSpawner.h"
@@ -95,15 +97,21 @@
 #include "gamelogic/machines/TrainingClientService.h"
 #include "gamelogic/machines/TrainingPipeTrigger.h"
 #include "gamelogic/machines/Tutor.h"
+#include "gamelogic/machines/TutorPointer.h"
 #include "gamelogic/machines/WashingClientService.h"
 #include "gamelogic/room/AnalyticsService.h"
 #include "gamelogic/room/ByLevelNumberActivator.h"
+#include "gamelogic/room/CameraShowcase.h"
 #include "gamelogic/room/Door.h"
 #include "gamelogic/room/DoorOpener.h"
 #include "gamelogic/room/LevelRoomChanger.h"
 #include "gamelogic/room/LevelUper.h"
+#include "gamelogic/room/RoomCameraBounds.h"
 #include "gamelogic/room/Room.h"
 #include "gamelogic/ui/Fade.h"
+#include "gamelogic/ui/GameSounds.h"
+#include "gamelogic/ui/MarketingHand.h"
+#include "gamelogic/ui/MoveHint.h"
 #include "gamelogic/ui/LevelNumberViewer.h"
 #include "gamelogic/ui/ResCountViewer.h"
 #include "gamelogic/ui/Popup.h"
@@ -153,6 +161,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<FixPositionItemCollectionViewer>("FixPositionItemCollectionViewer");
     registry.Register<OnePointItemCollectionViewer>("OnePointItemCollectionViewer");
     registry.Register<ItemModelRotator>("ItemModelRotator");
+    registry.Register<ItemsCollectionFullView>("ItemsCollectionFullView");
     registry.Register<ItemsCollectionMonitor>("ItemsCollectionMonitor");
     registry.Register<CollectionChangeVibrator>("CollectionChangeVibrator");
     registry.Register<TakeItemProgressViewer>("TakeItemProgressViewer");
@@ -168,6 +177,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ClientAnimationController>("ClientAnimationController");
     registry.Register<ClientSkinner>("ClientSkinner");
     registry.Register<DesirableBubble>("DesirableBubble");
+    registry.Register<QueueMood>("QueueMood");
     registry.Register<ProductionAssistant>("ProductionAssistant");
     registry.Register<AssistantSpawner>("AssistantSpawner");
     registry.Register<CashAssistant>("CashAssistant");
@@ -216,11 +226,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SpendMoneyArea>("SpendMoneyArea");
     registry.Register<StartMoney>("StartMoney");
     registry.Register<Tutor>("Tutor");
+    registry.Register<TutorPointer>("TutorPointer");
     // Machines and activators keep their progress under keys made from their names.
     registry.AddSceneCheck(FindSharedSaveKeys);
 
     // Levels and rooms
     registry.Register<LevelUper>("LevelUper");
+    registry.Register<RoomCameraBounds>("RoomCameraBounds");
+    registry.Register<CameraShowcase>("CameraShowcase");
     registry.Register<LevelRoomChanger>("LevelRoomChanger");
     registry.Register<Room>("Room");
     registry.Register<ByLevelNumberActivator>("ByLevelNumberActivator");
@@ -234,6 +247,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ResCountViewer>("ResCountViewer");
     registry.Register<LevelNumberViewer>("LevelNumberViewer");
     registry.Register<Fade>("Fade");
+    registry.Register<GameSounds>("GameSounds");
+    registry.Register<MarketingHand>("MarketingHand");
+    registry.Register<MoveHint>("MoveHint");
 
     // SDK bridge and meta panels
     registry.Register<GameSetting>("GameSetting");

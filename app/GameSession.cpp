@@ -34,6 +34,7 @@
 #include "meta/FirstIn.h"
 #include "meta/SDKManager.h"
 #include "utils/routines/RoutineHelper.h"
+#include "utils/routines/RoutineHelper_Debuger.h"
 
 namespace shopfloor {
 
@@ -84,6 +85,12 @@ GameSession::GameSession(const SessionSettings& settings)
     _world->SetAssets(_assets.get());
     _scenes = std::make_unique<engine::SceneManager>(*_world, *_assets);
     _scenes->LoadScene(BootstrapState::BootSceneName);
+    if (settings.dev) {
+        // The routine toolkit's counters on the developer overlay, for the whole run.
+        engine::SceneObject* debuger = _world->CreateObject("RoutineHelper_Debuger");
+        _world->DontDestroyOnLoad(debuger);
+        debuger->AddComponent<RoutineHelper_Debuger>();
+    }
     guard.keep = true;
 }
 

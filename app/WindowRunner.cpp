@@ -17,6 +17,7 @@
 #include "engine/render/device/SceneRenderer.h"
 #include "engine/render/device/UiRenderer.h"
 #include "engine/render/device/WindowScreenCapture.h"
+#include "engine/ui/DebugOverlay.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
 
@@ -65,6 +66,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     engine::RealClockDriver driver;
     engine::FrameStats stats;
     engine::UiLayout layout;
+    engine::DebugOverlay overlay;
     engine::UiPointer pointer;
     const bool timed = options.secondsGiven || !options.screenshot.empty();
     bool screenshotRequested = false;
@@ -103,7 +105,8 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         const engine::Camera* camera = engine::Camera::Main();
         renderer.Render(world, camera, width, height);
         layout.Build(world, camera, width, height);
-        ui.Render(layout, pointer.joystick, width, height);
+        overlay.Pass(world);
+        ui.Render(layout, pointer.joystick, width, height, &overlay);
 
         const double played = world.GetTime().unscaledTime;
         if (!options.screenshot.empty() && !screenshotRequested && played >= options.seconds) {

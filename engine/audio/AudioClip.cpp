@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/audio/SoundEffectSynth.h"
+
 namespace engine {
 
 namespace {
@@ -114,11 +116,18 @@ std::map<std::string, std::unique_ptr<AudioClip>>& Clips() {
 const AudioClip* AudioClips::Find(const std::string& name) {
     auto& clips = Clips();
     if (auto it = clips.find(name); it != clips.end()) return it->second.get();
-    if (name != "Music") return nullptr;
-    return clips.emplace(name, std::make_unique<AudioClip>(SynthesiseMusicLoop(kSampleRate))).first->second.get();
+    if (name == "Music") {
+        return clips.emplace(name, std::make_unique<AudioClip>(SynthesiseMusicLoop(kSampleRate))).first->second.get();
+    }
+    if (SoundEffectSynth::Makes(name)) {
+        return clips.emplace(name, std::make_unique<AudioClip>(SoundEffectSynth::Make(name, kSampleRate))).first->second.get();
+    }
+    return nullptr;
 }
 
-bool AudioClips::Exists(const std::string& name) { return name == "Music" || Clips().count(name) > 0; }
+bool AudioClips::Exists(const std::string& name) {
+    return name == "Music" || SoundEffectSynth::Makes(name) || Clips().count(name) > 0;
+}
 
 void AudioClips::Add(const std::string& name, AudioClip clip) {
     // A clip being played keeps its address: replace the contents in place.

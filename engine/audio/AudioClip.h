@@ -1,6 +1,7 @@
 #pragma once
 // Sound data: interleaved stereo samples (-1..1) at a sample rate. Clips are
-// found by name; the game's music, "Music", is made in code on first use.
+// found by name; the game's music, "Music", and its sound effects (see
+// SoundEffectSynth.h) are made in code on first use.
 #include <cstddef>
 #include <string>
 #include <vector>

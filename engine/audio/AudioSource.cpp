@@ -27,6 +27,29 @@ void AudioSource::Play() {
     _frame = 0;
 }
 
+void AudioSource::PlayOneShot(const std::string& clipName, float volumeScale) {
+    const AudioClip* one = AudioClips::Find(clipName);
+    if (!one) {
+        Log::Warning("AudioSource on " + GetSceneObject().Path() + ": no audio clip \"" + clipName + "\"");
+        return;
+    }
+    if (_oneShots.size() >= kMaxOneShots) _oneShots.erase(_oneShots.begin());
+    _oneShots.push_back({clipName, one, 0, volumeScale});
+}
+
+void AudioSource::MixOneShots(float* out, size_t frames) {
+    const float gain = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    for (OneShot& shot : _oneShots) {
+        const size_t length = shot.clip->Frames();
+        const float g = gain * shot.volumeScale;
+        for (size_t i = 0; i < frames && shot.frame < length; ++i, ++shot.frame) {
+            out[i * 2] += shot.clip->samples[shot.frame * 2] * g;
+            out[i * 2 + 1] += shot.clip->samples[shot.frame * 2 + 1] * g;
+        }
+    }
+    std::erase_if(_oneShots, [](const OneShot& shot) { return shot.frame >= shot.clip->Frames(); });
+}
+
 void AudioSource::OnEnable() {
     EnabledSources().push_back(this);
     if (playOnAwake) Play();
@@ -34,10 +57,12 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     Stop();
+    _oneShots.clear();
     std::erase(EnabledSources(), this);
 }
 
 void AudioSource::Mix(float* out, size_t frames) {
+    if (!_oneShots.empty()) MixOneShots(out, frames);
     if (!_playing) return;
     if (!_clip) _clip = AudioClips::Find(clip);
     if (!_clip || _clip->Frames() == 0) return;

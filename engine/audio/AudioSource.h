@@ -1,7 +1,8 @@
 #pragma once
 // Plays a named clip (see AudioClip.h). A muted source keeps playing in
 // silence, so unmuting picks the music up where it would be. Enabling plays
-// it when `playOnAwake` is set; disabling stops it.
+// it when `playOnAwake` is set; disabling stops it. One-shots (sound effects)
+// play once over the clip, at most kMaxOneShots at a time.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -25,6 +26,17 @@ public:
     // Starts the clip from its beginning. An unknown clip is a warning and plays nothing.
     void Play();
     void Stop() { _playing = false; }
+    // Plays `clipName` once, from its start, over whatever the source plays,
+    // at `volumeScale` times its volume; the oldest one-shot makes way when
+    // kMaxOneShots are playing. An unknown clip is a warning.
+    void PlayOneShot(const std::string& clipName, float volumeScale = 1);
+    static constexpr size_t kMaxOneShots = 8;
+    // The clips of the one-shots still playing, oldest first.
+    std::vector<std::string> OneShotClips() const {
+        std::vector<std::string> names;
+        for (const OneShot& shot : _oneShots) names.push_back(shot.name);
+        return names;
+    }
     bool IsPlaying() const { return _playing; }
     // The next frame of the clip to be heard.
     size_t PlaybackFrame() const { return _frame; }
@@ -45,7 +57,16 @@ protected:
 private:
     void Mix(float* out, size_t frames);
 
+    struct OneShot {
+        std::string name;
+        const AudioClip* clip;
+        size_t frame;
+        float volumeScale;
+    };
+    void MixOneShots(float* out, size_t frames);
+
     const AudioClip* _clip = nullptr;
+    std::vector<OneShot> _oneShots;
     bool _playing = false;
     size_t _frame = 0;
 };

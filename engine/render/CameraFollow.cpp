@@ -1,12 +1,22 @@
 #include "engine/render/CameraFollow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
+Vector3 CameraFollow::LookPoint(Vector3 at) const {
+    Vector3 point = at + targetOffset;
+    if (!bounded) return point;
+    auto bound = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f; };
+    point.x = bound(point.x, boundsMin.x, boundsMax.x);
+    point.z = bound(point.z, boundsMin.z, boundsMax.z);
+    return point;
+}
+
 Vector3 CameraFollow::DesiredPosition() const {
     if (!target) return GetSceneObject().Position();
-    return target->Position() + targetOffset - ViewRotation() * Vector3::Forward() * distance;
+    return PositionLookingAt(LookPoint(target->Position()));
 }
 
 void CameraFollow::Follow(float deltaTime) {

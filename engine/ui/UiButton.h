@@ -10,12 +10,15 @@ namespace engine {
 class UiButton : public Component {
 public:
     Event<> onClick;
+    // Raised after every taken click of any button (the click sound listens).
+    static inline Event<> AnyClickEvent;
     bool interactable = true;
 
     // Returns whether the click was taken.
     bool Click() {
         if (!interactable || !IsActiveAndEnabled()) return false;
         onClick.Raise();
+        AnyClickEvent.Raise();
         return true;
     }
 

@@ -5,6 +5,9 @@
 // height, between blends the two). A world-space canvas is `size` canvas
 // pixels large, `pixelSize` metres each, centred on its object and turned
 // towards the screen; it follows the object, projected with the main camera.
+// World-space canvases marked `keepApart` (speech bubbles) are moved up out
+// of each other's way, nearest first, and kept inside the screen (those of
+// objects out of view stay out of it).
 #include <cmath>
 
 #include "engine/assets/Fields.h"
@@ -24,6 +27,7 @@ public:
     int sortingOrder = 0;  // screen-space canvases draw in this order, later on top
     Vector2 size{200, 100};
     float pixelSize = 0.01f;
+    bool keepApart = false;
 
     // Screen pixels per canvas pixel of a screen-space canvas, on the screen
     // as it is now (see engine/platform/Screen.h) or on one of the given size.
@@ -38,6 +42,7 @@ public:
         f.Field("renderMode", &UiCanvas::renderMode).Field("referenceResolution", &UiCanvas::referenceResolution);
         f.Field("matchWidthOrHeight", &UiCanvas::matchWidthOrHeight).Field("sortingOrder", &UiCanvas::sortingOrder);
         f.Field("size", &UiCanvas::size).Field("pixelSize", &UiCanvas::pixelSize);
+        f.Field("keepApart", &UiCanvas::keepApart);
     }
 };
 

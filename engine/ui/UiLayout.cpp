@@ -18,6 +18,7 @@ namespace engine {
 
 namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
 }  // namespace
 
 void UiLayout::Build(const World& world, const Camera* camera, int screenWidth, int screenHeight) {
@@ -40,6 +41,7 @@ void UiLayout::Build(const World& world, const Camera* camera, int screenWidth, 
 
     const float width = static_cast<float>(screenWidth);
     const float height = static_cast<float>(screenHeight);
+    _frames.clear();
     for (const CanvasEntry& entry : _canvases) {
         const UiCanvas& canvas = *entry.canvas;
         Frame frame;
@@ -56,11 +58,59 @@ void UiLayout::Build(const World& world, const Camera* camera, int screenWidth, 
             if (const auto* pose = object.GetComponent<PoseFromAnimator>();
                 pose && pose->Enabled() && pose->openTarget.Get() == &object) {
                 scale *= pose->OpenPose().scale.y;
-                if (scale <= 1e-4f) continue;
+                if (scale <= 1e-4f) {
+                    _frames.push_back({{0, 0}, {0, 0}, {0, 0}});
+                    continue;
+                }
             }
             frame = {{at.x - canvas.size.x * scale * 0.5f, at.y - canvas.size.y * scale * 0.5f}, canvas.size, {scale, scale}};
         }
-        LayOut(canvas.GetSceneObject(), frame, 1.0f, true, true);
+        _frames.push_back(frame);
+    }
+    KeepApart(width, height);
+    for (size_t i = 0; i < _canvases.size(); ++i) {
+        if (_frames[i].scale.x <= 0) continue;  // closed to nothing
+        LayOut(_canvases[i].canvas->GetSceneObject(), _frames[i], 1.0f, true, true);
+    }
+}
+
+void UiLayout::KeepApart(float width, float height) {
+    // Nearest first: the bubble of the nearest client keeps its place, the
+    // ones behind it move up until they are clear; then each is pushed back
+    // inside the screen. A bubble whose centre is off the screen belongs to
+    // someone out of view and is left there.
+    _apart.clear();
+    for (size_t i = 0; i < _canvases.size(); ++i) {
+        const Frame& frame = _frames[i];
+        if (!_canvases[i].canvas->keepApart || _canvases[i].group != 0 || frame.scale.x <= 0) continue;
+        const Vector2 centre = frame.origin + Mul(frame.size, frame.scale) * 0.5f;
+        if (centre.x < 0 || centre.x > width || centre.y < 0 || centre.y > height) continue;
+        _apart.push_back(i);
+    }
+    std::sort(_apart.begin(), _apart.end(), [this](size_t a, size_t b) { return _canvases[a].order > _canvases[b].order; });
+    constexpr float kGap = 2;
+    auto sizeOf = [this](size_t i) { return Mul(_frames[i].size, _frames[i].scale); };
+    for (size_t n = 0; n < _apart.size(); ++n) {
+        Frame& frame = _frames[_apart[n]];
+        const Vector2 size = sizeOf(_apart[n]);
+        // A few rounds: a move up may land on another placed bubble.
+        for (int round = 0; round < 8; ++round) {
+            bool moved = false;
+            for (size_t m = 0; m < n; ++m) {
+                const Frame& other = _frames[_apart[m]];
+                const Vector2 otherSize = sizeOf(_apart[m]);
+                const bool overlapX = frame.origin.x < other.origin.x + otherSize.x && other.origin.x < frame.origin.x + size.x;
+                const bool overlapY = frame.origin.y < other.origin.y + otherSize.y && other.origin.y < frame.origin.y + size.y;
+                if (overlapX && overlapY) {
+                    frame.origin.y = other.origin.y + otherSize.y + kGap;
+                    moved = true;
+                }
+            }
+            if (!moved) break;
+        }
+        const float margin = 4;
+        frame.origin.x = std::clamp(frame.origin.x, margin, std::max(margin, width - size.x - margin));
+        frame.origin.y = std::clamp(frame.origin.y, margin, std::max(margin, height - size.y - margin));
     }
 }
 

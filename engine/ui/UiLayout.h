@@ -80,12 +80,15 @@ private:
     };
 
     void Collect(const SceneObject& object);
+    void KeepApart(float width, float height);
     void LayOut(const SceneObject& object, const Frame& parent, float alpha, bool interactable, bool blocks);
 
     std::vector<CanvasEntry> _canvases;
     std::vector<UiDrawItem> _items;
     std::vector<UiHitTarget> _targets;
     std::vector<Placed> _placed;
+    std::vector<Frame> _frames;   // per canvas, in drawing order
+    std::vector<size_t> _apart;   // canvases kept apart, nearest first
     const Camera* _camera = nullptr;
     int _screenWidth = 0;
     int _screenHeight = 0;

@@ -45,6 +45,10 @@ public:
     // The last walk has ended and the client has finished turning.
     bool IsWait() const { return _isWait; }
     bool IsRun() const { return _isRun; }
+    // The wait point of a queue it was last sent to, or -1 outside every
+    // queue (walking there, being served, paying, leaving).
+    int QueueSlot() const { return _queueSlot; }
+    void SetQueueSlot(int slot) { _queueSlot = slot; }
     void SetIsRun(bool value);
     int Money() const { return _money; }
     void SetMoney(int value) { _money = value; }
@@ -97,6 +101,7 @@ private:
     float _baseSpeed = 0;
     bool _isWait = false;
     bool _isRun = false;
+    int _queueSlot = -1;
     engine::RoutineHandle _behaviour;
     bool _isDirty = false;
     bool _isClean = false;

@@ -46,9 +46,12 @@ Client* ClientsQueue::SpendClient() {
     if (!HasClient()) return nullptr;
     Client* client = _clients.front().Get();
     _clients.erase(_clients.begin());
+    client->SetQueueSlot(-1);
     for (size_t i = 0; i < _clients.size(); ++i) {
         engine::SceneObject* lookPoint = i == 0 ? _clientsLookPoint.Get() : _waitPoints[i - 1].Get();
-        if (_clients[i]) _clients[i]->MoveToPos(_waitPoints[i]->Position(), lookPoint->Position());
+        if (!_clients[i]) continue;
+        _clients[i]->MoveToPos(_waitPoints[i]->Position(), lookPoint->Position());
+        _clients[i]->SetQueueSlot(static_cast<int>(i));
     }
     return client;
 }
@@ -59,6 +62,7 @@ void ClientsQueue::AddClient(Client* client) {
                                std::to_string(_waitPoints.size()) + " wait points)");
     }
     client->MoveToPos(_waitPoints[_clients.size()]->Position(), _clientsLookPoint->Position());
+    client->SetQueueSlot(static_cast<int>(_clients.size()));
     _clients.emplace_back(client);
 }
 

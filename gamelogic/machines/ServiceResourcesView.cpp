@@ -16,7 +16,9 @@ void ServiceResourcesView::OnDestroy() {
 }
 
 void ServiceResourcesView::Apply() {
-    if (_object) _object->SetActive(!_itemsCollection->IsEmpty());
+    const bool empty = _itemsCollection->IsEmpty();
+    if (_object) _object->SetActive(!empty);
+    if (_emptyObject) _emptyObject->SetActive(empty);
 }
 
 }  // namespace shopfloor

@@ -1,5 +1,7 @@
 #pragma once
-// A sign shown exactly while the station's input stack holds items.
+// A sign shown exactly while the station's input stack holds items, and
+// optionally its opposite, shown exactly while the stack is empty (the
+// "needs boxes" warning).
 #include "core/items/ItemsCollection.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
@@ -12,6 +14,7 @@ public:
     static void Describe(engine::Fields<ServiceResourcesView>& f) {
         f.Field("_itemsCollection", &ServiceResourcesView::_itemsCollection).Required();
         f.Field("_object", &ServiceResourcesView::_object).Required();
+        f.Field("_emptyObject", &ServiceResourcesView::_emptyObject);
     }
 
 protected:
@@ -23,6 +26,7 @@ private:
 
     engine::Ref<ItemsCollection> _itemsCollection;
     engine::Ref<engine::SceneObject> _object;
+    engine::Ref<engine::SceneObject> _emptyObject;
     bool _subscribed = false;
 };
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundEffectSynth.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
@@ -92,12 +95,52 @@ TEST_F(AudioSourceTest, MuteSilencesWithoutLosingThePlaceAndStopOrDisableEndsIt)
     EXPECT_EQ(Mix(1), (std::vector<float>{0.5f, -0.5f}));
 }
 
+TEST_F(AudioSourceTest, OneShotsPlayOnceOverTheClipAndTheOldestMakesWay) {
+    AudioClip blip;
+    blip.samples = {10, 10, 20, 20};
+    AudioClips::Add("Blip", blip);
+    source->PlayOneShot("Blip");
+    source->PlayOneShot("Blip", 0.5f);
+    // The clip (1, 2, 3) with both blips (10 + 5, then 20 + 10) over it; then the clip alone.
+    EXPECT_EQ(Mix(3), (std::vector<float>{16, 14, 32, 28, 3, -3}));
+    EXPECT_TRUE(source->OneShotClips().empty());
+
+    source->Stop();
+    source->mute = true;
+    source->PlayOneShot("Blip");
+    EXPECT_EQ(Mix(1), (std::vector<float>{0, 0})) << "muted, one-shots too";
+    source->mute = false;
+    for (size_t i = 0; i < AudioSource::kMaxOneShots + 3; ++i) source->PlayOneShot("Blip");
+    EXPECT_EQ(source->OneShotClips().size(), AudioSource::kMaxOneShots);
+}
+
+TEST(SoundEffects, EachIsShortAudibleAndNeverClips) {
+    constexpr int kRate = 8000;
+    for (std::string_view name : engine::SoundEffectSynth::Names) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_TRUE(AudioClips::Exists(std::string(name)));
+        const AudioClip clip = engine::SoundEffectSynth::Make(name, kRate);
+        ASSERT_GT(clip.Frames(), 0u);
+        EXPECT_LE(clip.Frames(), static_cast<size_t>(kRate)) << "under a second";
+        float peak = 0;
+        for (float s : clip.samples) peak = std::max(peak, std::abs(s));
+        EXPECT_GT(peak, 0.2f);
+        EXPECT_LE(peak, 0.7f);
+        // It ends in silence: no click when the one-shot stops.
+        EXPECT_LT(std::abs(clip.samples[clip.samples.size() - 2]), 0.02f);
+    }
+    EXPECT_EQ(engine::SoundEffectSynth::Make("Nope", kRate).Frames(), 0u);
+}
+
 TEST_F(AudioSourceTest, AnUnknownClipIsAWarningNamingTheObject) {
     engine::LogCapture log;
     source->clip = "Nope";
     source->Play();
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Speaker: no audio clip \"Nope\""), 1);
+    source->PlayOneShot("Nope");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Speaker: no audio clip \"Nope\""), 2);
+    EXPECT_TRUE(source->OneShotClips().empty());
 }
 
 }  // namespace

@@ -99,6 +99,35 @@ TEST_F(CameraTest, FollowKeepsTheTargetInTheMiddleAtTheThreeQuarterAngle) {
     ExpectNear(camera->GetSceneObject().Position(), follow->DesiredPosition(), 1e-2f);
 }
 
+TEST_F(CameraTest, ABoundedFollowLooksOnlyWithinItsBounds) {
+    engine::SceneObject* target = world.CreateObject("Player");
+    auto* follow = camera->GetSceneObject().AddComponent<CameraFollow>();
+    follow->target = target;
+    follow->smoothing = 0;
+    follow->bounded = true;
+    follow->boundsMin = {-7, 0, -6};
+    follow->boundsMax = {7, 0, 1};
+    struct Case {
+        Vector3 at, looked;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},         // inside: the target itself
+        {{12, 0, 0}, {7, 0, 0}},        // past the right side
+        {{-30, 0, -20}, {-7, 0, -6}},   // beyond a corner
+        {{3, 2, 9}, {3, 2, 1}},         // height is never bounded
+    };
+    for (const Case& c : cases) {
+        target->SetPosition(c.at);
+        Frames(1);
+        ExpectNear(follow->LookPoint(c.at), c.looked, 1e-5f);
+        ExpectNear(camera->GetSceneObject().Position(), follow->PositionLookingAt(c.looked), 1e-4f);
+    }
+    // A range narrower than nothing (min above max) holds the middle.
+    follow->boundsMin.x = 5;
+    follow->boundsMax.x = 1;
+    ExpectNear(follow->LookPoint({-4, 0, 0}), {3, 0, 0}, 1e-5f);
+}
+
 TEST_F(CameraTest, TheHighestActiveVirtualCameraTakesOverWithABlendAndGivesTheViewBack) {
     camera->blendTime = 0.5f;
     Frames(1);

@@ -165,9 +165,69 @@ TEST_F(UiLayoutTest, WorldSpaceCanvasesFollowTheirObjectOnScreen) {
     Build();
     ExpectRect(layout.RectOf(*bar), {{820 - 36, 360 - 18}, {820 + 36, 360 + 18}}, "moved with it");
 
+    station->SetRotation(engine::Quaternion::Euler(0, 90, 0));  // a character turning round
+    Build();
+    ExpectRect(layout.RectOf(*bar), {{820 - 36, 360 - 18}, {820 + 36, 360 + 18}}, "turned with it");
+    ASSERT_EQ(layout.Items().size(), 1u);
+    EXPECT_EQ(layout.Items()[0].rotation, 0) << "a world-space canvas faces the screen, its images upright";
+
     station->SetPosition({0, 0, -10});
     Build();
     EXPECT_FALSE(layout.RectOf(*bar)) << "behind the camera: not shown";
+}
+
+TEST_F(UiLayoutTest, BubblesKeptApartMoveUpBehindTheNearestAndStayOnTheScreen) {
+    auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    camera->fieldOfView = 90;  // 720 / 2 pixels per metre at 1 m
+    auto bubble = [&](const char* name, engine::Vector3 at, bool keepApart = true) {
+        SceneObject* object = world.CreateObject(name);
+        object->SetPosition(at);
+        auto* c = object->AddComponent<engine::UiCanvas>();
+        c->renderMode = engine::UiCanvas::RenderMode::WorldSpace;
+        c->size = {100, 50};  // 1 m × 0.5 m
+        c->pixelSize = 0.01f;
+        c->keepApart = keepApart;
+        object->AddComponent<engine::UiImage>();
+        return object;
+    };
+    // Built far to near, so the drawing order alone would favour the far one.
+    SceneObject* farther = bubble("Farther", {0, 0, 12});
+    SceneObject* far = bubble("Far", {0.2f, 0.1f, 10});
+    SceneObject* near = bubble("Near", {0, 0, 8});
+    SceneObject* plain = bubble("Plain", {0, 0, 9}, false);
+    SceneObject* right = bubble("Right", {17.5f, 0, 10});
+    SceneObject* top = bubble("Top", {0, 9.9f, 10});
+    SceneObject* outOfView = bubble("OutOfView", {0, -10.5f, 10});
+    Build();
+
+    // At 8 m a metre is 45 pixels.
+    ExpectRect(layout.RectOf(*near), {{640 - 22.5f, 360 - 11.25f}, {640 + 22.5f, 360 + 11.25f}}, "the nearest keeps its place");
+    const float plainHalf = 360.0f / 9 * 0.5f;
+    ExpectRect(layout.RectOf(*plain), {{640 - plainHalf, 360 - plainHalf / 2}, {640 + plainHalf, 360 + plainHalf / 2}},
+               "an unmarked canvas is left where it is");
+    std::vector<UiScreenRect> placed;
+    for (SceneObject* object : {near, far, farther, right, top}) {
+        ASSERT_TRUE(layout.RectOf(*object)) << object->Name();
+        placed.push_back(*layout.RectOf(*object));
+    }
+    EXPECT_NEAR(placed[1].Center().x, 640 + 0.2f * 36, 0.01) << "moved up, not sideways";
+    EXPECT_GE(placed[1].min.y, placed[0].max.y) << "above the nearer one";
+    EXPECT_GE(placed[2].min.y, placed[1].max.y) << "above both nearer ones";
+    for (size_t a = 0; a < placed.size(); ++a) {
+        EXPECT_GE(placed[a].min.x, 0);
+        EXPECT_GE(placed[a].min.y, 0);
+        EXPECT_LE(placed[a].max.x, 1280);
+        EXPECT_LE(placed[a].max.y, 720);
+        for (size_t b = a + 1; b < placed.size(); ++b) {
+            const bool overlap = placed[a].min.x < placed[b].max.x && placed[b].min.x < placed[a].max.x &&
+                                 placed[a].min.y < placed[b].max.y && placed[b].min.y < placed[a].max.y;
+            EXPECT_FALSE(overlap) << a << " and " << b;
+        }
+    }
+    EXPECT_NEAR(placed[3].max.x, 1280 - 4, 0.01) << "partly off the right edge: pulled in";
+    EXPECT_NEAR(placed[4].max.y, 720 - 4, 0.01) << "partly off the top: pulled in";
+    ASSERT_TRUE(layout.RectOf(*outOfView));
+    EXPECT_NEAR(layout.RectOf(*outOfView)->Center().y, 360 - 10.5f * 36, 0.01) << "someone below the screen keeps the bubble there";
 }
 
 class UiPointerTest : public UiLayoutTest {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "gamelogic/characters/QueueMood.h"
 #include "gamelogic/machines/ClientQueuesManager.h"
 #include "gamelogic/machines/ClientsQueue.h"
 #include "gamelogic/machines/WashingClientService.h"
@@ -125,6 +126,49 @@ TEST_F(ClientQueuesTest, AStationWithoutStockKeepsItsQueueWaitingUntilABoxArrive
     EXPECT_TRUE(station.IsProcessing());
     EXPECT_TRUE(log.Contains("SetClient to WashA"));
     EXPECT_EQ(queue.SpendClient(), nullptr) << "an empty queue gives nobody";
+}
+
+TEST_F(ClientQueuesTest, AQueuedClientShowsItsMoodTurningSadWhileItsQueueDoesNotMoveAndAfreshAtEachWaitPoint) {
+    Load(Wash("WashA", 0, 3) + ", " + Manager({"WashA"}));
+    auto& station = Get<WashingClientService>("WashA");
+    auto& manager = Get<ClientQueuesManager>("WashQueues");
+    Client& first = Ready("First", {-1, 0, -4});
+    Client& second = Ready("Second", {1, 0, -4});
+    auto& firstMood = Get<QueueMood>("First/Mood");
+    auto& secondMood = Get<QueueMood>("Second/Mood");
+    auto shows = [&](const std::string& client, const char* face) {
+        return Object(client + "/Mood/Bubble").ActiveSelf() && Object(client + "/Mood/Bubble/" + face).ActiveSelf();
+    };
+    EXPECT_FALSE(Object("First/Mood/Bubble").ActiveSelf()) << "standing outside every queue";
+
+    manager.AddClient(&first);
+    manager.AddClient(&second);
+    Frame();
+    EXPECT_FALSE(firstMood.IsShown()) << "walking to the wait point";
+    ASSERT_TRUE(RunUntil([&] { return first.IsWait() && second.IsWait(); }));
+    Frame();
+    EXPECT_TRUE(shows("First", "Happy"));
+    EXPECT_FALSE(Object("First/Mood/Bubble/Sad").ActiveSelf());
+
+    // No box: the station does not work and the queue stands still.
+    ASSERT_TRUE(RunUntil([&] { return firstMood.WaitedSeconds() >= 11.5f; }, 14));
+    EXPECT_TRUE(shows("First", "Happy")) << "still content just before the wait is up";
+    ASSERT_TRUE(RunUntil([&] { return firstMood.WaitedSeconds() >= 12 && secondMood.WaitedSeconds() >= 12; }, 14));
+    Frame();
+    EXPECT_TRUE(shows("First", "Sad"));
+    EXPECT_TRUE(shows("Second", "Sad"));
+    EXPECT_FALSE(Object("Second/Mood/Bubble/Happy").ActiveSelf());
+
+    AddBox(*station.InStack());
+    Frames(2);
+    ASSERT_TRUE(station.IsProcessing());
+    EXPECT_FALSE(firstMood.IsShown()) << "taken out of the queue to be served";
+    EXPECT_FALSE(Object("First/Mood/Bubble").ActiveSelf());
+    EXPECT_FALSE(secondMood.IsShown()) << "moving up";
+    ASSERT_TRUE(RunUntil([&] { return secondMood.IsShown(); }, 10));
+    EXPECT_EQ(second.QueueSlot(), 0);
+    EXPECT_LT(secondMood.WaitedSeconds(), 0.1f);
+    EXPECT_TRUE(shows("Second", "Happy")) << "content again at the new wait point";
 }
 
 TEST_F(ClientQueuesTest, AQueueWithoutWaitPointsOrAStationWithoutItsPointIsRefusedAtLoad) {

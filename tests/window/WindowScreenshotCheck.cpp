@@ -3,7 +3,9 @@
 // error and that the picture has the window's size, has the many colours of a
 // lit scene, shows the HUD's coin count at the top left, readable on its
 // backdrop, the coin picture on the purchase spot's price tag, and the
-// washer's purchase spot lit up under the player standing on it.
+// washer's purchase spot lit up under the player standing on it. Then checks
+// that SDL's offscreen video driver, which opens windows nobody sees, is taken
+// for no display.
 // Exits 77 (skipped) where xvfb-run is not installed.
 //   shopfloor_window_check SHOPFLOOR_BINARY WORK_DIR
 #include <stb_image.h>
@@ -127,6 +129,32 @@ int CoinPicturePixels(const unsigned char* pixels, int width, int height, int to
     return found;
 }
 
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// With the offscreen driver the game says there is no display, in one line,
+// and plays headless instead of drawing into nothing.
+std::string OffscreenDriverProblem(const char* binary, const std::filesystem::path& dir) {
+    const std::filesystem::path out = dir / "offscreen.json", err = dir / "offscreen.err";
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen DISPLAY=:0 '") + binary + "' --seconds 1 --save '" +
+                                (dir / "offscreen.db").string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
+    if (const int status = std::system(command.c_str()); status != 0) {
+        return "the game exited with status " + std::to_string(status) + ": " + command;
+    }
+    const std::string said = ReadAll(err);
+    const std::string expected =
+        "shopfloor: no display (SDL's video driver is \"offscreen\", which shows nothing); running headless for 1 s\n";
+    if (said != expected) return "with SDL_VIDEODRIVER=offscreen stderr was \"" + said + "\", not \"" + expected + "\"";
+    if (ReadAll(out).find("\"wall_ms_per_frame\"") == std::string::npos) {
+        return "with SDL_VIDEODRIVER=offscreen the run was not headless: " + ReadAll(out);
+    }
+    return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,7 +233,8 @@ int main(int argc, char** argv) {
         return Fail("the purchase spot under the player is not lit up: " + std::to_string(zone) +
                     " pixels of its active colour");
     }
-    std::printf("window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot\n",
+    if (const std::string problem = OffscreenDriverProblem(argv[1], dir); !problem.empty()) return Fail(problem);
+    std::printf("window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; offscreen driver: headless\n",
                 colours.size(), coinText, contrast, priceCoin, zone);
     return 0;
 }

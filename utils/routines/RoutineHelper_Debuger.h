@@ -1,13 +1,15 @@
 #pragma once
-// On-screen counters of the routine toolkit. The overlay is not drawn yet;
-// OverlayTexts gives the two boxes' texts.
+// On-screen counters of the routine toolkit, drawn on the developer overlay
+// (a window run with --dev): two boxes, the running-routine count and
+// "Pool Total Size: " with the free wait objects.
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/DebugOverlay.h"
 
 namespace shopfloor {
 
-class RoutineHelper_Debuger final : public engine::Component {
+class RoutineHelper_Debuger final : public engine::Component, public engine::DebugOverlayDrawer {
 public:
     struct Texts {
         std::string RoutineCount;   // the running-routine count
@@ -15,6 +17,11 @@ public:
     };
 
     Texts OverlayTexts() const;
+    void OnGUI(engine::DebugOverlay& overlay) override;
+
+protected:
+    void OnEnable() override { engine::DebugOverlay::Add(this, this); }
+    void OnDisable() override { engine::DebugOverlay::Remove(this); }
 };
 
 }  // namespace shopfloor

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/render/device/GL.h"
 
@@ -17,8 +18,22 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
         error = "no display (DISPLAY is not set)";
         return nullptr;
     }
+    // Without a Wayland display SDL would try Wayland first anyway, and its
+    // library complains on stderr; with DISPLAY alone, X11 is the one to try.
+    // A driver the player names in SDL_VIDEODRIVER is used as named.
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    if ((!named || !*named) && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("SDL could not start its video: ") + SDL_GetError();
+        const char* display = std::getenv("DISPLAY");
+        error = std::string("no display (SDL could not start its video") +
+                (display ? std::string(" on DISPLAY=") + display : std::string()) + ": " + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // These drivers open windows nobody can see.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        error = std::string("no display (SDL's video driver is \"") + driver + "\", which shows nothing)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     // With a display SDL cannot reach, it may fall back to a driver that

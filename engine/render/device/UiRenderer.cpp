@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/ui/DebugOverlay.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
@@ -298,7 +299,32 @@ void UiRenderer::AddMissingGlyphs() {
     ImGui_ImplOpenGL3_CreateFontsTexture();
 }
 
-void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height) {
+void UiRenderer::RenderOverlay(const DebugOverlay& overlay, float fontSize) {
+    // One small window per box, stacked down the right edge.
+    ImGuiIO& io = ImGui::GetIO();
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                                   ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
+    float y = io.DisplaySize.y * 0.12f;
+    int index = 0;
+    for (const DebugOverlay::Box& box : overlay.Boxes()) {
+        ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - 12, y), ImGuiCond_Always, ImVec2(1, 0));
+        ImGui::SetNextWindowBgAlpha(0.6f);
+        const std::string id = box.title + "##overlay" + std::to_string(index++);
+        if (ImGui::Begin(id.c_str(), nullptr, flags)) {
+            ImGui::PushFont(_font);
+            ImGui::SetWindowFontScale(fontSize / _fontBaseSize);
+            ImGui::TextDisabled("%s", box.title.c_str());
+            for (const std::string& line : box.lines) ImGui::TextUnformatted(line.c_str());
+            ImGui::PopFont();
+            y += ImGui::GetWindowHeight() + 6;
+        }
+        ImGui::End();
+    }
+}
+
+void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height,
+                        const DebugOverlay* overlay) {
     if (_glyphsWanted) AddMissingGlyphs();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -323,7 +349,16 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
             const float fill = image.FillAmount();
             switch (image.fillMethod) {
                 case UiImage::FillMethod::None:
-                    list->AddRectFilled(topLeft, bottomRight, colour, rounding);
+                    if (std::abs(item.rotation) > 0.01f) {
+                        // Turned (a border arrow pointing the way): the rectangle's corners about its centre.
+                        const float a = -item.rotation;  // screen y points down
+                        const float c = std::cos(a), s = std::sin(a);
+                        const ImVec2 centre(topLeft.x + w / 2, topLeft.y + h / 2);
+                        auto corner = [&](float x, float y) { return ImVec2(centre.x + x * c - y * s, centre.y + x * s + y * c); };
+                        list->AddQuadFilled(corner(-w / 2, -h / 2), corner(w / 2, -h / 2), corner(w / 2, h / 2), corner(-w / 2, h / 2), colour);
+                    } else {
+                        list->AddRectFilled(topLeft, bottomRight, colour, rounding);
+                    }
                     break;
                 case UiImage::FillMethod::Horizontal:
                     if (fill > 0) list->AddRectFilled(topLeft, ImVec2(topLeft.x + w * fill, bottomRight.y), colour, rounding);
@@ -378,6 +413,8 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
         list->AddCircleFilled(knob, radius * 0.45f, IM_COL32(255, 250, 242, 235), 32);
         list->AddCircle(knob, radius * 0.45f, IM_COL32(70, 45, 30, 90), 32, 2.0f);
     }
+
+    if (overlay && !overlay->Boxes().empty()) RenderOverlay(*overlay, std::max(16.0f * sy * height / 720.0f, 12.0f));
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

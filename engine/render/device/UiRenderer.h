@@ -15,6 +15,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class DebugOverlay;
 class ScreenJoystick;
 class UiLayout;
 struct UiDrawItem;
@@ -32,7 +33,9 @@ public:
     const std::string& FontFile() const { return _fontFile; }
     // Where the sprites' pictures are: NAME.svg for the sprite "NAME".
     void SetPictureFolder(const std::filesystem::path& folder);
-    void Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height);
+    // `overlay`: the developer boxes, drawn as Dear ImGui windows over everything.
+    void Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height,
+                const DebugOverlay* overlay = nullptr);
 
 private:
     bool LoadFont();
@@ -43,6 +46,7 @@ private:
     // first shows them: the font is rebuilt before the next frame.
     void NoteMissingGlyphs(const std::string& text);
     void AddMissingGlyphs();
+    void RenderOverlay(const DebugOverlay& overlay, float fontSize);
 
     bool _started = false;
     ImFont* _font = nullptr;

@@ -89,6 +89,20 @@ TEST_F(RoutineCounterTest, DebugOverlayShowsTheCountAndTheFreeWaitObjects) {
     const auto texts = debuger->OverlayTexts();
     EXPECT_EQ(texts.RoutineCount, "2");
     EXPECT_EQ(texts.PoolTotalSize, "Pool Total Size: 399");
+
+    // The overlay pass draws the same two boxes, while the component is enabled.
+    engine::DebugOverlay overlay;
+    overlay.Pass(world);
+    ASSERT_EQ(overlay.Boxes().size(), 2u);
+    EXPECT_EQ(overlay.Boxes()[0].lines, (std::vector<std::string>{"2"}));
+    EXPECT_EQ(overlay.Boxes()[1].lines, (std::vector<std::string>{"Pool Total Size: 399"}));
+    debuger->SetEnabled(false);
+    overlay.Pass(world);
+    EXPECT_TRUE(overlay.Boxes().empty());
+    engine::World other;
+    debuger->SetEnabled(true);
+    overlay.Pass(other);
+    EXPECT_TRUE(overlay.Boxes().empty()) << "only the drawers of the world asked";
 }
 
 class RoutineGroupTest : public testsupport::RoutineFixture {

@@ -1,0 +1,126 @@
+// What the shop shows a player about its state: piles keep their layout,
+// stations say when they need boxes and how many they hold, a full carried
+// stack says MAX. Played on the real main scene, headless, on a fresh save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "core/items/Item.h"
+#include "core/items/ItemSlot.h"
+#include "core/items/ItemsCollection.h"
+#include "core/items/IItemsFactory.h"
+#include "engine/ui/UiText.h"
+#include "gamelogic/machines/Machine.h"
+#include "infrastructure/services/AllServices.h"
+#include "tests/support/TestSupport.h"
+
+namespace shopfloor::testing {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class ShopReadabilityTest : public ::testing::Test {
+protected:
+    ShopReadabilityTest() {
+        SessionSettings settings;
+        settings.assets = SHOPFLOOR_DEFAULT_ASSETS;
+        session = std::make_unique<GameSession>(settings);
+        while (session->StateName() != "GameLoopState" && session->FatalError().empty()) session->Step(kFrame);
+        Frames(2);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) session->Step(kFrame);
+    }
+    engine::SceneObject& Object(const std::string& path) { return testsupport::FindObject(session->World(), path); }
+    template <class T>
+    T& Get(const std::string& path) {
+        return testsupport::FindComponent<T>(session->World(), path);
+    }
+    Item* NewBox() { return AllServices::Container().Single<IItemsFactory>()->CreateResourceItem({0, 0, 0}); }
+
+    std::unique_ptr<GameSession> session;
+};
+
+// Taking boxes off a pile and letting it grow back leaves every box in one of
+// the pile's authored places: the pile never turns into a tower.
+TEST_F(ShopReadabilityTest, APileKeepsItsLayoutAsBoxesAreTakenAndGrowBack) {
+    auto& pile = Get<ItemsCollection>("PileA");
+    Frames(5 * 60);
+    ASSERT_EQ(pile.Count(), pile.Size());
+    std::vector<engine::Vector3> authored;
+    std::vector<engine::SceneObject*> slots;
+    engine::SceneObject& slotRoot = Object("PileA/Slots");
+    for (size_t i = 0; i < slotRoot.ChildCount(); ++i) {
+        slots.push_back(slotRoot.Child(i));
+        authored.push_back(slotRoot.Child(i)->LocalPosition());
+    }
+    for (int taken = 0; taken < 3; ++taken) {
+        Item* item = pile.GetItem(true);
+        ASSERT_NE(item, nullptr);
+        pile.RemoveItem(item);
+        session->World().Destroy(&item->GetSceneObject());
+        Frames(6);
+        for (size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_LT((slots[i]->LocalPosition() - authored[i]).Magnitude(), 1e-4f) << "slot " << i << " moved";
+        }
+    }
+    Frames(3 * 60);
+    ASSERT_EQ(pile.Count(), pile.Size()) << "the pile grew back";
+    std::set<int> columns;
+    float highest = 0;
+    for (const auto& ref : pile.GetEnumerator(false)) {
+        const engine::SceneObject& box = ref->GetSceneObject();
+        const engine::SceneObject* slot = box.Parent();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_NE(slot->GetComponent<ItemSlot>(), nullptr) << "every box rests in a slot";
+        columns.insert(static_cast<int>(std::lround(slot->LocalPosition().x * 100)));
+        highest = std::max(highest, box.Position().y);
+    }
+    EXPECT_GE(columns.size(), 2u) << "still laid out in columns";
+    EXPECT_LT(highest, 2.0f) << "no box stands higher than the pile's top row";
+}
+
+// The washer's sign warns while it has no box, and its count says how many it holds.
+TEST_F(ShopReadabilityTest, AStationWarnsWhenItNeedsBoxesAndCountsThem) {
+    Get<Machine>("WashA").CreateMachine();
+    Frames(60);
+    const std::string station = "WashA/Built/Body/WashAStation";
+    auto& stack = Get<ItemsCollection>(station + "/InStack");
+    ASSERT_TRUE(stack.IsEmpty());
+    EXPECT_TRUE(Object(station + "/ResourcesSign/Sign").ActiveInHierarchy()) << "an empty station shows the warning";
+    EXPECT_EQ(Get<engine::UiText>(station + "/ResourcesSign/Count/Text").text, "0/3");
+
+    Item* box = NewBox();
+    ASSERT_TRUE(stack.TryRegisterItem(box, true));
+    Frames(60);
+    EXPECT_FALSE(Object(station + "/ResourcesSign/Sign").ActiveInHierarchy()) << "a stocked station hides the warning";
+    EXPECT_TRUE(Object(station + "/ResourcesSign/Count/Stocked").ActiveInHierarchy());
+    EXPECT_EQ(Get<engine::UiText>(station + "/ResourcesSign/Count/Text").text, "1/3");
+}
+
+TEST_F(ShopReadabilityTest, AFullCarriedStackSaysMax) {
+    auto& carried = Get<ItemsCollection>("Player");
+    engine::SceneObject& max = Object("Player/Full/Max");
+    EXPECT_FALSE(max.ActiveInHierarchy());
+    std::vector<Item*> boxes;
+    while (!carried.IsFool()) {
+        boxes.push_back(NewBox());
+        ASSERT_TRUE(carried.TryRegisterItem(boxes.back(), true));
+        Frames(1);
+        if (!carried.IsFool()) {
+            EXPECT_FALSE(max.ActiveInHierarchy()) << carried.Count() << " of " << carried.Size();
+        }
+    }
+    EXPECT_TRUE(max.ActiveInHierarchy());
+    carried.RemoveItem(boxes.back());
+    Frames(1);
+    EXPECT_FALSE(max.ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace shopfloor::testing
