@@ -80,7 +80,13 @@ std::string SafeText(std::string_view text) { return EscapeAndCut(text, 0); }
 
 std::string ShortToken(std::string_view token, std::size_t maxCharacters) { return EscapeAndCut(token, maxCharacters); }
 
-std::string Quoted(std::string_view token) { return "\"" + ShortToken(token) + "\""; }
+std::string Quoted(std::string_view token) {
+    // Built in steps: g++ 12 warns falsely (-Wrestrict) on "literal" + string&& here.
+    std::string out(1, '"');
+    out += ShortToken(token);
+    out += '"';
+    return out;
+}
 
 std::string ShortPath(std::string_view path) {
     std::string out;
