@@ -202,12 +202,12 @@ TEST_F(GuidanceTest, TheArrowFollowsItsTargetThroughTheCamera) {
         }
     }
 
-    // Off centre but on screen, the template's arrow stands on the target's own screen point.
+    // Off centre but on screen the template's arrow stays hidden: the tutorial's
+    // pointer in the world shows the target there.
     Object("Target").SetPosition({2, 1, 10});
     Frames(1);
-    const engine::Vector3 screen = engine::Camera::Main()->WorldToScreenPoint({2, 1, 10});
-    EXPECT_NEAR(pivot->LocalPosition().x, screen.x, 0.05f);
-    EXPECT_NEAR(pivot->LocalPosition().y, screen.y, 0.05f);
+    EXPECT_NEAR(pivot->LocalPosition().x, 6400, 0.05f);
+    EXPECT_NEAR(pivot->LocalPosition().y, 3600, 0.05f);
 }
 
 TEST_F(GuidanceTest, PartsWithoutTheReferencesTheyWorkWithAreRefusedNamingObjectAndField) {

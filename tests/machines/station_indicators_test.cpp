@@ -32,7 +32,9 @@ protected:
     bool Lamp() { return AnimBool("WashA/Lamp", "IsWork"); }
     bool Attendant() { return AnimBool("WashA/Attendant", "IsDo"); }
     bool Effects() { return Get<engine::ParticleEffect>("WashA/ProcessingFx").IsPlaying(); }
-    bool Sign() { return Object("WashA/ResourcesSign/Sign").ActiveSelf(); }
+    // The resources view's object: the box mark beside the count (the "needs
+    // boxes" warning is its opposite).
+    bool Sign() { return Object("WashA/ResourcesSign/Count/Stocked").ActiveSelf(); }
     int Level(const std::string& variable) { return Get<SaveableVariable>("WashA/" + variable).Value(); }
 };
 
