@@ -109,7 +109,8 @@ void TimeFrames(benchmark::State& state, PreparedRun& run) {
 }
 
 // Every machine open and built, level 3, start money taken (which also ends
-// the tutorial): the whole shop at work.
+// the tutorial), every upgrade at its maximum and the whole staff hired: the
+// whole shop at work.
 void BM_MainSceneLevel3Frame(benchmark::State& state) {
     const std::vector<std::string> machines = MainSceneMachineNames();
     if (machines.empty()) {
@@ -126,6 +127,14 @@ void BM_MainSceneLevel3Frame(benchmark::State& state) {
         }
         store->SetInt(GameVariables::LevelNumberSaveKey, 3);
         store->SetInt(StartMoney::IsStartMoneyCollectedSaveKey, 1);
+        for (const char* key : {"Room1_Assistants", "Room2_Assistants", "Room3_Assistants", "CashDesk_CashAutomation"}) {
+            store->SetInt(key, 1);
+        }
+        store->SetInt("Player_Power", 4);
+        store->SetInt("Player_Speed", 4);
+        for (const char* station : {"WashA", "WashB", "GroomA", "GroomB", "MassageA", "TrainA"}) {
+            for (const char* level : {"_StackLevel", "_TimeLevel", "_FormLevel"}) store->SetInt(std::string(station) + "Station" + level, 2);
+        }
     }
 
     PreparedRun run = StartAutopilotRun(save.File());

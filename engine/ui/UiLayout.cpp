@@ -163,6 +163,13 @@ void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alph
         if (const auto* image = dynamic_cast<const UiImage*>(component)) {
             Color color = image->color;
             color.a *= alpha;
+            // A button that takes no clicks shows it: its own image is dimmed.
+            if (const UiButton* button = object.GetComponent<UiButton>(); button && !(interactable && button->interactable)) {
+                color.r *= DisabledTint;
+                color.g *= DisabledTint;
+                color.b *= DisabledTint;
+                color.a *= 0.5f;
+            }
             if (color.a > 0) _items.push_back({UiDrawItem::Kind::Image, screen, color, frame.scale.y, frame.rotation, image, nullptr});
         } else if (const auto* text = dynamic_cast<const UiText*>(component)) {
             Color color = text->color;

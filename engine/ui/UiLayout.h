@@ -2,7 +2,8 @@
 // Lays out the UI of a world for one frame: every active canvas with its
 // elements as screen rectangles (pixels, origin bottom left), in drawing
 // order, with the alpha of the groups above multiplied in, and the buttons
-// and sliders that the pointer can hit. A world-space canvas whose object
+// and sliders that the pointer can hit. The image of a button that takes no
+// clicks is drawn dimmed (colour times DisabledTint, half its alpha). A world-space canvas whose object
 // is the open target of its PoseFromAnimator scales with the pose (hidden
 // while closed to nothing). The window draws the items and routes the
 // pointer with the hit targets; nothing here needs a window.
@@ -51,6 +52,7 @@ struct UiHitTarget {
 
 class UiLayout {
 public:
+    static constexpr float DisabledTint = 0.78f;
     // World-space canvases are projected with `camera`; without one they are left out.
     void Build(const World& world, const Camera* camera, int screenWidth, int screenHeight);
 

@@ -145,6 +145,35 @@ TEST_F(UiLayoutTest, ButtonsAreHitTopmostFirstAndGroupsDecideWhetherTheyTakeClic
     EXPECT_EQ(layout.HitAt({640, 360})->button, backButton) << "the pointer passes through";
 }
 
+TEST_F(UiLayoutTest, AButtonThatTakesNoClicksIsDrawnDimmed) {
+    SceneObject* buy = Element("Buy", canvasObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 60});
+    engine::UiButton* button = Button(buy);
+    auto* image = buy->AddComponent<engine::UiImage>();
+    image->color = {0.4f, 0.8f, 0.4f, 1};
+    SceneObject* price = world.CreateObject("Price", buy);
+    auto* label = price->AddComponent<engine::UiImage>();
+    label->color = {1, 1, 1, 1};
+    const float t = engine::UiLayout::DisabledTint;
+    struct Case {
+        const char* what;
+        bool button, group;
+        engine::Color color;
+    };
+    auto* group = canvasObject->AddComponent<engine::UiGroup>();
+    for (const Case& c : {Case{"usable", true, true, {0.4f, 0.8f, 0.4f, 1}}, Case{"not interactable", false, true, {0.4f * t, 0.8f * t, 0.4f * t, 0.5f}},
+                          Case{"in a group that takes no clicks", true, false, {0.4f * t, 0.8f * t, 0.4f * t, 0.5f}}}) {
+        SCOPED_TRACE(c.what);
+        button->interactable = c.button;
+        group->interactable = c.group;
+        Build();
+        ASSERT_EQ(layout.Items().size(), 2u);
+        EXPECT_FLOAT_EQ(layout.Items()[0].color.r, c.color.r);
+        EXPECT_FLOAT_EQ(layout.Items()[0].color.g, c.color.g);
+        EXPECT_FLOAT_EQ(layout.Items()[0].color.a, c.color.a);
+        EXPECT_FLOAT_EQ(layout.Items()[1].color.a, 1.0f) << "only the button's own image";
+    }
+}
+
 TEST_F(UiLayoutTest, WorldSpaceCanvasesFollowTheirObjectOnScreen) {
     auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
     camera->fieldOfView = 90;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "gamelogic/machines/ServiceInputStackSizeChanger.h"
 #include "gamelogic/machines/ServiceStatusIndicator.h"
 #include "gamelogic/machines/WashingClientService.h"
+#include "infrastructure/saveload/GameVariables.h"
 #include "tests/characters/ShopFixture.h"
 
 namespace shopfloor::testing {
@@ -81,7 +83,7 @@ TEST_F(StationIndicatorsTest, TheLampShowsTheStationsStateOnItsFirstFrameWithout
 
 TEST_F(StationIndicatorsTest, TheFormFollowsTheLevelClampedToTheFormsThere) {
     Load(Station(R"(, "FormLevel#SaveableVariable": {"_maxValue": 5},
-                      "UpgradeZone/Popup/Body/Rows/Look#VariableUpgradePanel": {"_costValues": [10, 30, 50, 70, 90]})"));
+                      "UpgradeZone/Popup/Body/Rows/LookGate/Look#VariableUpgradePanel": {"_costValues": [10, 30, 50, 70, 90]})"));
     Frame();
     auto shownForm = [&] {
         std::string shown;
@@ -93,6 +95,22 @@ TEST_F(StationIndicatorsTest, TheFormFollowsTheLevelClampedToTheFormsThere) {
         level.SetValue(value);
         EXPECT_EQ(shownForm(), form) << "level " << value;
     }
+}
+
+// The look is sold once the station's stack has been upgraded; until then the
+// popup shows the row locked.
+TEST_F(StationIndicatorsTest, TheUpgradePopupOffersTheLookOnceTheStackIsUpgraded) {
+    AllServices::Container().RegisterSingle<IGameVariables>(
+        std::make_shared<GameVariables>(*AllServices::Container().Single<ISaveLoadService>()));
+    Load(Station());
+    Frame();
+    Object("WashA/UpgradeZone/Popup/Body").SetActive(true);  // the popup's body, as the popup opens it
+    Frame();
+    const std::string gate = "WashA/UpgradeZone/Popup/Body/Rows/LookGate/";
+    auto shown = [&] { return std::string(Object(gate + "Look").ActiveSelf() ? "look" : "") + (Object(gate + "Locked").ActiveSelf() ? "locked" : ""); };
+    EXPECT_EQ(shown(), "locked");
+    Get<SaveableVariable>("WashA/StackLevel").SetValue(1);
+    EXPECT_EQ(shown(), "look");
 }
 
 TEST_F(StationIndicatorsTest, UpgradeLevelsSetTheStackSizeAtOnceAndTheProcessingTimeFromTheNextClient) {
