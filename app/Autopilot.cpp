@@ -171,8 +171,9 @@ void Autopilot::Drive(engine::World& world) {
     if (goal.errand != _errand || goal.target != _target.Get()) {
         char when[32];
         std::snprintf(when, sizeof when, "%.1f s ", static_cast<double>(world.GetTime().time));
-        engine::Log::Info(std::string("autopilot: ") + when + ErrandName(goal.errand) +
-                          (goal.target ? " " + goal.target->Path() : std::string()));
+        std::string line = std::string("autopilot: ") + when + ErrandName(goal.errand);
+        if (goal.target) line.append(" ").append(goal.target->Path());
+        engine::Log::Info(line);
     }
     _errand = goal.errand;
     _target = goal.target;
