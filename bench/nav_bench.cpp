@@ -57,11 +57,11 @@ struct Shop {
         box({10, 0, 15}, {0.3f, 3, 25}, 0);
         for (int row = 0; row < 4; ++row) {
             for (int col = 0; col < 6; ++col) {
-                const Vector3 at{-25 + col * 10.0f, 0, -22 + row * 14.0f};
+                const Vector3 at{-25 + static_cast<float>(col) * 10.0f, 0, -22 + static_cast<float>(row) * 14.0f};
                 box(at, {3, 1, 1.2f}, (row + col) % 3 == 0 ? 30.0f : 0.0f);
             }
         }
-        for (int i = 0; i < 12; ++i) machine({-24 + i * 4.5f, 0, -3 + (i % 2) * 6.0f}, 0.8f + 0.1f * (i % 3));
+        for (int i = 0; i < 12; ++i) machine({-24 + static_cast<float>(i) * 4.5f, 0, -3 + static_cast<float>(i % 2) * 6.0f}, 0.8f + 0.1f * static_cast<float>(i % 3));
         while (count < 50) box({random.Range(-27, 27), 0, random.Range(-27, 27)}, {1.5f, 2, 0.6f}, random.Range(0, 180));
         world.Step(1.0f / 60);  // builds the mesh
     }

@@ -115,7 +115,7 @@ void BM_RaycastThrough1000Colliders(benchmark::State& state) {
     size_t hits = 0;
     engine::RaycastHit hit;
     for (auto _ : state) {
-        hits += world.Physics().Raycast(eye, directions[next++ % directions.size()], 300, hit) ? 1 : 0;
+        hits += world.Physics().Raycast(eye, directions[next++ % directions.size()], 300, hit) ? 1u : 0u;
         benchmark::DoNotOptimize(hit);
     }
     state.counters["hit_share"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);

@@ -42,7 +42,9 @@ std::optional<engine::DateTime> ReadAnswer(const BaseClock& server, const std::s
 struct CloudClockRunMark {
     bool& running;
     CloudClock::State& state;
-    explicit CloudClockRunMark(bool& running, CloudClock::State& state) : running(running), state(state) { running = true; }
+    explicit CloudClockRunMark(bool& runningFlag, CloudClock::State& clockState) : running(runningFlag), state(clockState) {
+        running = true;
+    }
     ~CloudClockRunMark() {
         running = false;
         if (state == CloudClock::State::Initializing) state = CloudClock::State::NotInitialized;

@@ -6,8 +6,8 @@ namespace engine {
 
 int Animator::StringToHash(std::string_view name) {
     std::uint32_t hash = 2166136261u;
-    for (unsigned char c : name) {
-        hash ^= c;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
         hash *= 16777619u;
     }
     return static_cast<int>(hash);

@@ -102,8 +102,8 @@ std::string TooDeepValue() {
 // One file being built: its reference scope and the bindings it waits for.
 class FileScope : public ReadContext {
 public:
-    FileScope(const std::filesystem::path& file, const AssetDatabase& assets, BuildReport& report)
-        : file(ShortPath(file.string())), _assets(assets), _report(report) {}
+    FileScope(const std::filesystem::path& path, const AssetDatabase& assets, BuildReport& report)
+        : file(ShortPath(path.string())), _assets(assets), _report(report) {}
 
     void DeferReference(std::string path, Binder bind) override {
         _pending.push_back({std::move(path), std::move(bind), where});

@@ -61,7 +61,7 @@ AudioClip SynthesiseMusicLoop(int sampleRate) {
         // Pad: soft sines that swell in and fade out over the bar.
         for (int n = 0; n < 3; ++n) {
             const double hz = NoteHz(chord[n]);
-            out.Note(barStart, bar * 1.15, (n - 1) * 0.4f, [&](double t) {
+            out.Note(barStart, bar * 1.15, static_cast<float>(n - 1) * 0.4f, [&](double t) {
                 const double swell = std::sin(kPi * std::min(t / (bar * 1.15), 1.0));
                 return 0.05 * swell * (std::sin(2 * kPi * hz * t) + 0.25 * std::sin(4 * kPi * hz * t));
             });

@@ -93,7 +93,8 @@ bool CanCreate(const fs::path& file) {
 // A file name as an SQLite URI path: everything but plain characters escaped.
 std::string UriPath(const fs::path& file) {
     std::string uri = "file:";
-    for (const unsigned char c : fs::absolute(file).string()) {
+    for (const char character : fs::absolute(file).string()) {
+        const auto c = static_cast<unsigned char>(character);
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
             uri += static_cast<char>(c);
         } else {

@@ -137,6 +137,6 @@ TEST_P(ReadOnlySave, IsLoadedAndPlayedWithoutSavingAndSaidInOneLine) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlySave,
                          ::testing::Values(Case{"File", false, false}, Case{"Folder", true, false},
                                            Case{"FolderWithTheJournalOfAKilledRun", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

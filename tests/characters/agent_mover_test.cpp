@@ -76,8 +76,8 @@ TEST_F(AgentMoverTest, SteeringVelocityIsReportedForOneMoreFrameThenTheAgentsOwn
 
     const Vector3 steering{3, 0, 0};
     ASSERT_EQ(pilot->reported.size(), 6u);
-    for (int frame : {0, 1, 2, 3}) EXPECT_EQ(pilot->reported[frame], steering) << "frame " << frame;
-    for (int frame : {4, 5}) {
+    for (std::size_t frame : {0u, 1u, 2u, 3u}) EXPECT_EQ(pilot->reported[frame], steering) << "frame " << frame;
+    for (std::size_t frame : {4u, 5u}) {
         EXPECT_LT(pilot->reported[frame].Magnitude(), 0.5f) << "frame " << frame << ": the agent's own velocity";
     }
     EXPECT_EQ(mover->CurrentVelocity(), agent->Velocity());

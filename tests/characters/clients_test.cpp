@@ -166,7 +166,7 @@ TEST_F(ClientsTest, WalksCheckAndTurnWithinTheirDrawnTimesAndTheExitWalkLooksEve
     ASSERT_TRUE(RunUntil([&] {
         const float now = static_cast<float>(world.GetTime().time) - start;
         bool all = true;
-        for (int i = 0; i < kClients; ++i) {
+        for (std::size_t i = 0; i < kClients; ++i) {
             const engine::Quaternion r = clients[i]->GetSceneObject().Rotation();
             if (checked[i] < 0 && (r.x != facing[i].x || r.y != facing[i].y || r.z != facing[i].z || r.w != facing[i].w)) {
                 checked[i] = now - kFrame;  // the turn's first frame follows the check
@@ -177,7 +177,7 @@ TEST_F(ClientsTest, WalksCheckAndTurnWithinTheirDrawnTimesAndTheExitWalkLooksEve
         return all;
     }, 5));
     float minCheck = 10, maxCheck = 0;
-    for (int i = 0; i < kClients; ++i) {
+    for (std::size_t i = 0; i < kClients; ++i) {
         SCOPED_TRACE(i);
         ASSERT_GE(checked[i], 0);
         EXPECT_GE(checked[i], 0.2f - 1.5f * kFrame);

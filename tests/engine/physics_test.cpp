@@ -338,11 +338,11 @@ TEST_F(PhysicsTest, UnloadingACrowdedSceneReportsEveryExitInOrder) {
     world.CreateScene("Shop");
     std::vector<std::string> names;
     for (int i = 1; i <= 14; ++i) names.push_back(std::to_string(i).insert(0, 1, 'V'));
-    for (int i = 0; i < 10; ++i) AddSphere(world, names[i].c_str(), {}, 0.5f, false);
+    for (std::size_t i = 0; i < 10; ++i) AddSphere(world, names[i].c_str(), {}, 0.5f, false);
     BoxCollider* box = AddBox(world, "Area", {}, true, {2, 2, 2});  // older than some visitors, newer than others
     world.DontDestroyOnLoad(&box->GetSceneObject());
     Watcher* area = Watch(box);
-    for (int i = 10; i < 14; ++i) AddSphere(world, names[i].c_str(), {}, 0.5f, false);
+    for (std::size_t i = 10; i < 14; ++i) AddSphere(world, names[i].c_str(), {}, 0.5f, false);
     Frame(world);
     ASSERT_EQ(area->inside.size(), 14u);
     g_log.clear();

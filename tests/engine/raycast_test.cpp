@@ -90,13 +90,13 @@ TEST(Raycast, MeetsTurnedScaledAndOffsetShapesWhereTheirSurfaceIs) {
         object->SetLocalScale(c.shape.scale);
         Collider* collider = nullptr;
         if (c.shape.box) {
-            auto* box = object->AddComponent<BoxCollider>();
-            box->size = c.shape.size;
-            collider = box;
+            auto* boxCollider = object->AddComponent<BoxCollider>();
+            boxCollider->size = c.shape.size;
+            collider = boxCollider;
         } else {
-            auto* sphere = object->AddComponent<SphereCollider>();
-            sphere->radius = c.shape.radius;
-            collider = sphere;
+            auto* sphereCollider = object->AddComponent<SphereCollider>();
+            sphereCollider->radius = c.shape.radius;
+            collider = sphereCollider;
         }
         collider->center = c.shape.center;
         RaycastHit hit;

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignFile{"KvTableOfAnotherShape",
                     [](const fs::path& f) { RunSql(f, "CREATE TABLE kv(key TEXT, value INTEGER)"); },
                     "without a usable kv table"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KeyValueStore, AKeptFileGetsACounterWhenTheNameIsTakenAndTakesItsWalAlong) {
     testsupport::TempDir dir;

@@ -176,7 +176,7 @@ TEST_F(ViewersTest, APileFilledBeforeTheFirstFrameIsPlacedWithoutFlights) {
         }
         Frame();
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(Box(i)->Transform().Parent(), &Slot(c.slotOf[i]).Transform());
+            EXPECT_EQ(Box(i)->Transform().Parent(), &Slot(c.slotOf[static_cast<std::size_t>(i)]).Transform());
             EXPECT_EQ(Box(i)->Transform().LocalPosition(), Vector3::Zero());
         }
         EXPECT_EQ(Slot(c.slotOf[1]).Item.Get(), Box(1));

@@ -36,7 +36,7 @@ public:
     // The seconds from now until `view` is on, then how long it stays on (within `limit`).
     std::pair<float, float> Watch(bool (PreviewsTest::*view)(), float limit = 10) {
         int before = 0, on = 0;
-        for (int frame = 0; frame < limit * 60; ++frame) {
+        for (int frame = 0; static_cast<float>(frame) < limit * 60; ++frame) {
             Frames(1);
             if ((this->*view)()) {
                 ++on;

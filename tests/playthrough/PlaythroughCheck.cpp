@@ -400,14 +400,14 @@ void Sessions(const std::string& save) {
             if (auto quiet = Play("restored-again", {"--headless", "--seconds", "20", "--save", save})) {
                 Check((*quiet)["level"] == (*second)["level"] && (*quiet)["machines_created"] == (*second)["machines_created"],
                       "level and machines restored");
-                const auto levels = UpgradeLevels(ReadSave(save));
-                Check(levels == UpgradeLevels(after), "upgrade and staff levels restored");
+                const auto restoredLevels = UpgradeLevels(ReadSave(save));
+                Check(restoredLevels == UpgradeLevels(after), "upgrade and staff levels restored");
                 int assistants = 0, stocked = 0;
                 for (const auto& c : (*quiet)["collections"]) {
                     if (c["name"] == "Assistant") ++assistants;
                     if (c["name"] == "InStack") stocked += c["count"].get<int>();
                 }
-                const int hired = levels.at("Room1_Assistants") + levels.at("Room2_Assistants") + levels.at("Room3_Assistants");
+                const int hired = restoredLevels.at("Room1_Assistants") + restoredLevels.at("Room2_Assistants") + restoredLevels.at("Room3_Assistants");
                 Check(assistants == hired, "every hired assistant is back (" + std::to_string(assistants) + " of " + std::to_string(hired) + ")");
                 Check(stocked > 0, "the assistants stock the stations");
             }

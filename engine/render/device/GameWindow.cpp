@@ -29,13 +29,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
                 (display ? std::string(" on DISPLAY=") + display : std::string()) + ": " + SDL_GetError() + ")";
         return nullptr;
     }
-    // These drivers open windows nobody can see.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-        error = std::string("no display (SDL's video driver is \"") + driver + "\", which shows nothing)";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
     // With a display SDL cannot reach, it may fall back to a driver that
     // shows nothing: that is no window a player can see.
     if (const char* driver = SDL_GetCurrentVideoDriver(); driver && IsInvisibleVideoDriver(driver)) {

@@ -414,7 +414,7 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
         list->AddCircle(knob, radius * 0.45f, IM_COL32(70, 45, 30, 90), 32, 2.0f);
     }
 
-    if (overlay && !overlay->Boxes().empty()) RenderOverlay(*overlay, std::max(16.0f * sy * height / 720.0f, 12.0f));
+    if (overlay && !overlay->Boxes().empty()) RenderOverlay(*overlay, std::max(16.0f * sy * static_cast<float>(height) / 720.0f, 12.0f));
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

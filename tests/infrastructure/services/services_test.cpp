@@ -17,7 +17,7 @@ struct IProbe : IService {
     virtual int Id() const = 0;
 };
 struct Probe : IProbe {
-    explicit Probe(int id) : id(id) {}
+    explicit Probe(int value) : id(value) {}
     int Id() const override { return id; }
     int id;
 };

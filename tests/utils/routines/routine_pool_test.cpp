@@ -23,7 +23,7 @@ constexpr std::int64_t kFirstID = std::numeric_limits<std::int64_t>::min();
 
 // Counts how many of the routine frames that hold one are still alive.
 struct Alive {
-    explicit Alive(int& count) : count(&count) { ++count; }
+    explicit Alive(int& counter) : count(&counter) { ++counter; }
     Alive(Alive&& other) noexcept : count(std::exchange(other.count, nullptr)) {}
     ~Alive() {
         if (count) --*count;
@@ -40,7 +40,7 @@ protected:
     }
 
     // Like Steps, but runs until stopped and holds an Alive while it lives.
-    engine::Routine Forever(std::string name, [[maybe_unused]] Alive alive) {
+    engine::Routine Forever(std::string name, [[maybe_unused]] Alive held) {
         for (int i = 0;; ++i) {
             log.push_back(name + std::to_string(i) + "@" + std::to_string(FrameCount()));
             co_await engine::WaitForNextFrame{};

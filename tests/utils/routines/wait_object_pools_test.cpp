@@ -12,7 +12,7 @@ namespace {
 using shopfloor::RoutineHelper;
 
 struct Counted {
-    explicit Counted(int& live, int id) : live(live), id(id) { ++live; }
+    explicit Counted(int& liveCount, int number) : live(liveCount), id(number) { ++live; }
     ~Counted() { --live; }
     int& live;
     int id;
