@@ -23,6 +23,7 @@
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameBootstrapper.h"
 #include "meta/FirstIn.h"
+#include "meta/Prop.h"
 #include "meta/SDKManager.h"
 #include "utils/routines/RoutineHelper.h"
 
@@ -117,6 +118,8 @@ nlohmann::ordered_json GameSession::Summary() const {
                       {"reward", ads.reward},         {"reward_granted", ads.reward_granted},
                       {"splash", ads.splash},         {"toasts", ads.toasts},
                       {"analytics", ads.analytics}};
+    const Prop::Counters& boosts = Prop::Started();
+    summary["boosts"] = {{"earn", boosts.earn}, {"move", boosts.move}, {"holder", boosts.holder}};
     return summary;
 }
 
