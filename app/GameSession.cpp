@@ -42,6 +42,7 @@ GameSession::GameSession(const SessionSettings& settings) {
     FirstIn::KeepDebugLog = settings.verbose || settings.dev;
     engine::Network::SetReachable(settings.ads != AdsMode::Offline);
     engine::Random::Seed(settings.seed);
+    engine::Platform::ClearQuitRequest();
     CashClientService::ResetPaymentsCount();
     Client::ResetLeftUnservedCount();
     engine::Prefs::Use(settings.save.empty() ? engine::KeyValueStore::OpenInMemory()

@@ -5,6 +5,7 @@
 
 #include "app/RunSetup.h"
 #include "engine/core/FrameDriver.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 
 namespace shopfloor {
@@ -28,6 +29,7 @@ int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err
             err << "shopfloor: " << run->session->FatalError() << "\n";
             return 2;
         }
+        if (engine::Platform::QuitRequested()) break;
     }
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 

@@ -1,7 +1,12 @@
 #include "app/MetaPanelComponents.h"
 
+#include "meta/AudioManaer.h"
 #include "meta/GameUI.h"
 #include "meta/Prop.h"
+#include "meta/UiCanvas_AddMoney.h"
+#include "meta/UiCanvas_DailyRewrad.h"
+#include "meta/UiCanvas_MoneyPanel.h"
+#include "meta/UiCanvas_Setting.h"
 #include "meta/UiCanvas_TryProp.h"
 
 namespace shopfloor {
@@ -11,6 +16,13 @@ void RegisterMetaPanelComponents(engine::ComponentRegistry& registry) {
     registry.Register<Prop>("Prop");
     registry.Register<GameUI>("GameUI");
     registry.Register<UiCanvas_TryProp>("UiCanvas_TryProp");
+
+    // Reward and settings panels, music
+    registry.Register<UiCanvas_AddMoney>("UiCanvas_AddMoney");
+    registry.Register<UiCanvas_DailyRewrad>("UiCanvas_DailyRewrad");
+    registry.Register<UiCanvas_MoneyPanel>("UiCanvas_MoneyPanel");
+    registry.Register<UiCanvas_Setting>("UiCanvas_Setting");
+    registry.Register<AudioManaer>("AudioManaer");
 }
 
 }  // namespace shopfloor
