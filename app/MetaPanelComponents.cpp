@@ -2,6 +2,9 @@
 
 #include "meta/AudioManaer.h"
 #include "meta/GameUI.h"
+#include "meta/LocalizationCompent.h"
+#include "meta/LocalizationManager.h"
+#include "meta/MessageBox_Panel.h"
 #include "meta/Prop.h"
 #include "meta/UiCanvas_AddMoney.h"
 #include "meta/UiCanvas_DailyRewrad.h"
@@ -23,6 +26,11 @@ void RegisterMetaPanelComponents(engine::ComponentRegistry& registry) {
     registry.Register<UiCanvas_MoneyPanel>("UiCanvas_MoneyPanel");
     registry.Register<UiCanvas_Setting>("UiCanvas_Setting");
     registry.Register<AudioManaer>("AudioManaer");
+
+    // Message box and localization
+    registry.Register<MessageBox_Panel>("MessageBox_Panel");
+    registry.Register<LocalizationManager>("LocalizationManager");
+    registry.Register<LocalizationCompent>("LocalizationCompent");
 }
 
 }  // namespace shopfloor

@@ -1,11 +1,13 @@
 #include "meta/UiCanvas_Setting.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/saveload/RavoTool.h"
+#include "meta/LocalizationManager.h"
 
 namespace shopfloor {
 
@@ -15,6 +17,7 @@ void UiCanvas_Setting::Awake() {
     Bind(BtnVertialOn, &UiCanvas_Setting::OnClickVertialOn);
     Bind(BtnVertialOff, &UiCanvas_Setting::OnClickVertialOff);
     Bind(BtnQuit, &UiCanvas_Setting::OnClickQuit);
+    Bind(BtnLanguage, &UiCanvas_Setting::OnClickLanguage);
     MetaPanel::Awake();
 }
 
@@ -24,6 +27,7 @@ void UiCanvas_Setting::OnDestroy() {
     Unbind(BtnVertialOn, &UiCanvas_Setting::OnClickVertialOn);
     Unbind(BtnVertialOff, &UiCanvas_Setting::OnClickVertialOff);
     Unbind(BtnQuit, &UiCanvas_Setting::OnClickQuit);
+    Unbind(BtnLanguage, &UiCanvas_Setting::OnClickLanguage);
     if (_paused) GetWorld().GetTime().timeScale = _timeScaleBefore;
     MetaPanel::OnDestroy();
 }
@@ -92,5 +96,18 @@ void UiCanvas_Setting::OnClickVertialOff() {
 }
 
 void UiCanvas_Setting::OnClickQuit() { engine::Platform::RequestQuit(); }
+
+}  // namespace shopfloor
+
+namespace shopfloor {
+
+void UiCanvas_Setting::OnClickLanguage() {
+    LocalizationManager* manager = LocalizationManager::Instance();
+    if (!manager) {
+        engine::Log::Warning(GetSceneObject().Path() + ": no LocalizationManager to switch the language");
+        return;
+    }
+    manager->SetChinese(!manager->isChinese);
+}
 
 }  // namespace shopfloor

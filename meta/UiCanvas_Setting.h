@@ -1,7 +1,8 @@
 #pragma once
 // Music and vibration switches, kept in the preferences ("SetSound",
 // "SetVertial": 0 on, 1 off). The game stands still while the panel is open
-// (time scale 0); Escape opens and closes it. The quit button ends the game.
+// (time scale 0); Escape opens and closes it. The quit button ends the game;
+// the language button switches between Chinese and English.
 #include "engine/assets/Fields.h"
 #include "meta/MetaPanel.h"
 
@@ -14,6 +15,8 @@ public:
     engine::Ref<engine::UiButton> BtnVertialOn;
     engine::Ref<engine::UiButton> BtnVertialOff;
     engine::Ref<engine::UiButton> BtnQuit;
+    // Switches between Chinese and English.
+    engine::Ref<engine::UiButton> BtnLanguage;
 
     UiCanvas_Setting() : MetaPanel(ClientEventType::OpenSettingPanel) {}
 
@@ -22,6 +25,7 @@ public:
     void OnClickVertialOn();
     void OnClickVertialOff();
     void OnClickQuit();
+    void OnClickLanguage();
 
     static void Describe(engine::Fields<UiCanvas_Setting>& f) {
         f.Field("BtnClose", &UiCanvas_Setting::BtnClose).Required();
@@ -30,6 +34,7 @@ public:
         f.Field("BtnVertialOn", &UiCanvas_Setting::BtnVertialOn).Required();
         f.Field("BtnVertialOff", &UiCanvas_Setting::BtnVertialOff).Required();
         f.Field("BtnQuit", &UiCanvas_Setting::BtnQuit);
+        f.Field("BtnLanguage", &UiCanvas_Setting::BtnLanguage);
     }
 
 protected:
