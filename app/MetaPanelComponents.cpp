@@ -1,5 +1,11 @@
 #include "app/MetaPanelComponents.h"
 
+#include "gamelogic/ui/DestroyInTime.h"
+#include "gamelogic/ui/DestroyWithChance.h"
+#include "gamelogic/ui/Follower.h"
+#include "gamelogic/ui/SmoothSlider.h"
+#include "gamelogic/ui/ToCameraRotator.h"
+#include "gamelogic/ui/UiSpaceFollower.h"
 #include "meta/AudioManaer.h"
 #include "meta/GameUI.h"
 #include "meta/LocalizationCompent.h"
@@ -31,6 +37,14 @@ void RegisterMetaPanelComponents(engine::ComponentRegistry& registry) {
     registry.Register<MessageBox_Panel>("MessageBox_Panel");
     registry.Register<LocalizationManager>("LocalizationManager");
     registry.Register<LocalizationCompent>("LocalizationCompent");
+
+    // Sliders, followers and screen widgets
+    registry.Register<SmoothSlider>("SmoothSlider");
+    registry.Register<Follower>("Follower");
+    registry.Register<UiSpaceFollower>("UiSpaceFollower");
+    registry.Register<ToCameraRotator>("ToCameraRotator");
+    registry.Register<DestroyInTime>("DestroyInTime");
+    registry.Register<DestroyWithChance>("DestroyWithChance");
 }
 
 }  // namespace shopfloor

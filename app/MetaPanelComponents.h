@@ -4,7 +4,7 @@
 namespace shopfloor {
 
 // The boosts, the reward and settings panels, the message box, localization
-// and the screen widgets.
+// and the sliders, followers and screen widgets.
 void RegisterMetaPanelComponents(engine::ComponentRegistry& registry);
 
 }  // namespace shopfloor

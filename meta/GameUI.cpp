@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiGroup.h"
+#include "gamelogic/characters/Player.h"
 #include "infrastructure/debug/Debuger.h"
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
@@ -37,6 +38,7 @@ void GameUI::Awake() {
     }
     BtnMoney->GetSceneObject().SetActive(false);
     CanShowMoneyItem = false;
+    if (ObjPlayerBadge) ObjPlayerBadge->GetSceneObject().SetActive(false);
     Prop::Started() = {};
 }
 
@@ -57,6 +59,9 @@ void GameUI::Start() {
     // A HUD without the ad layer (a test of its own) asks for no banner.
     if (SDKManager::HasInstance()) SDKManager::Instance().ShowBanner("0");
     ResumeSavedBoosts();
+    if (ObjPlayerBadge) {
+        if (Player* player = GetWorld().FindObjectOfType<Player>()) ObjPlayerBadge->SetTarget(&player->GetSceneObject());
+    }
 }
 
 engine::Routine GameUI::FadeIn() {
@@ -103,6 +108,18 @@ void GameUI::Update() {
         EarnRateBoost::Save();
     }
     if (GetWorld().GetInput().GetKeyDown(engine::Key::Escape)) OpenSetting();
+    ShowPlayerBadge();
+}
+
+void GameUI::ShowPlayerBadge() {
+    if (!ObjPlayerBadge || !ObjPlayerBadge->Target()) return;
+    bool boosted = EarnRateBoost::Running();
+    for (const auto* button : {&BtnPropEarn, &BtnPropMove, &BtnPropSuper}) {
+        const Prop* prop = PropOf(*button);
+        boosted = boosted || (prop && prop->GetSceneObject().ActiveSelf() && prop->InUse());
+    }
+    engine::SceneObject& badge = ObjPlayerBadge->GetSceneObject();
+    if (badge.ActiveSelf() != boosted) badge.SetActive(boosted);
 }
 
 void GameUI::ShowProp() {

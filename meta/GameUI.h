@@ -5,13 +5,14 @@
 // video) until that is taken. Its other buttons open the settings and daily
 // reward panels, and so does Escape the settings. On its first frame it fades
 // the HUD in after 2 s, asks for a banner and takes up the boosts a previous
-// run left running.
+// run left running. While a boost runs a badge follows the player.
 #include <vector>
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiButton.h"
 #include "infrastructure/events/IClientEventListener.h"
+#include "gamelogic/ui/UiSpaceFollower.h"
 #include "meta/Prop.h"
 
 namespace shopfloor {
@@ -34,6 +35,8 @@ public:
     float timer1 = 0;
     float timer2 = 0;
     bool CanShowMoneyItem = false;
+    // A "×2" badge that follows the player on screen while a boost runs (optional).
+    engine::Ref<UiSpaceFollower> ObjPlayerBadge;
 
     // The offer step: one prop not on screen yet, at random.
     void ShowProp();
@@ -47,6 +50,7 @@ public:
         f.Field("BtnPropEarn", &GameUI::BtnPropEarn).Required();
         f.Field("BtnPropMove", &GameUI::BtnPropMove).Required();
         f.Field("BtnPropSuper", &GameUI::BtnPropSuper).Required();
+        f.Field("ObjPlayerBadge", &GameUI::ObjPlayerBadge);
     }
 
 protected:
@@ -61,6 +65,7 @@ private:
     void OpenDailyReward();
     void ResumeSavedBoosts();
     engine::Routine FadeIn();
+    void ShowPlayerBadge();
 
     float _sinceSave = 0;
     bool _registered = false;
