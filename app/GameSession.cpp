@@ -19,6 +19,7 @@
 #include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
+#include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameBootstrapper.h"
@@ -121,6 +122,7 @@ nlohmann::ordered_json GameSession::Summary() const {
                       {"analytics", ads.analytics}};
     const Prop::Counters& boosts = Prop::Started();
     summary["boosts"] = {{"earn", boosts.earn}, {"move", boosts.move}, {"holder", boosts.holder}};
+    summary["daily_reward"] = !RavoTool::CanShowDailyGift();
     return summary;
 }
 

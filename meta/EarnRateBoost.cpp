@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "infrastructure/debug/Debuger.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
@@ -31,6 +32,7 @@ void EarnRateBoost::Start(float seconds) {
     _endsAt = Now() + seconds;
     _expiry = RoutineHelper::DelayInvoke([] { End(); }, seconds, false);
     Store(seconds);
+    engine::Log::Info("boost: earn rate 2 for " + std::to_string(static_cast<int>(seconds)) + " s");
 }
 
 float EarnRateBoost::SecondsLeft() { return _running ? static_cast<float>(std::max(0.0, _endsAt - Now())) : 0.0f; }
@@ -52,6 +54,7 @@ void EarnRateBoost::Resume() {
 void EarnRateBoost::End() {
     _running = false;
     RavoTool::EarnRate = 1;
+    engine::Log::Info("boost: earn rate back to 1");
     Store(0);
 }
 

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/playthrough/EarnBoostLog.h"
+
 namespace {
 
 using nlohmann::json;
@@ -157,10 +159,13 @@ void KilledRun() {
                             g_dir / "killed.json", &logFd, {});
     std::string pending;
     int paymentsForWashB = -1;
+    int paid1 = 0, paid2 = 0;  // the first two instalments, as logged
     ReadLog(logFd, pending, [&](const std::string& line) {
+        const std::string spent = "\xe8\x8a\xb1\xe8\xb4\xb9\xe9\x87\x91\xe5\xb8\x81\xef\xbc\x9a";  // 花费金币：
         if (paymentsForWashB < 0 && line.find("autopilot:") != std::string::npos && line.find("Buy WashB") != std::string::npos) {
             paymentsForWashB = 0;
-        } else if (paymentsForWashB >= 0 && line.find("\xe8\x8a\xb1\xe8\xb4\xb9\xe9\x87\x91\xe5\xb8\x81") != std::string::npos) {  // 花费金币
+        } else if (const size_t at = line.find(spent); paymentsForWashB >= 0 && at != std::string::npos) {
+            (paymentsForWashB == 0 ? paid1 : paid2) = std::atoi(line.c_str() + at + spent.size());
             ++paymentsForWashB;
         }
         return paymentsForWashB >= 2;
@@ -206,12 +211,15 @@ void KilledRun() {
     }
     Check(machinesMatch && Built(*restored, "WashA"), "machines restored as saved");
     const int paid = savedInt("WashBSpotCurrentSum");
-    Check(paid == 10 || paid == 20, "the instalments paid for WashB are kept (" + std::to_string(paid) + " of 60)");
+    // An instalment is a sixth of the price as far as the coins go.
+    Check(paid == paid1 || paid == paid1 + paid2, "the instalments paid for WashB are kept (" + std::to_string(paid) + " of 60, paid " +
+                                                      std::to_string(paid1) + " + " + std::to_string(paid2) + ")");
 }
 
 }  // namespace
 
 void Sessions(const std::string& save);
+void BoostRun();
 
 int main(int argc, char** argv) {
     if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "kill")) {
@@ -224,6 +232,7 @@ int main(int argc, char** argv) {
     fs::remove_all(g_dir);
     fs::create_directories(g_dir);
     if (argc == 3) Sessions((g_dir / "save.db").string());
+    if (argc == 3) BoostRun();
 
     std::puts("a run killed while paying for a machine");
     KilledRun();
@@ -258,7 +267,9 @@ void Sessions(const std::string& save) {
             Check((*second)["level"].get<int>() >= 3, "the shop reached level 3");
             Check(Built(*second, "GroomA") && Built(*second, "Expand2"), "the second room was built up");
             const auto after = ReadSave(save);
-            Check(after.at("Player_Power") == levels.at("Player_Power") && after.at("Player_Speed") == levels.at("Player_Speed"),
+            // Kept, not reset: the second session may buy more.
+            const auto level = [](const std::map<std::string, std::string>& save, const char* key) { return std::atoi(save.at(key).c_str()); };
+            Check(level(after, "Player_Power") >= level(levels, "Player_Power") && level(after, "Player_Speed") >= level(levels, "Player_Speed"),
                   "the player's upgrade levels are kept");
         }
     }
@@ -284,4 +295,25 @@ void Sessions(const std::string& save) {
         Check(*again == *seed2, "the same save and seed play the same run");
     }
 
+}
+
+// The autopilot takes what the HUD offers: the daily gift, and every boost;
+// while the earn boost runs every coin gain is doubled, and only then.
+void BoostRun() {
+    std::puts("boosts: a fresh save, 600 s, seed 1");
+    const std::string save = (g_dir / "boosts.db").string();
+    const auto run = Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "1", "--verbose", "--save", save});
+    if (!run) return;
+    const json& s = *run;
+    std::printf("  %s, boosts %s\n", Show(s).c_str(), s["boosts"].dump().c_str());
+    Check(s["daily_reward"] == true, "the daily gift was taken");
+    Check(s["boosts"]["earn"].get<int>() >= 1 && s["boosts"]["move"].get<int>() >= 1 && s["boosts"]["holder"].get<int>() >= 1,
+          "every kind of boost was taken");
+    std::ifstream log(g_dir / "boosts.log");
+    const playthrough::EarnBoostGains gains = playthrough::ReadEarnBoostGains(log);
+    std::printf("  coin gains: %d doubled during the earn boost, %d plain\n", gains.doubled, gains.plain);
+    Check(gains.doubled >= 10, "coin gains were doubled during the earn boost");
+    Check(gains.plain >= 10, "coin gains were not doubled outside it");
+    Check(gains.wrong.empty(), "no coin gain was other than doubled during the boost and plain outside it" +
+                                   (gains.wrong.empty() ? std::string() : ": " + gains.wrong.front()));
 }
