@@ -1,9 +1,10 @@
 #include "meta/LocalizationManager.h"
 
+#include <optional>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "infrastructure/saveload/ISaveLoadService.h"
-#include "infrastructure/services/AllServices.h"
+#include "engine/store/Prefs.h"
 
 namespace shopfloor {
 
@@ -14,10 +15,8 @@ void LocalizationManager::Awake() {
     }
     _instance = this;
     GetWorld().DontDestroyOnLoad(&GetSceneObject());
-    if (auto* store = AllServices::Container().Single<ISaveLoadService>()) {
-        int stored = 0;
-        if (store->TryLoadInt(LanguageKey, stored)) isChinese = stored != 1;
-    }
+    // Made in the boot scene before the services: the preferences are read directly.
+    if (const std::optional<int> stored = engine::Prefs::Store().GetInt(LanguageKey)) isChinese = *stored != 1;
 }
 
 void LocalizationManager::OnDestroy() {
@@ -26,7 +25,8 @@ void LocalizationManager::OnDestroy() {
 
 void LocalizationManager::SetChinese(bool chinese) {
     isChinese = chinese;
-    if (auto* store = AllServices::Container().Single<ISaveLoadService>()) store->SaveInt(LanguageKey, chinese ? 0 : 1);
+    engine::Prefs::Store().SetInt(LanguageKey, chinese ? 0 : 1);
+    engine::Prefs::Store().Flush();
     LanguageChangedEvent.Raise();
 }
 

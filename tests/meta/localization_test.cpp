@@ -37,9 +37,11 @@ TEST_F(LocalizationTest, TextsFollowTheLanguageAndItsSwitch) {
     EXPECT_EQ(Get<engine::UiText>("Title").color, (engine::Color{0, 0, 1, 1}));
     EXPECT_EQ(Shown("Lines"), "one two") << "no marker, no change";
     EXPECT_FALSE(Object("ChineseOnly").ActiveSelf());
-    EXPECT_EQ(Stored(LocalizationManager::LanguageKey), 1);
+    EXPECT_EQ(engine::Prefs::Store().GetInt(LocalizationManager::LanguageKey), 1);
 
-    Restart();  // the choice is kept
+    // The choice is kept, and read before any service exists (the manager lives in the boot scene).
+    AllServices::Container().Reset();
+    Restart();
     Frames(1);
     EXPECT_FALSE(LocalizationManager::IsChinese());
     EXPECT_EQ(Shown("Title"), "Settings");
