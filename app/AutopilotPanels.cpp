@@ -40,11 +40,11 @@ T* Shown(const engine::Ref<T>& panel) {
 
 }  // namespace
 
-bool AutopilotPanels::TapOnce(engine::World& world, engine::UiButton* button, const char* what) {
+bool AutopilotPanels::TapOnce(engine::World& world, engine::UiButton* button, const char* what, bool gated) {
     if (!Usable(button)) return false;
     const double now = world.GetTime().time;
     const auto last = _lastTap.find(button);
-    if (last != _lastTap.end() && now - last->second < kPanelRetapSeconds) return false;
+    if (gated && last != _lastTap.end() && now - last->second < kPanelRetapSeconds) return false;
     _lastTap[button] = now;
     if (!button->Click()) return false;
     ++_taps;
@@ -72,11 +72,11 @@ bool AutopilotPanels::Tap(engine::World& world) {
     LookAround(world);
     // An ad on screen covers everything else.
     if (auto* video = Shown(_video)) {
-        if (!SimulatedSdk::Settings.scriptedViewer) TapOnce(world, video->BtnClose.Get(), "the video's close");
+        if (!SimulatedSdk::Settings.scriptedViewer) TapOnce(world, video->BtnClose.Get(), "the video's close", false);
         return true;
     }
     if (auto* inters = Shown(_inters)) {
-        if (!SimulatedSdk::Settings.scriptedViewer) TapOnce(world, inters->BtnClose.Get(), "the interstitial's close");
+        if (!SimulatedSdk::Settings.scriptedViewer) TapOnce(world, inters->BtnClose.Get(), "the interstitial's close", false);
         return true;
     }
     if (auto* offer = Shown(_offer)) return TapOnce(world, offer->BtnTryProp.Get(), "the boost offer");

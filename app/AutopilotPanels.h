@@ -35,7 +35,8 @@ public:
     int Taps() const { return _taps; }
 
 private:
-    bool TapOnce(engine::World& world, engine::UiButton* button, const char* what);
+    // `gated`: not again within a few seconds (an ad's close is tapped whenever it shows).
+    bool TapOnce(engine::World& world, engine::UiButton* button, const char* what, bool gated = true);
     // The panels and the HUD, looked up a few times a second.
     void LookAround(const engine::World& world);
 
