@@ -26,6 +26,8 @@ namespace {
 constexpr double kPanelRetapSeconds = 5;
 // The HUD fades in 2 s after it starts; the daily reward waits for it.
 constexpr double kDailyRewardAfterSeconds = 3;
+// How long a panel is looked at before a tap in it.
+constexpr double kPanelReadSeconds = 1;
 
 bool Usable(const engine::UiButton* button) { return button && button->IsActiveAndEnabled() && button->interactable; }
 
@@ -68,8 +70,17 @@ void AutopilotPanels::LookAround(const engine::World& world) {
     _setting = world.FindObjectOfType<UiCanvas_Setting>(true);
 }
 
+bool AutopilotPanels::Read(const void* panel, double now) {
+    if (panel != _panelSeen) {
+        _panelSeen = panel;
+        _panelSeenSince = now;
+    }
+    return now - _panelSeenSince >= kPanelReadSeconds;
+}
+
 bool AutopilotPanels::Tap(engine::World& world) {
     LookAround(world);
+    const double now = world.GetTime().time;
     // An ad on screen covers everything else.
     if (auto* video = Shown(_video)) {
         if (!SimulatedSdk::Settings.scriptedViewer) TapOnce(world, video->BtnClose.Get(), "the video's close", false);
@@ -79,15 +90,17 @@ bool AutopilotPanels::Tap(engine::World& world) {
         if (!SimulatedSdk::Settings.scriptedViewer) TapOnce(world, inters->BtnClose.Get(), "the interstitial's close", false);
         return true;
     }
-    if (auto* offer = Shown(_offer)) return TapOnce(world, offer->BtnTryProp.Get(), "the boost offer");
+    if (auto* offer = Shown(_offer)) return Read(offer, now) && TapOnce(world, offer->BtnTryProp.Get(), "the boost offer");
     if (auto* daily = Shown(_daily)) {
+        if (!Read(daily, now)) return false;
         return TapOnce(world, daily->BtnGift.Get(), "the daily gift") ||
                TapOnce(world, daily->BtnMoney.Get(), "the daily video money") ||
                TapOnce(world, daily->BtnClose.Get(), "the daily reward's close");
     }
-    if (auto* money = Shown(_money)) return TapOnce(world, money->BtnClose.Get(), "the money panel's close");
-    if (auto* add = Shown(_addMoney)) return TapOnce(world, add->BtnClose.Get(), "the add-money panel's close");
-    if (auto* setting = Shown(_setting)) return TapOnce(world, setting->BtnClose.Get(), "the settings' close");
+    if (auto* money = Shown(_money)) return Read(money, now) && TapOnce(world, money->BtnClose.Get(), "the money panel's close");
+    if (auto* add = Shown(_addMoney)) return Read(add, now) && TapOnce(world, add->BtnClose.Get(), "the add-money panel's close");
+    if (auto* setting = Shown(_setting)) return Read(setting, now) && TapOnce(world, setting->BtnClose.Get(), "the settings' close");
+    Read(nullptr, now);
 
     GameUI* hud = _hud.Get();
     if (!hud) return false;

@@ -5,7 +5,8 @@
 // a run and takes both its rewards, and closes the panels it has no use for
 // (money, add money, settings). In a window it also closes the simulated ads
 // when their close buttons appear; headless, the scripted viewer does.
-// The same button is tapped at most once every few seconds, so a refused
+// It reads a panel for a second before it taps in it. The same button is
+// tapped at most once every few seconds, so a refused
 // video is not asked for again at once.
 #include <cstdint>
 #include <map>
@@ -39,8 +40,12 @@ private:
     bool TapOnce(engine::World& world, engine::UiButton* button, const char* what, bool gated = true);
     // The panels and the HUD, looked up a few times a second.
     void LookAround(const engine::World& world);
+    // Whether `panel` has been on screen long enough to be read (a second).
+    bool Read(const void* panel, double now);
 
     std::map<const engine::UiButton*, double> _lastTap;
+    const void* _panelSeen = nullptr;  // the panel on screen, and since when
+    double _panelSeenSince = 0;
     std::uint64_t _lookedAtFrame = 0;
     engine::Ref<GameUI> _hud;
     engine::Ref<UiCanvas_RewardVideo> _video;
