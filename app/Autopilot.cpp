@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/AutopilotPanels.h"
 #include "core/items/ItemsCollection.h"
 #include "core/items/ResourceCreator.h"
 #include "engine/core/Log.h"
@@ -124,7 +125,7 @@ struct Autopilot::Fixtures {
     std::vector<engine::Ref<Machine>> machines;
 };
 
-Autopilot::Autopilot() : _fixtures(std::make_unique<Fixtures>()) {}
+Autopilot::Autopilot() : _fixtures(std::make_unique<Fixtures>()), _panels(std::make_unique<AutopilotPanels>()) {}
 Autopilot::~Autopilot() = default;
 Autopilot::Autopilot(Autopilot&&) noexcept = default;
 Autopilot& Autopilot::operator=(Autopilot&&) noexcept = default;
@@ -159,6 +160,7 @@ const char* Autopilot::ErrandName(Errand errand) {
 }
 
 void Autopilot::Drive(engine::World& world) {
+    _panels->Tap(world);
     LookAround(world);
     const std::vector<Player*> players = Live(_fixtures->players);
     Goal goal;

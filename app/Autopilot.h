@@ -8,7 +8,8 @@
 // judges worth more than the next machine (see Upgrade below); pay for a
 // purchase spot whose price the coins cover; take boxes to a station that has
 // room; fetch boxes from a pile while a station needs them; work the till,
-// which also collects its money. It decides from what it sees alone, so a run
+// which also collects its money. Before that it takes the boosts and rewards
+// the HUD and its panels offer (AutopilotPanels). It decides from what it sees alone, so a run
 // is as repeatable as the game under it.
 //
 // Upgrades are bought in their popups: it walks onto the upgrade zone, waits
@@ -41,6 +42,7 @@ class World;
 namespace shopfloor {
 
 class Player;
+class AutopilotPanels;
 
 class Autopilot {
 public:
@@ -80,6 +82,7 @@ private:
     void LookAround(engine::World& world);
 
     std::unique_ptr<Fixtures> _fixtures;
+    std::unique_ptr<AutopilotPanels> _panels;  // boosts, rewards and panels (AutopilotPanels.h)
     std::uint64_t _lookedAtFrame = 0;
     Errand _errand = Errand::None;
     engine::Ref<engine::SceneObject> _target;

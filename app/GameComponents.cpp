@@ -3,6 +3,7 @@
 #include "app/AdsPlaygroundDirector.h"
 #include "app/CharactersPlaygroundDrivers.h"
 #include "app/ItemsPlaygroundDrivers.h"
+#include "app/MetaPanelComponents.h"
 #include "app/NavPlaygroundWalker.h"
 #include "app/ServicePlaygroundDirector.h"
 #include "core/items/BallisticLerpAndScaleItemMover.h"
@@ -262,6 +263,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<UiCanvas_Icon>("UiCanvas_Icon");
     registry.Register<UiCanvas_Inters>("UiCanvas_Inters");
     registry.Register<UiCanvas_RewardVideo>("UiCanvas_RewardVideo");
+    RegisterMetaPanelComponents(registry);
 
     // Stand-ins of the playground scenes
     registry.Register<PlaygroundShuttle>("PlaygroundShuttle");

@@ -25,6 +25,7 @@
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
 #include "infrastructure/services/AssetPath.h"
+#include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "infrastructure/states/GameBootstrapper.h"
@@ -32,6 +33,7 @@
 #include "utils/CloudClockStartup.h"
 #include "utils/CurlWebTransport.h"
 #include "meta/FirstIn.h"
+#include "meta/Prop.h"
 #include "meta/SDKManager.h"
 #include "utils/routines/RoutineHelper.h"
 #include "utils/routines/RoutineHelper_Debuger.h"
@@ -69,6 +71,7 @@ GameSession::GameSession(const SessionSettings& settings)
     Debuger::EnableLog = true;
     FirstIn::KeepDebugLog = settings.verbose || settings.dev;
     engine::Random::Seed(settings.seed);
+    engine::Platform::ClearQuitRequest();
     CashClientService::ResetPaymentsCount();
     Client::ResetLeftUnservedCount();
     engine::Prefs::Use(settings.save.empty() ? engine::KeyValueStore::OpenInMemory()
@@ -163,6 +166,9 @@ nlohmann::ordered_json GameSession::Summary() const {
                       {"reward", ads.reward},         {"reward_granted", ads.reward_granted},
                       {"splash", ads.splash},         {"toasts", ads.toasts},
                       {"analytics", ads.analytics}};
+    const Prop::Counters& boosts = Prop::Started();
+    summary["boosts"] = {{"earn", boosts.earn}, {"move", boosts.move}, {"holder", boosts.holder}};
+    summary["daily_reward"] = !RavoTool::CanShowDailyGift();
     return summary;
 }
 

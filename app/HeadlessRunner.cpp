@@ -5,6 +5,7 @@
 
 #include "app/RunSetup.h"
 #include "engine/core/FrameDriver.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 
 namespace shopfloor {
@@ -30,6 +31,7 @@ int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err
             return 2;
         }
         if (StoppedByStrict(options, *run->session, err)) return kStrictStopCode;
+        if (engine::Platform::QuitRequested()) break;
     }
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 

@@ -10,7 +10,9 @@
 #include "engine/core/FrameDriver.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
+#include "engine/input/device/ControllerRumble.h"
 #include "engine/input/device/SdlInput.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/device/GameWindow.h"
@@ -54,6 +56,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     renderer.SetSamples(options.msaa >= 0 ? options.msaa : renderer.SoftwareRasteriser() ? 0 : 4);
     engine::AudioOutput audio;
     audio.Open();
+    engine::ControllerRumble rumble;
 
     std::optional<PreparedRun> run = PrepareRun(options, err, /*window=*/true);
     if (!run) return 2;
@@ -80,7 +83,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         engine::FeedSdlEvent(event, world.GetInput(), pointer, layout, scale, window->Height());
     };
 
-    while (!window->CloseRequested()) {
+    while (!window->CloseRequested() && !engine::Platform::QuitRequested()) {
         window->PollEvents(onEvent);
         if (window->Minimised()) {
             // Paused: no frames, and the time spent minimised is not played.

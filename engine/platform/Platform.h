@@ -11,6 +11,10 @@ public:
     static void SetEditor(bool editor) { Editor() = editor; }
     static bool IsAndroid() { return Android(); }
     static void SetAndroid(bool android) { Android() = android; }
+    // The game asks to end (a quit button); the frame loop stops after this frame.
+    static void RequestQuit() { Quit() = true; }
+    static bool QuitRequested() { return Quit(); }
+    static void ClearQuitRequest() { Quit() = false; }
 
 private:
     static bool& Editor() {
@@ -20,6 +24,10 @@ private:
     static bool& Android() {
         static bool android = false;
         return android;
+    }
+    static bool& Quit() {
+        static bool quit = false;
+        return quit;
     }
 };
 

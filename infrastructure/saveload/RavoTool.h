@@ -18,6 +18,8 @@ public:
     static inline int EarnRate = 1;
     // Day stamp of the daily reward keys; the network clock replaces it when it answers.
     static inline std::string TodayTimeStr = DayStamp(engine::Clock::Now());
+    // Set once the network clock gave the day: then the day panel keeps it.
+    static inline bool TodayTimeStrFromNetwork = false;
     // Seconds left on the reward countdown.
     static inline int ADTime = 0;
     static inline bool IsFirstIntoGame = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -109,7 +110,10 @@ TEST(Headless, TheAutopilotBuildsTheFirstWasherAndServesClients) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.summary["start_money_collected"], true);
     EXPECT_EQ(r.summary["tutorial_complete"], true);
-    EXPECT_EQ(r.summary["machines_created"], nlohmann::json::array({"WashA"}));
+    // The daily gift it takes at the start buys more than the first washer.
+    const auto& built = r.summary["machines_created"];
+    EXPECT_NE(std::find(built.begin(), built.end(), "WashA"), built.end()) << built.dump();
+    EXPECT_EQ(r.summary["daily_reward"], true);
     EXPECT_GE(r.summary["clients_served"].get<int>(), 3);
 }
 

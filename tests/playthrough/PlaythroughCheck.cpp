@@ -37,6 +37,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/playthrough/EarnBoostLog.h"
+
 namespace {
 
 using nlohmann::json;
@@ -189,10 +191,13 @@ void KilledRun() {
                             g_dir / "killed.json", &logFd, {});
     std::string pending;
     int paymentsForWashB = -1;
+    int paid1 = 0, paid2 = 0;  // the first two instalments, as logged
     ReadLog(logFd, pending, [&](const std::string& line) {
+        const std::string spent = "\xe8\x8a\xb1\xe8\xb4\xb9\xe9\x87\x91\xe5\xb8\x81\xef\xbc\x9a";  // 花费金币：
         if (paymentsForWashB < 0 && line.find("autopilot:") != std::string::npos && line.find("Buy WashB") != std::string::npos) {
             paymentsForWashB = 0;
-        } else if (paymentsForWashB >= 0 && line.find("\xe8\x8a\xb1\xe8\xb4\xb9\xe9\x87\x91\xe5\xb8\x81") != std::string::npos) {  // 花费金币
+        } else if (const size_t at = line.find(spent); paymentsForWashB >= 0 && at != std::string::npos) {
+            (paymentsForWashB == 0 ? paid1 : paid2) = std::atoi(line.c_str() + at + spent.size());
             ++paymentsForWashB;
         }
         return paymentsForWashB >= 2;
@@ -248,7 +253,8 @@ void KilledRun() {
     const int heldPaid = held.count("WashBSpotCurrentSum") ? std::atoi(held.at("WashBSpotCurrentSum").c_str()) : 0;
     Check(paid >= instalment && (paid % instalment == 0 || paid == price) && paid >= heldPaid && paid - heldPaid <= instalment,
           "the instalments paid for WashB are kept (" + std::to_string(paid) + " of " + std::to_string(price) + ", " +
-              std::to_string(heldPaid) + " held at the stop)");
+              std::to_string(heldPaid) + " held at the stop, the log's first two " + std::to_string(paid1) + " + " +
+              std::to_string(paid2) + ")");
 }
 
 // What the coins of a save add up to: those in the wallet and those paid
@@ -326,6 +332,7 @@ void KillsDuringPayments(int kills) {
 }  // namespace
 
 void Sessions(const std::string& save);
+void BoostRun();
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -347,6 +354,7 @@ int main(int argc, char** argv) {
     fs::remove_all(g_dir);
     fs::create_directories(g_dir);
     if (args.size() == 2) Sessions((g_dir / "save.db").string());
+    if (args.size() == 2) BoostRun();
 
     std::puts("a run killed while paying for a machine");
     KilledRun();
@@ -435,4 +443,25 @@ void Sessions(const std::string& save) {
         Check(*again == *seed2, "the same save and seed play the same run");
     }
 
+}
+
+// The autopilot takes what the HUD offers: the daily gift, and every boost;
+// while the earn boost runs every coin gain is doubled, and only then.
+void BoostRun() {
+    std::puts("boosts: a fresh save, 600 s, seed 1");
+    const std::string save = (g_dir / "boosts.db").string();
+    const auto run = Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "1", "--verbose", "--save", save});
+    if (!run) return;
+    const json& s = *run;
+    std::printf("  %s, boosts %s\n", Show(s).c_str(), s["boosts"].dump().c_str());
+    Check(s["daily_reward"] == true, "the daily gift was taken");
+    Check(s["boosts"]["earn"].get<int>() >= 1 && s["boosts"]["move"].get<int>() >= 1 && s["boosts"]["holder"].get<int>() >= 1,
+          "every kind of boost was taken");
+    std::ifstream log(g_dir / "boosts.log");
+    const playthrough::EarnBoostGains gains = playthrough::ReadEarnBoostGains(log);
+    std::printf("  coin gains: %d doubled during the earn boost, %d plain\n", gains.doubled, gains.plain);
+    Check(gains.doubled >= 10, "coin gains were doubled during the earn boost");
+    Check(gains.plain >= 10, "coin gains were not doubled outside it");
+    Check(gains.wrong.empty(), "no coin gain was other than doubled during the boost and plain outside it" +
+                                   (gains.wrong.empty() ? std::string() : ": " + gains.wrong.front()));
 }

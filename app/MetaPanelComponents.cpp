@@ -1,0 +1,50 @@
+#include "app/MetaPanelComponents.h"
+
+#include "gamelogic/ui/DestroyInTime.h"
+#include "gamelogic/ui/DestroyWithChance.h"
+#include "gamelogic/ui/Follower.h"
+#include "gamelogic/ui/SmoothSlider.h"
+#include "gamelogic/ui/ToCameraRotator.h"
+#include "gamelogic/ui/UiSpaceFollower.h"
+#include "meta/AudioManaer.h"
+#include "meta/GameUI.h"
+#include "meta/LocalizationCompent.h"
+#include "meta/LocalizationManager.h"
+#include "meta/MessageBox_Panel.h"
+#include "meta/Prop.h"
+#include "meta/UiCanvas_AddMoney.h"
+#include "meta/UiCanvas_DailyRewrad.h"
+#include "meta/UiCanvas_MoneyPanel.h"
+#include "meta/UiCanvas_Setting.h"
+#include "meta/UiCanvas_TryProp.h"
+
+namespace shopfloor {
+
+void RegisterMetaPanelComponents(engine::ComponentRegistry& registry) {
+    // Boosts
+    registry.Register<Prop>("Prop");
+    registry.Register<GameUI>("GameUI");
+    registry.Register<UiCanvas_TryProp>("UiCanvas_TryProp");
+
+    // Reward and settings panels, music
+    registry.Register<UiCanvas_AddMoney>("UiCanvas_AddMoney");
+    registry.Register<UiCanvas_DailyRewrad>("UiCanvas_DailyRewrad");
+    registry.Register<UiCanvas_MoneyPanel>("UiCanvas_MoneyPanel");
+    registry.Register<UiCanvas_Setting>("UiCanvas_Setting");
+    registry.Register<AudioManaer>("AudioManaer");
+
+    // Message box and localization
+    registry.Register<MessageBox_Panel>("MessageBox_Panel");
+    registry.Register<LocalizationManager>("LocalizationManager");
+    registry.Register<LocalizationCompent>("LocalizationCompent");
+
+    // Sliders, followers and screen widgets
+    registry.Register<SmoothSlider>("SmoothSlider");
+    registry.Register<Follower>("Follower");
+    registry.Register<UiSpaceFollower>("UiSpaceFollower");
+    registry.Register<ToCameraRotator>("ToCameraRotator");
+    registry.Register<DestroyInTime>("DestroyInTime");
+    registry.Register<DestroyWithChance>("DestroyWithChance");
+}
+
+}  // namespace shopfloor

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/UiText.h"
+#include "meta/AudioManaer.h"
+#include "meta/UiCanvas_DailyRewrad.h"
+#include "meta/UiCanvas_Setting.h"
+#include "tests/meta/BoostsFixture.h"
+
+namespace shopfloor::testing {
+namespace {
+
+const std::vector<std::string> Panels = {"UI/Panels/AddMoney", "UI/Panels/DailyReward", "UI/Panels/MoneyPanel",
+                                         "UI/Panels/Setting"};
+const char* MusicObject = R"({"name": "Music", "components": [{"type": "AudioSource", "clip": "Music"}, {"type": "AudioManaer"}]})";
+
+class PanelsTest : public BoostsFixture {
+protected:
+    void SetUp() override { LoadWith(Panels, MusicObject); }
+    ~PanelsTest() override {
+        RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
+        RavoTool::TodayTimeStrFromNetwork = false;
+        engine::Platform::ClearQuitRequest();
+    }
+    void Open(ClientEventType type, std::vector<std::any> param = {}) {
+        EventManager::Instance().DispatchClientEvent(type, param);
+    }
+    bool Click(const std::string& path) { return Get<engine::UiButton>(path).Click(); }
+    bool Shown(const std::string& panel) { return Object(panel).ActiveSelf(); }
+};
+
+TEST_F(PanelsTest, EachPanelBringsItsAdsWhenShownAndABannerWhenClosed) {
+    struct Case {
+        ClientEventType open;
+        std::vector<std::any> param;
+        const char* panel;
+        const char* close;
+    };
+    const Case cases[] = {{ClientEventType::OpenAddMoneyPanel, {}, "AddMoney", "AddMoney/Window/BtnClose"},
+                          {ClientEventType::OpenDailyRewardPanel, {}, "DailyReward", "DailyReward/Window/BtnClose"},
+                          {ClientEventType::OpenMoneyPanel, {37}, "MoneyPanel", "MoneyPanel/Window/BtnClose"},
+                          {ClientEventType::OpenSettingPanel, {}, "Setting", "Setting/Window/BtnClose"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        EXPECT_FALSE(Shown(c.panel));
+        recorder->events.clear();
+        Open(c.open, c.param);
+        EXPECT_TRUE(Shown(c.panel));
+        EXPECT_EQ(recorder->Count(ClientEventType::OpenBigNative), 1);
+        EXPECT_EQ(recorder->Count(ClientEventType::OpenBanner), 0);
+        ASSERT_TRUE(Click(c.close));
+        EXPECT_FALSE(Shown(c.panel));
+        EXPECT_EQ(recorder->Count(ClientEventType::OpenBanner), 1);
+        Seconds(40);  // past the interstitial's and the banner's intervals
+    }
+    EXPECT_EQ(gameVariables->CoinsCount(), 0) << "closing grants nothing";
+    EXPECT_EQ(Reached().inters, 4);
+}
+
+TEST_F(PanelsTest, TheMoneyPanelShowsTheAmount) {
+    Open(ClientEventType::OpenMoneyPanel, {37});
+    EXPECT_EQ(Get<engine::UiText>("MoneyPanel/Window/Reward/Text").text, "X 37");
+}
+
+TEST_F(PanelsTest, AddMoneyGrantsFiftyForAWatchedVideoAndStaysOpenOnARefusal) {
+    Open(ClientEventType::OpenAddMoneyPanel);
+    engine::Network::SetReachable(false);
+    Click("AddMoney/Window/BtnClaim");
+    Watch();
+    EXPECT_TRUE(Shown("AddMoney"));
+    EXPECT_EQ(gameVariables->CoinsCount(), 0);
+    engine::Network::SetReachable(true);
+    Click("AddMoney/Window/BtnClaim");
+    EXPECT_TRUE(Shown("AddMoney")) << "until the video ends";
+    Watch();
+    EXPECT_FALSE(Shown("AddMoney"));
+    EXPECT_EQ(gameVariables->CoinsCount(), 50);
+}
+
+TEST_F(PanelsTest, DailyRewardsOncePerDayAcrossARestartAndMidnight) {
+    engine::ScopedClockPin day1({2026, 12, 24, 23, 59, 0});
+    RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
+    Open(ClientEventType::OpenDailyRewardPanel);
+    EXPECT_TRUE(Visible("DailyReward/Window/BtnGift"));
+    EXPECT_FALSE(Visible("DailyReward/Window/GiftGeted"));
+    EXPECT_TRUE(Visible("DailyReward/Window/BtnMoney"));
+    EarnRateBoost::Start();
+    Click("DailyReward/Window/BtnGift");
+    EXPECT_EQ(gameVariables->CoinsCount(), 200) << "the earn boost doubles the gift";
+    EXPECT_FALSE(Shown("DailyReward"));
+    EXPECT_EQ(Stored("2026_12_24DayReward1"), 1);
+
+    LoadWith(Panels, MusicObject);  // a new run, the same day
+    Open(ClientEventType::OpenDailyRewardPanel);
+    EXPECT_FALSE(Visible("DailyReward/Window/BtnGift"));
+    EXPECT_TRUE(Visible("DailyReward/Window/GiftGeted"));
+    EXPECT_TRUE(Visible("DailyReward/Window/BtnMoney")) << "the video money is separate";
+    Click("DailyReward/Window/BtnMoney");
+    Watch();
+    // The earn boost went on into this run: doubled again.
+    EXPECT_GE(gameVariables->CoinsCount(), 200 + 200);
+    EXPECT_LE(gameVariables->CoinsCount(), 200 + 300);
+    EXPECT_EQ(Stored("2026_12_24DayReward2"), 1);
+    Open(ClientEventType::OpenDailyRewardPanel);
+    EXPECT_TRUE(Visible("DailyReward/Window/MoneyGeted"));
+    Click("DailyReward/Window/BtnClose");
+
+    engine::ScopedClockPin day2({2026, 12, 25, 0, 1, 0});  // the same run, after midnight
+    Open(ClientEventType::OpenDailyRewardPanel);
+    EXPECT_EQ(RavoTool::TodayTimeStr, "2026_12_25");
+    EXPECT_TRUE(Visible("DailyReward/Window/BtnGift"));
+    EXPECT_TRUE(Visible("DailyReward/Window/BtnMoney"));
+    Click("DailyReward/Window/BtnClose");
+
+    RavoTool::TodayTimeStr = "2026_12_24";
+    RavoTool::TodayTimeStrFromNetwork = true;  // the network clock's day stays
+    Open(ClientEventType::OpenDailyRewardPanel);
+    EXPECT_FALSE(Visible("DailyReward/Window/BtnGift"));
+}
+
+TEST_F(PanelsTest, SettingsSwitchMusicAndVibrationInThePreferences) {
+    Open(ClientEventType::OpenSettingPanel);
+    EXPECT_TRUE(Visible("Setting/Window/Music/On")) << "a fresh install has music on";
+    EXPECT_FALSE(Visible("Setting/Window/Music/Off"));
+    EXPECT_TRUE(Visible("Setting/Window/Vibration/On"));
+    auto& music = Get<engine::AudioSource>("Music");
+    Seconds(6);
+    EXPECT_FALSE(music.mute) << "in after 5 s";
+
+    Click("Setting/Window/Music/On");
+    EXPECT_EQ(Stored(RavoTool::SoundKey), 1);
+    EXPECT_EQ(boosts->Count(ClientEventType::TurnOffMusic), 1);
+    EXPECT_TRUE(music.mute);
+    EXPECT_TRUE(Visible("Setting/Window/Music/Off"));
+    Click("Setting/Window/Vibration/On");
+    EXPECT_EQ(Stored(RavoTool::VertialKey), 1);
+    EXPECT_FALSE(RavoTool::IsVertial());
+    RavoTool::Vibrate(engine::HapticKind::LightImpact);
+    EXPECT_TRUE(haptics.empty());
+
+    LoadWith(Panels, MusicObject);  // the next start honours the switch
+    Seconds(6);
+    EXPECT_TRUE(Get<engine::AudioSource>("Music").mute);
+    Open(ClientEventType::OpenSettingPanel);
+    EXPECT_TRUE(Visible("Setting/Window/Music/Off"));
+    EXPECT_TRUE(Visible("Setting/Window/Vibration/Off"));
+    Click("Setting/Window/Music/Off");
+    Click("Setting/Window/Vibration/Off");
+    EXPECT_FALSE(Get<engine::AudioSource>("Music").mute);
+    EXPECT_EQ(Stored(RavoTool::SoundKey), 0);
+    EXPECT_EQ(Stored(RavoTool::VertialKey), 0);
+}
+
+TEST_F(PanelsTest, TheSettingsPanelPausesTheGameAndEscapeTogglesIt) {
+    Open(ClientEventType::OpenSettingPanel);
+    EXPECT_EQ(world->GetTime().timeScale, 0);
+    const double before = world->GetTime().time;
+    Frames(10);
+    EXPECT_EQ(world->GetTime().time, before);
+    world->GetInput().PressKey(engine::Key::Escape);
+    Frames(1);
+    EXPECT_FALSE(Shown("Setting"));
+    EXPECT_EQ(world->GetTime().timeScale, 1);
+    Open(ClientEventType::OpenSettingPanel);
+    EXPECT_FALSE(Shown("Setting")) << "the press that closed it does not open it again";
+    Frames(1);
+    Open(ClientEventType::OpenSettingPanel);
+    EXPECT_TRUE(Shown("Setting"));
+    Click("Setting/Window/BtnQuit");
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+}
+
+}  // namespace
+}  // namespace shopfloor::testing
