@@ -35,6 +35,8 @@ public:
     static Counters& Stats();
 
     static SDKManager& Instance();
+    // Whether the manager of the current world exists yet.
+    static bool HasInstance() { return static_cast<bool>(_instance); }
 
     // Minimum time between two banner (interstitial) requests that reach the SDK.
     static inline float mShowBannerOffestTime = 0;

@@ -40,12 +40,13 @@ TEST(AdsPlayground, EachAdsModeShowsItsBranchOfThePacing) {
     };
     for (const Case& c : {
              // Both openings show both ads (the gates reopen at once on this channel); the video pays.
-             Case{"sim", 2, 2, 1, 1, 1, 0, 50},
+             // Banners: the HUD asks for one when it starts, the popup one when it closes.
+             Case{"sim", 2, 2, 2, 1, 1, 0, 50},
              // The no-ad SDK has every ad "ready" and pays at once, showing nothing.
-             Case{"noad", 2, 2, 1, 1, 1, 0, 50},
-             // Offline: nothing is ready, the banner request still reaches the SDK; the video asks to connect.
-             Case{"offline", 0, 0, 1, 0, 0, 1, 0},
-             Case{"empty", 0, 0, 1, 0, 0, 1, 0},
+             Case{"noad", 2, 2, 2, 1, 1, 0, 50},
+             // Offline: nothing is ready, the banner requests still reach the SDK; the video asks to connect.
+             Case{"offline", 0, 0, 2, 0, 0, 1, 0},
+             Case{"empty", 0, 0, 2, 0, 0, 1, 0},
          }) {
         SCOPED_TRACE(c.mode);
         const nlohmann::json ads = AdsOfRun(c.mode, dir);

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -278,6 +279,18 @@ void WriteSave(const fs::path& file, const std::map<std::string, int>& values) {
     sqlite3_close(db);
 }
 
+// The game's day stamps ("2026_12_24") of today and tomorrow, local time.
+std::vector<std::string> DayStamps() {
+    std::vector<std::string> days;
+    for (const std::time_t at : {std::time(nullptr), std::time(nullptr) + 24 * 3600}) {
+        std::tm local{};
+        localtime_r(&at, &local);
+        days.push_back(std::to_string(local.tm_year + 1900) + "_" + std::to_string(local.tm_mon + 1) + "_" +
+                       std::to_string(local.tm_mday));
+    }
+    return days;
+}
+
 // Each run starts on a save with 5000 coins, the start money taken and the
 // first washer on offer, so the autopilot pays for one machine after another
 // and nothing is earned meanwhile (no box reaches a station before the last
@@ -296,7 +309,14 @@ void KillsDuringPayments(int kills) {
     std::vector<std::string> lost;
     for (int k = 0; k < kills; ++k) {
         const fs::path save = folder / ("kill" + std::to_string(k) + ".db");
-        WriteSave(save, {{"CoinsCount", Coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}});
+        std::map<std::string, int> values{{"CoinsCount", Coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}};
+        // Today's daily gift and video money already taken (tomorrow's too, for a
+        // run across midnight), so that no coin comes in but what the save holds.
+        for (const std::string& day : DayStamps()) {
+            values[day + "DayReward1"] = 1;
+            values[day + "DayReward2"] = 1;
+        }
+        WriteSave(save, values);
         const int payments = 1 + static_cast<int>(roll(30));
         const auto pause = std::chrono::microseconds(roll(300));
         int logFd = -1;

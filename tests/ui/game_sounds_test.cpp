@@ -72,6 +72,7 @@ TEST_F(GameSoundsTest, TheVibrationAndSoundSwitchSilencesTheEffects) {
 TEST_F(GameSoundsTest, MusicSwitchedOffStartsMutedAndTheSwitchMutesAndUnmutesItInPlay) {
     Boot();
     auto* music = &testsupport::FindComponent<engine::AudioSource>(session->World(), "Music");
+    Frames(3 * 60);  // the music comes in 5 s after the start
     EXPECT_FALSE(music->mute);
     EventManager::Instance().DispatchClientEvent(ClientEventType::TurnOffMusic);
     EXPECT_TRUE(music->mute);

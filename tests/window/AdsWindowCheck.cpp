@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
     // The popup opens at about 1.8 s and its interstitial covers the middle.
     Shot open;
     if (!Play(argv[1], dir, "open", 2.6, "", open, problem)) return Fail(problem);
-    if (!Has(open.summary, "\"inters\":1") || !Has(open.summary, "\"banner\":0")) {
+    // The HUD asked for a banner when it started; the popup asks for none.
+    if (!Has(open.summary, "\"inters\":1") || !Has(open.summary, "\"banner\":1")) {
         return Fail("the opened popup did not bring one interstitial and no banner: " + open.summary);
     }
     if (open.centre < 0.8) return Fail("no interstitial in the middle of the screen (" + std::to_string(open.centre) + " purple)");
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
               "2.6 click SimulatedInters/Panel/AD/Close\n3.2 click Popups/Upgrade/Body/Close\n", closed, problem)) {
         return Fail(problem);
     }
-    if (!Has(closed.summary, "\"inters\":1") || !Has(closed.summary, "\"banner\":1")) {
+    if (!Has(closed.summary, "\"inters\":1") || !Has(closed.summary, "\"banner\":2")) {
         return Fail("closing the popup did not bring the banner: " + closed.summary);
     }
     if (closed.centre > 0.2) return Fail("the interstitial is still shown after its close was clicked");
