@@ -37,9 +37,11 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-// A till with more waiting than this, or a money pile this high, comes first.
+// A till with this many waiting (an unattended till: its queue nearly full),
+// or a money pile this full, comes first: a full pile stops the till.
 constexpr int kTillQueueUrgent = 3;
-constexpr int kTillMoneyUrgent = 6;
+constexpr int kAutomatedTillQueueUrgent = 4;
+constexpr float kTillMoneyUrgentShare = 0.5f;
 
 float Flat(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x;
@@ -69,6 +71,8 @@ struct TillView {
     SceneObject* workerArea = nullptr;
     int waiting = 0;
     int money = 0;
+    int moneyRoom = 0;
+    bool automated = false;  // the cashier serves without the player
 };
 
 // The live, active ones of a remembered list.
@@ -342,6 +346,8 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         till.workerArea = &area->GetSceneObject();
         till.waiting = WaitingAt(queues, *desk);
         till.money = desk->OutStack() ? desk->OutStack()->Count() : 0;
+        till.moneyRoom = desk->OutStack() ? desk->OutStack()->Size() : 0;
+        till.automated = desk->IsAutomate();
         break;
     }
     bool anyStarving = false;
@@ -350,7 +356,9 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         anyStarving = anyStarving || s.Starving();
         anyNeeds = anyNeeds || s.NeedsBoxes();
     }
-    const bool tillUrgent = till.till && (till.waiting >= kTillQueueUrgent || till.money >= kTillMoneyUrgent);
+    const bool tillUrgent =
+        till.till && (till.waiting >= (till.automated ? kAutomatedTillQueueUrgent : kTillQueueUrgent) ||
+                      static_cast<float>(till.money) >= kTillMoneyUrgentShare * static_cast<float>(till.moneyRoom));
     const bool tillBusy = till.till && (till.waiting > 0 || till.money > 0);
     _tillBusy = tillBusy;
     const Goal atTill = till.till ? Goal{Errand::Till, till.workerArea->Position(), 0.15f, till.workerArea} : Goal{};
@@ -401,7 +409,9 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
             }
             break;
         case Errand::Till:
-            if (tillBusy && !(anyStarving && till.waiting <= 1)) return atTill;
+            // A starving station pulls it away once the till can do without it
+            // (the cashier serves alone) or nearly so.
+            if (tillBusy && !(anyStarving && (till.automated || till.waiting <= 1))) return atTill;
             break;
         default: break;
     }

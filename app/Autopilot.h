@@ -8,9 +8,15 @@
 // judges worth more than the next machine (see Upgrade below); pay for a
 // purchase spot whose price the coins cover; take boxes to a station that has
 // room; fetch boxes from a pile while a station needs them; work the till,
-// which also collects its money. Before that it takes the boosts and rewards
-// the HUD and its panels offer (AutopilotPanels). It decides from what it sees alone, so a run
-// is as repeatable as the game under it.
+// which also collects its money. The till comes first when half its money
+// pile is full (a full pile stops it) or its queue is long; it is left for a
+// starving station at once when the cashier runs it. Before that it takes the
+// boosts and rewards the HUD and its panels offer (AutopilotPanels). It decides
+// from what it sees alone, so a run is as repeatable as the game under it.
+//
+// It never taps a tap-to-upgrade target in the world: the one in the shop (the
+// cashier's, on the till) sells the level of the staff table's cashier row,
+// which it buys there by the rule below, and it plays by the joystick.
 //
 // Upgrades are bought in their popups: it walks onto the upgrade zone, waits
 // for the popup and taps the row's button. An upgrade is worth buying when the

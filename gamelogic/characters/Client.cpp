@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "gamelogic/characters/AgentMover.h"
 #include "gamelogic/characters/ClientAnimationController.h"
@@ -90,6 +93,8 @@ engine::Routine Client::ServiceWalk(ClientQueuesManager* manager, float nextStep
     } else {
         if (DesirableBubble) DesirableBubble->ViewSadBubble();
         ++_leftUnservedCount;
+        engine::Log::Info(fmt::format("client walked out at {:.1f} s: no free slot at {}", GetTime().time,
+                                      manager->GetSceneObject().Path()));
         MoveToExit();
     }
 }

@@ -19,6 +19,10 @@ void MachineUpgrader::Awake() {
 
 void MachineUpgrader::Start() {
     IUpgreadable* target = Upgreadable();
+    if (engine::Event<int>* changed = target ? target->LevelChangedEvent() : nullptr) {
+        changed->Add(this, &MachineUpgrader::OnLevelChanged);
+        _listensToLevel = true;
+    }
     if (target && target->Level() >= target->MaxLevel()) {
         // Nothing left to buy: the upgrader stays out of the way.
         GetSceneObject().SetActive(false);
@@ -35,6 +39,11 @@ void MachineUpgrader::Start() {
 
 void MachineUpgrader::OnDestroy() {
     if (_gameVariables) _gameVariables->ChangeCoinsCountEvent.Remove(this, &MachineUpgrader::OnCoinsChanged);
+    // The level's owner may be gone first, and its event with it.
+    IUpgreadable* target = _listensToLevel ? Upgreadable() : nullptr;
+    if (engine::Event<int>* changed = target ? target->LevelChangedEvent() : nullptr) {
+        changed->Remove(this, &MachineUpgrader::OnLevelChanged);
+    }
     if (_listensToMachine && _previousMachine) {
         _previousMachine->CreateMachineEvent.Remove(this, &MachineUpgrader::OnPreviousMachineCreated);
     }
@@ -48,6 +57,16 @@ void MachineUpgrader::SetIsOn(bool on) {
 void MachineUpgrader::OnPreviousMachineCreated(Machine&) { SetIsOn(true); }
 
 void MachineUpgrader::OnCoinsChanged(int) { RefreshActiveState(); }
+
+void MachineUpgrader::OnLevelChanged(int) {
+    const IUpgreadable* target = Upgreadable();
+    if (target && target->Level() >= target->MaxLevel()) {
+        GetSceneObject().SetActive(false);
+        return;
+    }
+    ShowPrice();
+    RefreshActiveState();
+}
 
 int MachineUpgrader::CurrentPrice() const {
     const IUpgreadable* target = Upgreadable();
@@ -89,12 +108,8 @@ void MachineUpgrader::Upgrade() {
     engine::Haptics::Play(engine::HapticKind::Success);
     IUpgreadable* target = Upgreadable();
     target->SetLevel(target->Level() + 1);
-    if (target->Level() < target->MaxLevel()) {
-        ShowPrice();
-        RefreshActiveState();
-    } else {
-        GetSceneObject().SetActive(false);
-    }
+    // A level that tells its changes has been followed already.
+    if (!_listensToLevel) OnLevelChanged(target->Level());
 }
 
 }  // namespace shopfloor

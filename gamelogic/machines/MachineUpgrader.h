@@ -3,6 +3,9 @@
 // next level of its upgradeable object once the previous machine is built.
 // A refused tap plays the failure haptic; a press held longer than 0.5 s
 // (unscaled game time) is not a purchase. At the maximum it hides itself.
+// It follows its level however it changes (a popup selling the same level, a
+// reload): the price, the can-pay state and the maximum are those of the
+// level as it is now.
 #include <string>
 #include <vector>
 
@@ -55,6 +58,7 @@ protected:
 private:
     void OnPreviousMachineCreated(Machine&);
     void OnCoinsChanged(int coins);
+    void OnLevelChanged(int level);
     void RefreshActiveState();
     void ShowPrice();
     void Upgrade();
@@ -73,6 +77,7 @@ private:
     double mouseDownTimeCode = 0;
     IGameVariables* _gameVariables = nullptr;
     bool _listensToMachine = false;
+    bool _listensToLevel = false;
 };
 
 }  // namespace shopfloor

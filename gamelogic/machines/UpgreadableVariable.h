@@ -13,6 +13,7 @@ public:
     int MaxLevel() const override { return _variable ? _variable->MaxValue() : 0; }
     int Level() const override;
     void SetLevel(int level) override;
+    engine::Event<int>* LevelChangedEvent() override { return _variable ? &_variable->ValueChangedEvent : nullptr; }
     SaveableVariable* Variable() const { return _variable.Get(); }
 
     static void Describe(engine::Fields<UpgreadableVariable>& f) {

@@ -12,6 +12,7 @@
 #include "gamelogic/characters/AgentMover.h"
 #include "gamelogic/machines/CashClientService.h"
 #include "gamelogic/machines/ClientQueuesManager.h"
+#include "gamelogic/machines/ClientsQueue.h"
 #include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/services/AssetProvider.h"
 #include "tests/characters/ShopFixture.h"
@@ -292,6 +293,34 @@ TEST_F(CashDeskTest, TheProcessingFillShowsTheTimeLeftAndFadesAfterwards) {
     ASSERT_TRUE(RunUntil([&] { return !Desk().IsProcessing(); }));
     Seconds(0.5f);
     EXPECT_FALSE(group.ActiveSelf()) << "hidden once the desk is free";
+}
+
+// A second lane before the same desk (4 places beside the desk's 5): clients
+// join the lane with more room, and the desk takes them from both, one at a
+// time, each at its full time.
+TEST_F(CashDeskTest, TwoLanesFeedOneDeskOneClientAtATime) {
+    std::string shop = Shop();
+    const std::string one = R"("_customerServiceLocations": ["Desk/Queue"])";
+    shop.replace(shop.find(one), one.size(), R"("_customerServiceLocations": ["Desk/Queue", "Lane2"])");
+    shop += R"(, {"name": "Lane2", "position": [1.2, 0, 6], "components": [{"type": "ClientsQueue",
+                 "_clientService": "Desk", "_clientsLookPoint": "Lane2/Look", "_waitPoints": ["Lane2/S0", "Lane2/S1", "Lane2/S2", "Lane2/S3"]}],
+               "children": [{"name": "Look", "position": [-0.6, 0, -0.9]}, {"name": "S0", "position": [0, 0, -2]},
+                            {"name": "S1", "position": [0, 0, -3.2]}, {"name": "S2", "position": [0, 0, -4.4]},
+                            {"name": "S3", "position": [0, 0, -5.6]}]})";
+    Open(shop);
+    Automate(1);
+    std::vector<float> paidAt;
+    Desk().ClientPaidEvent.Add([&](Client*) { paidAt.push_back(Now()); });
+    for (int i = 0; i < 4; ++i) Queued("Client" + std::to_string(i), static_cast<float>(i) * 0.8f);
+    EXPECT_EQ(Get<ClientsQueue>("Desk/Queue").ClientsCount() + Get<ClientsQueue>("Lane2").ClientsCount() +
+                  (Desk().CurrentClient() ? 1 : 0),
+              4);
+    EXPECT_GE(Get<ClientsQueue>("Lane2").ClientsCount(), 1) << "the second lane takes its share";
+    ASSERT_TRUE(RunUntil([&] { return paidAt.size() == 4; }, 40));
+    for (size_t i = 1; i < paidAt.size(); ++i) {
+        EXPECT_GE(paidAt[i] - paidAt[i - 1], 5 + 0.5f - kFrame) << "payment " << i << ": never two clients at once";
+    }
+    EXPECT_EQ(CashClientService::PaymentsCount(), 4);
 }
 
 TEST_F(CashDeskTest, ADeskWithoutItsMoneyPileOrLookPointIsRefused) {

@@ -213,6 +213,23 @@ TEST_F(MachineUpgraderTest, ARefusedTapBuzzesALongPressDoesNothingAndTheMaximumH
     EXPECT_FALSE(Object("Tap").ActiveSelf());
 }
 
+TEST_F(MachineUpgraderTest, ItFollowsItsLevelWhenSomethingElseRaisesIt) {
+    LoadTap(true);
+    SetCoins(6);
+    EXPECT_EQ(Text("Tap/Price"), "5");
+    EXPECT_TRUE(Object("Tap/Can").ActiveSelf());
+    Speed().SetValue(1);  // as a popup selling the same level does
+    EXPECT_EQ(Text("Tap/Price"), "8") << "the price of the level as it is now";
+    EXPECT_FALSE(Object("Tap/Can").ActiveSelf()) << "6 coins do not cover 8";
+    EXPECT_TRUE(Object("Tap/Cannot").ActiveSelf());
+    Tap();
+    EXPECT_EQ(Speed().Value(), 1);
+    EXPECT_EQ(gameVariables->CoinsCount(), 6);
+    EXPECT_EQ(Verdicts(), (std::vector<HapticKind>{HapticKind::Failure}));
+    Speed().SetValue(2);
+    EXPECT_FALSE(Object("Tap").ActiveSelf()) << "the maximum reached elsewhere hides it too";
+}
+
 TEST_F(UpgradesTest, TabsShowTheShortLayoutUntilTheFirstLevelIsBought) {
     Load(List({Variable(), R"({"name": "Popup", "components": [{"type": "UpgradePopupTabsActivator",
           "_saveableVariable": "Shop/Speed", "_shortTab": "Popup/Short", "_longTab": "Popup/Long"}],

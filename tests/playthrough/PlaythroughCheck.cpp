@@ -422,6 +422,12 @@ void Sessions(const std::string& save) {
             Check(bought >= 4, "upgrades and staff were bought (" + std::to_string(bought) + " levels)");
             Check(UpgradeLevels(after)["Room1_Assistants"] >= 1, "the first room's assistant was hired");
             Check(LongestIdle(*second) < 20.0, "the autopilot is never idle for 20 s (longest " + std::to_string(LongestIdle(*second)) + " s)");
+            // Over both sessions: about 10 of 420 (12 % when one slow lane before
+            // the till fed three rooms and the autopilot stayed behind it).
+            const int served = s["clients_served"].get<int>() + (*second)["clients_served"].get<int>();
+            const int walked = s["clients_left_unserved"].get<int>() + (*second)["clients_left_unserved"].get<int>();
+            Check(walked * 10 < served, "clients who walked out are under 10 % of those served (" + std::to_string(walked) +
+                                            " of " + std::to_string(served) + ")");
 
             // Nobody plays this start: boxes on the stations came from the assistants.
             std::puts("20 s with nobody playing after the second session");
