@@ -236,8 +236,18 @@ void KilledRun() {
     }
     std::string list;
     for (const std::string& d : differing) list += (list.empty() ? "" : ", ") + d;
-    Check(differing.size() <= 1, std::to_string(held.size()) + " saved values restored, at most the one write in flight differs" +
-                                     (list.empty() ? "" : " (" + list + ")"));
+    // A payment commits the coins and the spot's paid sum together: the one
+    // write in flight may change both.
+    std::size_t writes = differing.size();
+    const auto differs = [&](auto pred) {
+        return std::any_of(differing.begin(), differing.end(), [&](const std::string& d) { return pred(d.substr(0, d.find(' '))); });
+    };
+    if (differs([](const std::string& key) { return key == "CoinsCount"; }) &&
+        differs([](const std::string& key) { return key.ends_with("CurrentSum"); })) {
+        --writes;
+    }
+    Check(writes <= 1, std::to_string(held.size()) + " saved values restored, at most the one write in flight differs" +
+                           (list.empty() ? "" : " (" + list + ")"));
     const auto savedInt = [&](const std::string& key) { return after.count(key) ? std::atoi(after.at(key).c_str()) : 0; };
     Check((*restored)["coins"] == savedInt("CoinsCount"), "coins restored as saved");
     Check((*restored)["level"] == std::max(1, savedInt("LevelNumber")), "level restored as saved");
