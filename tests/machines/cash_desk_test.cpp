@@ -14,6 +14,7 @@
 #include "gamelogic/machines/ClientQueuesManager.h"
 #include "gamelogic/machines/ClientsQueue.h"
 #include "gamelogic/machines/SaveableVariable.h"
+#include "infrastructure/events/EventManager.h"
 #include "infrastructure/services/AssetProvider.h"
 #include "tests/characters/ShopFixture.h"
 
@@ -198,6 +199,20 @@ TEST_F(CashDeskTest, AutomationWithNobodyAtTheTillServesAtTheBaseTime) {
     Automate(0);
     EXPECT_FALSE(Object("Desk/Cashier").ActiveSelf());
     EXPECT_EQ(StatusCodes(log).back(), "4");
+}
+
+// The holder boost doubles the pile; every coin it then holds still finds a
+// place on the tray (a coin without one never arrives, and the desk stops).
+TEST_F(CashDeskTest, ThePileHasAPlaceForEveryCoinDuringTheHolderBoost) {
+    Open(Shop(12));
+    EventManager::Instance().DispatchClientEvent(ClientEventType::UseHolderProp);
+    ASSERT_EQ(Pile().Size(), 24);
+    for (int i = 0; i < 24; ++i) {
+        ASSERT_TRUE(Pile().TryRegisterItem(AllServices::Container().Single<IItemsFactory>()->CreateMoneyItem({}, 2), true)) << i;
+    }
+    Frames(60);
+    EXPECT_EQ(Pile().ContainedCount(), 24) << "every coin arrived on the tray";
+    EventManager::Instance().DispatchClientEvent(ClientEventType::EndHolderProp);
 }
 
 TEST_F(CashDeskTest, APaymentThatFillsThePileStopsTheDeskUntilMoneyIsTaken) {
