@@ -114,6 +114,34 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
     EXPECT_EQ(object->ComponentCount(), 0u);
 }
 
+class LateOnly : public Component {
+protected:
+    void LateUpdate() override { g_calls.push_back("L.LateUpdate"); }
+};
+
+class Idle : public Component {};
+
+TEST_F(LifecycleTest, EachHookRunsInStartOrderOverTheComponentsThatHaveIt) {
+    auto* first = world.CreateObject("A")->AddComponent<Recorder>();
+    first->tag = "A";
+    world.CreateObject("L")->AddComponent<LateOnly>();
+    world.CreateObject("Idle")->AddComponent<Idle>();
+    world.CreateObject("C")->AddComponent<Recorder>()->tag = "C";
+    Frame();
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.FixedUpdate", "C.FixedUpdate", "A.Update", "C.Update",
+                                                 "A.LateUpdate", "L.LateUpdate", "C.LateUpdate"}));
+    // Disabled for a frame, then enabled again: it keeps its place.
+    first->SetEnabled(false);
+    Frame();
+    first->SetEnabled(true);
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.FixedUpdate", "C.FixedUpdate", "A.Update", "C.Update",
+                                                 "A.LateUpdate", "L.LateUpdate", "C.LateUpdate"}));
+}
+
 class Thrower : public Component {
 protected:
     void Update() override { throw std::logic_error("boom"); }
