@@ -142,6 +142,28 @@ TEST_F(LifecycleTest, EachHookRunsInStartOrderOverTheComponentsThatHaveIt) {
                                                  "A.LateUpdate", "L.LateUpdate", "C.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, DestroyedChildrenLeaveTheOthersInOrder) {
+    SceneObject* parent = world.CreateObject("Parent");
+    for (int i = 0; i < 9; ++i) world.CreateObject(std::to_string(i), parent);
+    auto names = [&] {
+        std::string out;
+        for (size_t i = 0; i < parent->ChildCount(); ++i) out += parent->Child(i)->Name();
+        return out;
+    };
+    // From the front, from the back and from the middle, in one frame and over several.
+    for (const char* name : {"0", "1", "8", "4", "2"}) world.Destroy(parent->Find(name));
+    Frame();
+    EXPECT_EQ(names(), "3567");
+    world.CreateObject("9", parent);
+    world.Destroy(parent->Find("3"));
+    Frame();
+    world.Destroy(parent->Find("5"));
+    Frame();
+    EXPECT_EQ(names(), "679");
+    EXPECT_EQ(parent->Find("7"), parent->Child(1));
+    EXPECT_EQ(world.ObjectCount(), 4u);
+}
+
 class Thrower : public Component {
 protected:
     void Update() override { throw std::logic_error("boom"); }
