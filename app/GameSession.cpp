@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameComponents.h"
+#include "app/GameServices.h"
 #include "core/items/Item.h"
 #include "core/items/ItemProperty.h"
 #include "core/items/ItemsCollection.h"
@@ -77,6 +78,7 @@ GameSession::GameSession(const SessionSettings& settings)
     engine::Prefs::Use(settings.save.empty() ? engine::KeyValueStore::OpenInMemory()
                                              : engine::KeyValueStore::Open(settings.save));
     BootstrapState::MainSceneName = settings.mainScene;
+    BootstrapState::GameServices = GameServiceRegistrations();
     engine::Network::SetReachable(!settings.offline && settings.ads != AdsMode::Offline);
     CloudClock::Reset();
     CurlWebTransport::Options web;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/items/ItemSlot.h"
 #include "core/items/ItemsCollection.h"
 #include "core/items/StackItemCollectionViewer.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/scene/World.h"
 #include "infrastructure/debug/Debuger.h"
 #include "infrastructure/events/GlobalObjectManager.h"
@@ -81,6 +83,64 @@ void BM_FrameWith10000ItemsInFlight(benchmark::State& state) {
     GlobalObjectManager::Release();
 }
 BENCHMARK(BM_FrameWith10000ItemsInFlight)->Unit(benchmark::kMicrosecond);
+
+// The same 10,000 flights as a plain loop over an array, with the same math
+// per flight and frame: the slot's world pose read, both curves evaluated, the
+// item posed. What the frame above is measured against; goal: that frame at
+// most 1.5 times this loop in the same world.
+void BM_PlainLoopOf10000Flights(benchmark::State& state) {
+    constexpr int kItems = 10000;
+    {
+        engine::World world;
+        const auto move = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+        const auto height = engine::AnimationCurve({{0, 0, 4, 4}, {1, 0, -4, -4}});
+        const float high = 1.5f;
+        const float duration = 1e6f;
+        engine::SceneObject* carrier = world.CreateObject("Carrier");
+        std::vector<ItemSlot*> slots;
+        for (int i = 0; i < 16; ++i) {
+            engine::SceneObject* slot = world.CreateObject(std::string("Slot ").append(std::to_string(i)), carrier);
+            slot->SetLocalPosition({0, 0.3f * static_cast<float>(i), 0});
+            slots.push_back(slot->AddComponent<ItemSlot>());
+        }
+        struct PlainFlight {
+            Item* item;
+            ItemSlot* slot;
+            engine::Vector3 startPosition;
+            engine::Quaternion startRotation;
+            float elapsed;
+        };
+        std::vector<PlainFlight> flights;
+        for (int i = 0; i < kItems; ++i) {
+            Item* item = MakeItem(world, i);
+            item->Transform().SetPosition({static_cast<float>(i % 100), 0, static_cast<float>(i / 100)});
+            flights.push_back({item, slots[static_cast<size_t>(i) % slots.size()], item->Transform().Position(),
+                               item->Transform().Rotation(), 0});
+        }
+        world.Step(kFrame);
+        float x = 0;
+        for (auto _ : state) {
+            carrier->SetPosition({x += 0.01f, 0, 0});
+            for (PlainFlight& f : flights) {
+                f.elapsed += kFrame;
+                const float t = f.elapsed / duration;
+                const engine::SceneObject& target = f.slot->Transform();
+                const engine::Vector3 slotPosition = target.Position();
+                const engine::Quaternion slotRotation = target.Rotation();
+                const float m = move.Evaluate(t);
+                engine::Vector3 position = f.startPosition + (slotPosition - f.startPosition) * std::clamp(m, 0.0f, 1.0f);
+                position.y += high * height.Evaluate(t);
+                engine::SceneObject& object = f.item->Transform();
+                object.SetPosition(position);
+                object.SetRotation(engine::Quaternion::Lerp(f.startRotation, slotRotation, m));
+            }
+            benchmark::ClobberMemory();
+        }
+        state.counters["flights"] = static_cast<double>(flights.size());
+    }
+    GlobalObjectManager::Release();
+}
+BENCHMARK(BM_PlainLoopOf10000Flights)->Unit(benchmark::kMicrosecond);
 
 // Register, add and remove one item on a collection holding 99; with a stack
 // viewer the register starts the mover and both changes re-stack 100 slots.

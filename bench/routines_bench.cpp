@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/World.h"
 #include "utils/routines/RoutineHelper.h"
@@ -28,11 +29,10 @@ void BM_WaitingRoutinesResumed(benchmark::State& state) {
 }
 BENCHMARK(BM_WaitingRoutinesResumed)->Unit(benchmark::kMicrosecond);
 
-class Ticking final : public engine::Component {
+class Ticking : public engine::Component {
 public:
     int ticks = 0;
-
-protected:
+    // Public, so that the plain loop below can call it through the virtual slot.
     void Update() override { ++ticks; }
 };
 
@@ -46,5 +46,35 @@ void BM_FrameTickComponents(benchmark::State& state) {
     benchmark::DoNotOptimize(last->ticks);
 }
 BENCHMARK(BM_FrameTickComponents)->Unit(benchmark::kMicrosecond);
+
+// The same 10,000 components and the same Update, called in a plain loop
+// through the virtual slot: what the frame's tick list is measured against.
+// Goal: the frame above at most 1.2 times this.
+void BM_RawVirtualUpdateLoop(benchmark::State& state) {
+    engine::World world;
+    std::vector<Ticking*> ticking;
+    for (int i = 0; i < kCount; ++i) ticking.push_back(world.CreateObject("Ticking " + std::to_string(i))->AddComponent<Ticking>());
+    world.Step(kFrame);
+    void (Ticking::*update)() = &Ticking::Update;
+    benchmark::DoNotOptimize(update);
+    for (auto _ : state) {
+        for (Ticking* t : ticking) (t->*update)();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(ticking.back()->ticks);
+}
+BENCHMARK(BM_RawVirtualUpdateLoop)->Unit(benchmark::kMicrosecond);
+
+class Idle final : public engine::Component {};
+
+// One frame of 10,000 components that override no per-frame hook.
+// Goal: at most 5 % of the ticked frame above.
+void BM_FrameIdleComponents(benchmark::State& state) {
+    engine::World world;
+    for (int i = 0; i < state.range(0); ++i) world.CreateObject("Idle " + std::to_string(i))->AddComponent<Idle>();
+    world.Step(kFrame);
+    for (auto _ : state) world.Step(kFrame);
+}
+BENCHMARK(BM_FrameIdleComponents)->Arg(0)->Arg(kCount)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

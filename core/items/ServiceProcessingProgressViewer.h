@@ -2,7 +2,7 @@
 // The fill over a service station that shows how much of the current
 // processing is left.
 #include "core/items/ProgressViewerBase.h"
-#include "gamelogic/machines/ClientService.h"
+#include "core/items/IProcessingProgress.h"
 
 namespace shopfloor {
 
@@ -16,12 +16,12 @@ public:
 protected:
     void Subscribe() override {
         if (_clientService) {
-            _clientService->ProcessingStatusChangeEvent.Add(this, &ServiceProcessingProgressViewer::OnProcessingStatusChanged);
+            _clientService->ProcessingStatusChanged().Add(this, &ServiceProcessingProgressViewer::OnProcessingStatusChanged);
         }
     }
     void Unsubscribe() override {
         if (_clientService) {
-            _clientService->ProcessingStatusChangeEvent.Remove(this, &ServiceProcessingProgressViewer::OnProcessingStatusChanged);
+            _clientService->ProcessingStatusChanged().Remove(this, &ServiceProcessingProgressViewer::OnProcessingStatusChanged);
         }
     }
     bool ReadStatus() const override { return _clientService && _clientService->IsProcessing(); }
@@ -30,7 +30,7 @@ protected:
 private:
     void OnProcessingStatusChanged(bool) { OnStatusChanged(); }
 
-    engine::Ref<ClientService> _clientService;
+    engine::Ref<IProcessingProgress> _clientService;
 };
 
 }  // namespace shopfloor

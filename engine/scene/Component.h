@@ -47,9 +47,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The per-frame hooks of a component that does not override them tell the
+    // world so on their first call, and the world stops calling them.
+    virtual void Update() { _idleHooks |= kIdleUpdate; }
+    virtual void LateUpdate() { _idleHooks |= kIdleLateUpdate; }
+    virtual void FixedUpdate() { _idleHooks |= kIdleFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Trigger reports (see engine/physics/Collider.h): `other` is the collider
@@ -69,9 +71,15 @@ private:
     friend class PhysicsSystem;
     friend class PointerPressSystem;
 
+    static constexpr std::uint8_t kIdleFixedUpdate = 1;
+    static constexpr std::uint8_t kIdleUpdate = 2;
+    static constexpr std::uint8_t kIdleLateUpdate = 4;
+
     SceneObject* _owner = nullptr;
-    std::int32_t _liveIndex = -1;  // slot in the world's tick list once started
+    // Slots in the world's tick lists (FixedUpdate, Update, LateUpdate) once started; -1 when not listed.
+    std::int32_t _tickIndex[3] = {-1, -1, -1};
     int _routineCount = 0;
+    std::uint8_t _idleHooks = 0;  // kIdle* bits: hooks found not overridden
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

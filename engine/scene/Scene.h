@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/OwnedList.h"
+
 namespace engine {
 
 class SceneObject;
@@ -26,7 +28,7 @@ private:
 
     std::string _name;
     bool _persistent;
-    std::vector<std::unique_ptr<SceneObject>> _roots;
+    OwnedList<SceneObject> _roots;
 };
 
 }  // namespace engine

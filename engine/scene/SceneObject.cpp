@@ -89,11 +89,21 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
 std::unique_ptr<SceneObject> SceneObject::TakeFromOwner() {
     auto& list = _parent ? _parent->_children : (_scene ? _scene->_roots : _children);
     if (&list == &_children) return nullptr;  // detached: owned by whoever built it
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-    if (it == list.end()) return nullptr;
-    std::unique_ptr<SceneObject> self = std::move(*it);
-    list.erase(it);
-    return self;
+    // Searched from both ends at once: a scene or a parent is torn down from
+    // its last object, a pile of children is often cleared from its first.
+    size_t found = list.size();
+    for (size_t low = 0, high = list.size(); low < high; ++low) {
+        if (list[--high].get() == this) {
+            found = high;
+            break;
+        }
+        if (list[low].get() == this) {
+            found = low;
+            break;
+        }
+    }
+    if (found == list.size()) return nullptr;
+    return list.Take(found);
 }
 
 Vector3 SceneObject::Position() const {

@@ -9,6 +9,7 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/OwnedList.h"
 
 namespace engine {
 
@@ -130,7 +131,7 @@ private:
     std::string _name;
     Scene* _scene = nullptr;  // set on roots only
     SceneObject* _parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> _children;
+    OwnedList<SceneObject> _children;
     std::vector<std::unique_ptr<Component>> _components;
     Vector3 _localPosition;
     Quaternion _localRotation;

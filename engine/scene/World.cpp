@@ -68,11 +68,7 @@ void World::Step(float unscaledDeltaTime) {
         _fixedAccumulator -= _time.fixedDeltaTime;
         _time.fixedTime += _time.fixedDeltaTime;
         _time.inFixedStep = true;
-        const size_t count = _live.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = _live[i];
-            if (c && c->_enableCalled && !c->_destroyed) CallHook(c, "FixedUpdate", &Component::FixedUpdate);
-        }
+        Tick<kTickFixedUpdate, &Component::FixedUpdate>(Component::kIdleFixedUpdate, "FixedUpdate");
         _time.inFixedStep = false;
         for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep();
     }
@@ -81,45 +77,34 @@ void World::Step(float unscaledDeltaTime) {
 
     RunStarts();  // objects created by fixed steps, triggers or presses start before their first Update
 
-    {
-        const size_t count = _live.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = _live[i];
-            if (c && c->_enableCalled && !c->_destroyed) CallHook(c, "Update", &Component::Update);
-        }
-    }
+    Tick<kTickUpdate, &Component::Update>(Component::kIdleUpdate, "Update");
 
     _routines.Tick();
 
-    {
-        const size_t count = _live.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = _live[i];
-            if (c && c->_enableCalled && !c->_destroyed) CallHook(c, "LateUpdate", &Component::LateUpdate);
-        }
-    }
+    Tick<kTickLateUpdate, &Component::LateUpdate>(Component::kIdleLateUpdate, "LateUpdate");
 
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->EndOfFrame();
 
     FlushDestroyed();
-    if (_liveHasHoles) CompactLive();
+    CompactTickLists();
 
     g_current = outer;
 }
 
 namespace {
+[[gnu::cold, gnu::noinline]] void ReportException(Component* component, const char* what, const char* message) {
+    Log::Error(std::string("Exception in ") + what + " of " + ComponentTypeName(*component) + " on \"" +
+               component->GetSceneObject().Path() + "\": " + message);
+}
+
 template <class Call>
 void RunGuarded(Component* component, const char* what, Call&& call) {
-    auto report = [&](const char* message) {
-        Log::Error(std::string("Exception in ") + what + " of " + ComponentTypeName(*component) + " on \"" +
-                   component->GetSceneObject().Path() + "\": " + message);
-    };
     try {
         call();
     } catch (const std::exception& e) {
-        report(e.what());
+        ReportException(component, what, e.what());
     } catch (...) {
-        report("unknown exception");
+        ReportException(component, what, "unknown exception");
     }
 }
 }  // namespace
@@ -131,6 +116,32 @@ void World::Guarded(Component* component, const char* what, const std::function<
 template <class Hook>
 void World::CallHook(Component* component, const char* what, Hook hook) {
     RunGuarded(component, what, [component, hook] { (component->*hook)(); });
+}
+
+template <size_t HookIndex, void (Component::*Hook)()>
+void World::Tick(std::uint8_t idleBit, const char* what) {
+    TickList& list = _ticks[HookIndex];
+    // Components started from here on wait for the next pass.
+    const size_t count = list.components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.components[i];
+        if (!c || !c->_enableCalled || c->_destroyed) continue;
+        // The guard of CallHook, written out so that the loop calls the hook directly.
+        try {
+            (c->*Hook)();
+        } catch (const std::exception& e) {
+            ReportException(c, what, e.what());
+        } catch (...) {
+            ReportException(c, what, "unknown exception");
+        }
+        // Read again: the hook may have destroyed its component (an unloaded scene).
+        c = list.components[i];
+        if (c && (c->_idleHooks & idleBit)) {
+            list.components[i] = nullptr;
+            c->_tickIndex[HookIndex] = -1;
+            list.hasHoles = true;
+        }
+    }
 }
 
 void World::RunStarts() {
@@ -147,23 +158,32 @@ void World::RunStarts() {
         _pendingStart[i] = nullptr;
         c->_startQueued = false;
         c->_started = true;
-        c->_liveIndex = static_cast<std::int32_t>(_live.size());
-        _live.push_back(c);
+        constexpr std::uint8_t idleBits[kTickHookCount] = {Component::kIdleFixedUpdate, Component::kIdleUpdate,
+                                                          Component::kIdleLateUpdate};
+        for (size_t h = 0; h < kTickHookCount; ++h) {
+            if (c->_idleHooks & idleBits[h]) continue;
+            c->_tickIndex[h] = static_cast<std::int32_t>(_ticks[h].components.size());
+            _ticks[h].components.push_back(c);
+        }
         CallHook(c, "Start", &Component::Start);
     }
     std::erase(_pendingStart, nullptr);
 }
 
-void World::CompactLive() {
-    size_t out = 0;
-    for (size_t i = 0; i < _live.size(); ++i) {
-        if (Component* c = _live[i]) {
-            c->_liveIndex = static_cast<std::int32_t>(out);
-            _live[out++] = c;
+void World::CompactTickLists() {
+    for (size_t h = 0; h < kTickHookCount; ++h) {
+        TickList& list = _ticks[h];
+        if (!list.hasHoles) continue;
+        size_t out = 0;
+        for (size_t i = 0; i < list.components.size(); ++i) {
+            if (Component* c = list.components[i]) {
+                c->_tickIndex[h] = static_cast<std::int32_t>(out);
+                list.components[out++] = c;
+            }
         }
+        list.components.resize(out);
+        list.hasHoles = false;
     }
-    _live.resize(out);
-    _liveHasHoles = false;
 }
 
 // --- activation and lifecycle ------------------------------------------------
@@ -363,10 +383,11 @@ void World::FlushDestroyed() {
 
 void World::ForgetComponent(Component* component) {
     _routines.StopOwnedBy(component);
-    if (component->_liveIndex >= 0) {
-        _live[static_cast<size_t>(component->_liveIndex)] = nullptr;
-        component->_liveIndex = -1;
-        _liveHasHoles = true;
+    for (size_t h = 0; h < kTickHookCount; ++h) {
+        if (component->_tickIndex[h] < 0) continue;
+        _ticks[h].components[static_cast<size_t>(component->_tickIndex[h])] = nullptr;
+        component->_tickIndex[h] = -1;
+        _ticks[h].hasHoles = true;
     }
     if (component->_startQueued) {
         std::replace(_pendingStart.begin(), _pendingStart.end(), component, static_cast<Component*>(nullptr));

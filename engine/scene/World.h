@@ -136,7 +136,17 @@ private:
     void DestroyComponentNow(Component* component);
     void ForgetComponent(Component* component);
     void FlushDestroyed();
-    void CompactLive();
+    // The started components whose class overrides one per-frame hook, in the
+    // order they started; holes left by destroyed components are closed at the
+    // end of the frame, so the order never changes.
+    struct TickList {
+        std::vector<Component*> components;
+        bool hasHoles = false;
+    };
+    enum TickHook : size_t { kTickFixedUpdate, kTickUpdate, kTickLateUpdate, kTickHookCount };
+    template <size_t HookIndex, void (Component::*Hook)()>
+    void Tick(std::uint8_t idleBit, const char* what);
+    void CompactTickLists();
     template <class Hook>
     void CallHook(Component* component, const char* what, Hook hook);
 
@@ -155,10 +165,9 @@ private:
     Scene* _persistent = nullptr;
     Scene* _activeScene = nullptr;
 
-    std::vector<Component*> _live;          // started components, ticked every frame
+    TickList _ticks[kTickHookCount];
     std::vector<Component*> _pendingStart;  // awake, waiting for their first frame
     std::vector<Ref<Object>> _pendingDestroy;
-    bool _liveHasHoles = false;
     size_t _objectCount = 0;
     World* _previous = nullptr;
     bool _shuttingDown = false;

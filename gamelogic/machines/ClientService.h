@@ -3,6 +3,7 @@
 // client being served and two status flags with change events. Whether the
 // station works is decided by each kind of station; whether it is processing
 // by its processing routine.
+#include "core/items/IProcessingProgress.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -12,16 +13,17 @@ namespace shopfloor {
 
 class Client;
 
-class ClientService : public engine::Component {
+class ClientService : public engine::Component, public IProcessingProgress {
 public:
     engine::Event<bool> WorkStatusChangeEvent;
     engine::Event<bool> ProcessingStatusChangeEvent;
 
     bool IsWork() const { return _isWork; }
-    bool IsProcessing() const { return _isProcessing; }
+    bool IsProcessing() const override { return _isProcessing; }
     // The share of the base duration still to run: 1 at the start of a
     // full-length processing, falling to 0.
-    float ProcessingProgress() const { return _processingTimer / _processingDuration; }
+    float ProcessingProgress() const override { return _processingTimer / _processingDuration; }
+    engine::Event<bool>& ProcessingStatusChanged() override { return ProcessingStatusChangeEvent; }
     float ProcessingDuration() const { return _processingDuration; }
     void SetProcessingDuration(float value) { _processingDuration = value; }
     engine::SceneObject* AssistantConnectionPoint() const { return _assistantConnectionPoint.Get(); }

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "core/items/ItemsFactory.h"
-#include "gamelogic/machines/BorderArrowFactory.h"
 #include "infrastructure/saveload/GameVariables.h"
 #include "infrastructure/saveload/SaveLoadService.h"
 #include "infrastructure/services/AllServices.h"
@@ -38,8 +36,7 @@ void BootstrapState::RegisterServices() {
     auto saveLoad = std::make_shared<SaveLoadService>();
     _services.RegisterSingle<ISaveLoadService>(saveLoad);
     _services.RegisterSingle<IGameVariables>(std::make_shared<GameVariables>(*saveLoad));
-    _services.RegisterSingle<IBorderArrowFactory>(std::make_shared<BorderArrowFactory>(*assets));
-    _services.RegisterSingle<IItemsFactory>(std::make_shared<ItemsFactory>(*assets));
+    for (const ServiceRegistration& registration : GameServices) registration(_services, *assets);
     _services.RegisterSingle<IGameFactory>(std::make_shared<GameFactory>(*assets));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "infrastructure/states/IState.h"
 
@@ -8,6 +10,7 @@ namespace shopfloor {
 class GameStateMachine;
 class SceneLoader;
 class AllServices;
+class AssetProvider;
 
 // Registers every global service (at construction), then makes sure the boot
 // scene is loaded and moves on to loading the main scene.
@@ -17,6 +20,11 @@ public:
     // The scene the boot state moves on to; the command line may name another
     // one (test and playground scenes).
     static inline std::string MainSceneName = "MainGameScene";
+    // Services of the game layers (the factories), registered after the save
+    // services and before the game factory, each given the asset provider the
+    // boot state made. The app fills the list (app/GameServices.cpp).
+    using ServiceRegistration = std::function<void(AllServices&, AssetProvider&)>;
+    static inline std::vector<ServiceRegistration> GameServices;
 
     BootstrapState(GameStateMachine& stateMachine, SceneLoader& sceneLoader, AllServices& services);
     void Enter() override;

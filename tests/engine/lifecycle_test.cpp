@@ -114,6 +114,56 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
     EXPECT_EQ(object->ComponentCount(), 0u);
 }
 
+class LateOnly : public Component {
+protected:
+    void LateUpdate() override { g_calls.push_back("L.LateUpdate"); }
+};
+
+class Idle : public Component {};
+
+TEST_F(LifecycleTest, EachHookRunsInStartOrderOverTheComponentsThatHaveIt) {
+    auto* first = world.CreateObject("A")->AddComponent<Recorder>();
+    first->tag = "A";
+    world.CreateObject("L")->AddComponent<LateOnly>();
+    world.CreateObject("Idle")->AddComponent<Idle>();
+    world.CreateObject("C")->AddComponent<Recorder>()->tag = "C";
+    Frame();
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.FixedUpdate", "C.FixedUpdate", "A.Update", "C.Update",
+                                                 "A.LateUpdate", "L.LateUpdate", "C.LateUpdate"}));
+    // Disabled for a frame, then enabled again: it keeps its place.
+    first->SetEnabled(false);
+    Frame();
+    first->SetEnabled(true);
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"A.FixedUpdate", "C.FixedUpdate", "A.Update", "C.Update",
+                                                 "A.LateUpdate", "L.LateUpdate", "C.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyedChildrenLeaveTheOthersInOrder) {
+    SceneObject* parent = world.CreateObject("Parent");
+    for (int i = 0; i < 9; ++i) world.CreateObject(std::to_string(i), parent);
+    auto names = [&] {
+        std::string out;
+        for (size_t i = 0; i < parent->ChildCount(); ++i) out += parent->Child(i)->Name();
+        return out;
+    };
+    // From the front, from the back and from the middle, in one frame and over several.
+    for (const char* name : {"0", "1", "8", "4", "2"}) world.Destroy(parent->Find(name));
+    Frame();
+    EXPECT_EQ(names(), "3567");
+    world.CreateObject("9", parent);
+    world.Destroy(parent->Find("3"));
+    Frame();
+    world.Destroy(parent->Find("5"));
+    Frame();
+    EXPECT_EQ(names(), "679");
+    EXPECT_EQ(parent->Find("7"), parent->Child(1));
+    EXPECT_EQ(world.ObjectCount(), 4u);
+}
+
 class Thrower : public Component {
 protected:
     void Update() override { throw std::logic_error("boom"); }

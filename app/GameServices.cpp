@@ -1,0 +1,23 @@
+#include "app/GameServices.h"
+
+#include <memory>
+
+#include "core/items/ItemsFactory.h"
+#include "gamelogic/machines/BorderArrowFactory.h"
+#include "infrastructure/services/AllServices.h"
+#include "infrastructure/services/AssetProvider.h"
+
+namespace shopfloor {
+
+std::vector<BootstrapState::ServiceRegistration> GameServiceRegistrations() {
+    return {
+        [](AllServices& services, AssetProvider& assets) {
+            services.RegisterSingle<IBorderArrowFactory>(std::make_shared<BorderArrowFactory>(assets));
+        },
+        [](AllServices& services, AssetProvider& assets) {
+            services.RegisterSingle<IItemsFactory>(std::make_shared<ItemsFactory>(assets));
+        },
+    };
+}
+
+}  // namespace shopfloor

@@ -1,0 +1,12 @@
+#pragma once
+#include <vector>
+
+#include "infrastructure/states/BootstrapState.h"
+
+namespace shopfloor {
+
+// The services of the game layers that the boot state registers: the
+// factories of items and of border arrows.
+std::vector<BootstrapState::ServiceRegistration> GameServiceRegistrations();
+
+}  // namespace shopfloor
