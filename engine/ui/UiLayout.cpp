@@ -81,6 +81,7 @@ void UiLayout::Build(const World& world, const Camera* camera, int screenWidth, 
 
 void UiLayout::FadeUnderCovers() {
     constexpr float kUnderCoverAlpha = 0.2f;
+    constexpr float kCoveredShare = 0.25f;
     _covers.clear();
     for (size_t i = 0; i < _canvases.size(); ++i) {
         if (_canvases[i].group == 0 || !_canvases[i].canvas->coversWorldLabels) continue;
@@ -93,8 +94,12 @@ void UiLayout::FadeUnderCovers() {
         if (_canvases[i].group != 0 || _frames[i].scale.x <= 0) continue;
         const Vector2 min = _frames[i].origin;
         const Vector2 max = min + Mul(_frames[i].size, _frames[i].scale);
+        // A label that only grazes the HUD (a picture's transparent margin) stays as it is.
+        const float area = (max.x - min.x) * (max.y - min.y);
         const bool covered = std::any_of(_covers.begin(), _covers.end(), [&](const UiScreenRect& c) {
-            return min.x < c.max.x && c.min.x < max.x && min.y < c.max.y && c.min.y < max.y;
+            const float w = std::min(max.x, c.max.x) - std::max(min.x, c.min.x);
+            const float h = std::min(max.y, c.max.y) - std::max(min.y, c.min.y);
+            return w > 0 && h > 0 && w * h >= kCoveredShare * area;
         });
         if (!covered) continue;
         for (size_t k = _firstItem[i]; k < _firstItem[i + 1]; ++k) _items[k].color.a *= kUnderCoverAlpha;

@@ -280,6 +280,7 @@ TEST_F(UiLayoutTest, AWorldCanvasNearTheCameraIsCappedAndOneUnderTheHudFades) {
     const engine::UiImage* under = label("Under", {0, 8, 10});      // centred at y 648, in the bar's 620..720
     const engine::UiImage* beside = label("Beside", {8, 8, 10});    // right of the bar
     const engine::UiImage* corner = label("Corner", {-15, -8, 10}); // on a transparent HUD image
+    const engine::UiImage* graze = label("Graze", {0, 7.05f, 10});  // 605..623: its top 3 pixels under the bar
     auto drawn = [&](const engine::UiImage* image) {
         const auto& items = layout.Items();
         const auto it = std::find_if(items.begin(), items.end(), [&](const engine::UiDrawItem& i) { return i.image == image; });
@@ -294,10 +295,11 @@ TEST_F(UiLayoutTest, AWorldCanvasNearTheCameraIsCappedAndOneUnderTheHudFades) {
         EXPECT_NEAR(drawn(far)->rect.Size().x, 36 * k, 0.01) << "a far one is left alone";
     }
     Build();
-    ASSERT_TRUE(drawn(under) && drawn(beside) && drawn(corner));
+    ASSERT_TRUE(drawn(under) && drawn(beside) && drawn(corner) && drawn(graze));
     EXPECT_NEAR(drawn(under)->color.a, 0.2f, 1e-5) << "under the HUD's bar: faded";
     EXPECT_EQ(drawn(beside)->color.a, 1);
     EXPECT_EQ(drawn(corner)->color.a, 1) << "an invisible HUD image covers nothing";
+    EXPECT_EQ(drawn(graze)->color.a, 1) << "under a quarter of it covered: left alone";
     canvas->coversWorldLabels = false;
     Build();
     EXPECT_EQ(drawn(under)->color.a, 1) << "a canvas not marked covers nothing";
