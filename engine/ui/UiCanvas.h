@@ -12,7 +12,8 @@
 // on a 720-line screen (in proportion on others), so a bubble right under the
 // camera stays the size of the others. A screen-space canvas marked
 // `coversWorldLabels` (the HUD) keeps world-space labels from showing through
-// its pictures: a world-space canvas that overlaps one of its images fades.
+// its pictures: a world-space canvas a quarter or more of which lies under
+// one of its images fades.
 #include <cmath>
 
 #include "engine/assets/Fields.h"
