@@ -1,5 +1,7 @@
 #include "core/items/StackItemCollectionViewer.h"
 
+#include <algorithm>
+
 #include "core/items/ViewerLog.h"
 
 namespace shopfloor {
@@ -41,25 +43,30 @@ void StackItemCollectionViewer::OnItemRemoved(Item* item) {
 void StackItemCollectionViewer::RefreshPositions() {
     for (engine::RoutineHandle glide : _glides) StopRoutine(glide);
     _glides.clear();
-    float height = 0;
+    const size_t columns = std::max<size_t>(_columns.size(), 1);
+    std::vector<float> heights(columns, 0.0f);
     for (const auto& held : _itemsCollection->GetEnumerator(false)) {
         Item* item = held.Get();
         if (!item) continue;
-        ItemSlot* slot = ItemSlot::FindHolding(_slots, item);
-        if (!slot) {
+        const auto slot = std::find_if(_slots.begin(), _slots.end(), [item](const engine::Ref<ItemSlot>& s) {
+            return s && s->Item.Get() == item;
+        });
+        if (slot == _slots.end()) {
             LogNoSlot(*this, *item);
             continue;
         }
-        if (engine::RoutineHandle glide = StartRoutine(Glide(slot, height, _refreshPositionsDuration))) {
+        const size_t column = static_cast<size_t>(slot - _slots.begin()) % columns;
+        engine::Vector3 to = _columns.empty() ? engine::Vector3{} : _columns[column];
+        to.y += heights[column];
+        if (engine::RoutineHandle glide = StartRoutine(Glide(*slot, to, _refreshPositionsDuration))) {
             _glides.push_back(glide);
         }
-        height += item->Size();
+        heights[column] += item->Size();
     }
 }
 
-engine::Routine StackItemCollectionViewer::Glide(engine::Ref<ItemSlot> slot, float height, float duration) {
+engine::Routine StackItemCollectionViewer::Glide(engine::Ref<ItemSlot> slot, engine::Vector3 to, float duration) {
     const engine::Vector3 from = slot->Transform().LocalPosition();
-    const engine::Vector3 to{0, height, 0};
     float elapsed = 0;
     while (elapsed < duration) {
         elapsed += GetTime().deltaTime;

@@ -1,9 +1,12 @@
 #pragma once
-// A vertical column of slots over a collection. Each registered item takes the
-// first free slot and is handed to the mover; after every change the slots
-// glide to their stacked heights: the head item rests at the bottom and each
-// further item sits on the sum of the sizes below it, so removing one from the
-// middle lets the ones above slide down.
+// Columns of slots over a collection. Each registered item takes the first
+// free slot and is handed to the mover; after every change the slots glide to
+// their stacked heights: in each column the first item (from the head) rests
+// at the bottom and each further one sits on the sum of the sizes below it, so
+// removing one from the middle lets the ones above slide down. Slot i stands
+// in column i modulo the number of `_columns` (their places on the floor of
+// the viewer; none: one column at the viewer's origin), so a big stack stays
+// a low pile instead of a tower.
 #include <vector>
 
 #include "core/items/ItemMover.h"
@@ -22,6 +25,7 @@ public:
         f.Field("_itemMover", &StackItemCollectionViewer::_itemMover).Required();
         f.Field("_slots", &StackItemCollectionViewer::_slots);
         f.Field("_refreshPositionsDuration", &StackItemCollectionViewer::_refreshPositionsDuration);
+        f.Field("_columns", &StackItemCollectionViewer::_columns);
     }
 
 protected:
@@ -33,12 +37,13 @@ private:
     void OnItemRemoved(Item* item);
     // Stops the running glides and starts one per item towards its height.
     void RefreshPositions();
-    engine::Routine Glide(engine::Ref<ItemSlot> slot, float height, float duration);
+    engine::Routine Glide(engine::Ref<ItemSlot> slot, engine::Vector3 to, float duration);
 
     engine::Ref<ItemsCollection> _itemsCollection;
     engine::Ref<ItemMover> _itemMover;
     std::vector<engine::Ref<ItemSlot>> _slots;
     float _refreshPositionsDuration = 0.1f;
+    std::vector<engine::Vector3> _columns;
     std::vector<engine::RoutineHandle> _glides;
 };
 

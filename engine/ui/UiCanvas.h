@@ -7,7 +7,13 @@
 // towards the screen; it follows the object, projected with the main camera.
 // World-space canvases marked `keepApart` (speech bubbles) are moved up out
 // of each other's way, nearest first, and kept inside the screen (those of
-// objects out of view stay out of it).
+// objects out of view stay out of it). A world-space canvas with a
+// `maxScale` above 0 draws at most that many screen pixels per canvas pixel
+// on a 720-line screen (in proportion on others), so a bubble right under the
+// camera stays the size of the others. A screen-space canvas marked
+// `coversWorldLabels` (the HUD) keeps world-space labels from showing through
+// its pictures: a world-space canvas a quarter or more of which lies under
+// one of its images fades.
 #include <cmath>
 
 #include "engine/assets/Fields.h"
@@ -28,6 +34,8 @@ public:
     Vector2 size{200, 100};
     float pixelSize = 0.01f;
     bool keepApart = false;
+    float maxScale = 0;
+    bool coversWorldLabels = false;
 
     // Screen pixels per canvas pixel of a screen-space canvas, on the screen
     // as it is now (see engine/platform/Screen.h) or on one of the given size.
@@ -42,7 +50,8 @@ public:
         f.Field("renderMode", &UiCanvas::renderMode).Field("referenceResolution", &UiCanvas::referenceResolution);
         f.Field("matchWidthOrHeight", &UiCanvas::matchWidthOrHeight).Field("sortingOrder", &UiCanvas::sortingOrder);
         f.Field("size", &UiCanvas::size).Field("pixelSize", &UiCanvas::pixelSize);
-        f.Field("keepApart", &UiCanvas::keepApart);
+        f.Field("keepApart", &UiCanvas::keepApart).Field("maxScale", &UiCanvas::maxScale);
+        f.Field("coversWorldLabels", &UiCanvas::coversWorldLabels);
     }
 };
 

@@ -53,6 +53,7 @@ void UiLayout::Build(const World& world, const Camera* camera, int screenWidth, 
             // Screen pixels per metre at that depth, then per canvas pixel.
             const float focal = height * 0.5f / std::tan(camera->fieldOfView * 3.14159265f / 360.0f);
             float scale = canvas.pixelSize * focal / at.z;
+            if (canvas.maxScale > 0) scale = std::min(scale, canvas.maxScale * height / 720.0f);
             // A canvas that pops open with its animator (a speech bubble) grows and shrinks with it.
             const SceneObject& object = canvas.GetSceneObject();
             if (const auto* pose = object.GetComponent<PoseFromAnimator>();
@@ -68,9 +69,40 @@ void UiLayout::Build(const World& world, const Camera* camera, int screenWidth, 
         _frames.push_back(frame);
     }
     KeepApart(width, height);
+    _firstItem.assign(_canvases.size() + 1, 0);
     for (size_t i = 0; i < _canvases.size(); ++i) {
+        _firstItem[i] = _items.size();
         if (_frames[i].scale.x <= 0) continue;  // closed to nothing
         LayOut(_canvases[i].canvas->GetSceneObject(), _frames[i], 1.0f, true, true);
+    }
+    _firstItem.back() = _items.size();
+    FadeUnderCovers();
+}
+
+void UiLayout::FadeUnderCovers() {
+    constexpr float kUnderCoverAlpha = 0.2f;
+    constexpr float kCoveredShare = 0.25f;
+    _covers.clear();
+    for (size_t i = 0; i < _canvases.size(); ++i) {
+        if (_canvases[i].group == 0 || !_canvases[i].canvas->coversWorldLabels) continue;
+        for (size_t k = _firstItem[i]; k < _firstItem[i + 1]; ++k) {
+            if (_items[k].kind == UiDrawItem::Kind::Image && _items[k].color.a > 0.3f) _covers.push_back(_items[k].rect);
+        }
+    }
+    if (_covers.empty()) return;
+    for (size_t i = 0; i < _canvases.size(); ++i) {
+        if (_canvases[i].group != 0 || _frames[i].scale.x <= 0) continue;
+        const Vector2 min = _frames[i].origin;
+        const Vector2 max = min + Mul(_frames[i].size, _frames[i].scale);
+        // A label that only grazes the HUD (a picture's transparent margin) stays as it is.
+        const float area = (max.x - min.x) * (max.y - min.y);
+        const bool covered = std::any_of(_covers.begin(), _covers.end(), [&](const UiScreenRect& c) {
+            const float w = std::min(max.x, c.max.x) - std::max(min.x, c.min.x);
+            const float h = std::min(max.y, c.max.y) - std::max(min.y, c.min.y);
+            return w > 0 && h > 0 && w * h >= kCoveredShare * area;
+        });
+        if (!covered) continue;
+        for (size_t k = _firstItem[i]; k < _firstItem[i + 1]; ++k) _items[k].color.a *= kUnderCoverAlpha;
     }
 }
 

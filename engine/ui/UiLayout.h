@@ -83,6 +83,8 @@ private:
 
     void Collect(const SceneObject& object);
     void KeepApart(float width, float height);
+    // World-space canvases under an image of a canvas marked `coversWorldLabels` fade out.
+    void FadeUnderCovers();
     void LayOut(const SceneObject& object, const Frame& parent, float alpha, bool interactable, bool blocks);
 
     std::vector<CanvasEntry> _canvases;
@@ -91,6 +93,8 @@ private:
     std::vector<Placed> _placed;
     std::vector<Frame> _frames;   // per canvas, in drawing order
     std::vector<size_t> _apart;   // canvases kept apart, nearest first
+    std::vector<size_t> _firstItem;  // per canvas, its first draw item (and one past the last)
+    std::vector<UiScreenRect> _covers;
     const Camera* _camera = nullptr;
     int _screenWidth = 0;
     int _screenHeight = 0;

@@ -259,6 +259,52 @@ TEST_F(UiLayoutTest, BubblesKeptApartMoveUpBehindTheNearestAndStayOnTheScreen) {
     EXPECT_NEAR(layout.RectOf(*outOfView)->Center().y, 360 - 10.5f * 36, 0.01) << "someone below the screen keeps the bubble there";
 }
 
+TEST_F(UiLayoutTest, AWorldCanvasNearTheCameraIsCappedAndOneUnderTheHudFades) {
+    auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    camera->fieldOfView = 90;  // 720 / 2 pixels per metre at 1 m
+    canvas->coversWorldLabels = true;
+    Element("Bar", canvasObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {400, 100})->AddComponent<engine::UiImage>();
+    Element("Clear", canvasObject, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {300, 300})->AddComponent<engine::UiImage>()->color.a = 0;
+    auto label = [&](const char* name, engine::Vector3 at, float maxScale = 0) {
+        SceneObject* object = world.CreateObject(name);
+        object->SetPosition(at);
+        auto* c = object->AddComponent<engine::UiCanvas>();
+        c->renderMode = engine::UiCanvas::RenderMode::WorldSpace;
+        c->size = {100, 50};
+        c->pixelSize = 0.01f;
+        c->maxScale = maxScale;
+        return object->AddComponent<engine::UiImage>();
+    };
+    const engine::UiImage* near = label("Near", {0, 0, 2}, 0.8f);   // 1.8 screen pixels a canvas pixel, uncapped
+    const engine::UiImage* far = label("Far", {0, -3, 10}, 0.8f);   // 0.36: under the cap
+    const engine::UiImage* under = label("Under", {0, 8, 10});      // centred at y 648, in the bar's 620..720
+    const engine::UiImage* beside = label("Beside", {8, 8, 10});    // right of the bar
+    const engine::UiImage* corner = label("Corner", {-15, -8, 10}); // on a transparent HUD image
+    const engine::UiImage* graze = label("Graze", {0, 7.05f, 10});  // 605..623: its top 3 pixels under the bar
+    auto drawn = [&](const engine::UiImage* image) {
+        const auto& items = layout.Items();
+        const auto it = std::find_if(items.begin(), items.end(), [&](const engine::UiDrawItem& i) { return i.image == image; });
+        return it == items.end() ? nullptr : &*it;
+    };
+
+    for (const int height : {720, 1440}) {
+        Build(height * 16 / 9, height);
+        const float k = height / 720.0f;
+        ASSERT_TRUE(drawn(near) && drawn(far));
+        EXPECT_NEAR(drawn(near)->rect.Size().x, 80 * k, 0.01) << "capped at 0.8 on " << height << " lines";
+        EXPECT_NEAR(drawn(far)->rect.Size().x, 36 * k, 0.01) << "a far one is left alone";
+    }
+    Build();
+    ASSERT_TRUE(drawn(under) && drawn(beside) && drawn(corner) && drawn(graze));
+    EXPECT_NEAR(drawn(under)->color.a, 0.2f, 1e-5) << "under the HUD's bar: faded";
+    EXPECT_EQ(drawn(beside)->color.a, 1);
+    EXPECT_EQ(drawn(corner)->color.a, 1) << "an invisible HUD image covers nothing";
+    EXPECT_EQ(drawn(graze)->color.a, 1) << "under a quarter of it covered: left alone";
+    canvas->coversWorldLabels = false;
+    Build();
+    EXPECT_EQ(drawn(under)->color.a, 1) << "a canvas not marked covers nothing";
+}
+
 class UiPointerTest : public UiLayoutTest {
 protected:
     void SetUp() override {

@@ -111,6 +111,29 @@ TEST_F(IndicatorsTest, TheMonitorRewritesOnlyWhenCountOrCapacityChange) {
     EXPECT_EQ(Get<ItemsCollectionMonitor>("Label").MaxItemCount(), 10);
 }
 
+TEST_F(IndicatorsTest, TheFullSignShowsWhileFullAndSitsOverTheTopItem) {
+    Load(R"([
+        {"name": "Pile", "components": [{"type": "ItemsCollection", "_size": 2},
+                                        {"type": "ItemsCollectionFullView", "_itemsCollection": "Pile", "_object": "Max", "_followTop": true, "_topMargin": 0.5}]},
+        {"name": "Max", "position": [0, 9, 0], "active": false},
+        {"name": "A", "position": [1, 0, 2], "components": [{"type": "Item", "_size": 0.4}]},
+        {"name": "B", "position": [3, 0.4, 2], "components": [{"type": "Item", "_size": 0.4}]}
+    ])");
+    auto& pile = Get<ItemsCollection>("Pile");
+    engine::SceneObject& sign = Object("Max");
+    Frame();
+    pile.TryRegisterItem(ItemAt("A"), true);
+    EXPECT_FALSE(sign.ActiveSelf()) << "one of two";
+    pile.TryRegisterItem(ItemAt("B"), true);
+    ASSERT_TRUE(sign.ActiveSelf());
+    ExpectNear(sign.Position(), {3, 1.3f, 2});  // B's top at 0.8, half a metre over it
+    Object("B").SetPosition({3, 2, 2});  // still flying in
+    Frame();
+    ExpectNear(sign.Position(), {3, 2.9f, 2});
+    pile.RemoveItem(ItemAt("B"));
+    EXPECT_FALSE(sign.ActiveSelf());
+}
+
 TEST_F(IndicatorsTest, EveryCountChangeTicksTheDeviceWhateverTheVibrationSetting) {
     engine::Prefs::Use(engine::KeyValueStore::OpenInMemory());
     RavoTool::SetVertial(false);

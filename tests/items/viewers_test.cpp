@@ -97,6 +97,23 @@ TEST_F(ViewersTest, StackSlotsGlideToStackedHeightsAndCloseTheGapOfARemovedItem)
     EXPECT_FLOAT_EQ(SlotHeight(1), 0.6f) << "the newest item sits on top, whatever its slot";
 }
 
+TEST_F(ViewersTest, StackColumnsKeepABigStackLowAndEachSlotInItsColumn) {
+    LoadViewer(R"({"type": "StackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_refreshPositionsDuration": 0.1, "_columns": [[-0.2, 0, 0], [0.2, 0, 0]]})",
+               5, 10, 5);
+    Frame();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(pile->TryRegisterItem(Box(i), true));
+    Frames(10);
+    const Vector3 expected[] = {{-0.2f, 0, 0}, {0.2f, 0, 0}, {-0.2f, 0.3f, 0}, {0.2f, 0.3f, 0}, {-0.2f, 0.6f, 0}};
+    for (int i = 0; i < 5; ++i) ExpectNear(Slot(i).Transform().LocalPosition(), expected[i]);
+
+    pile->RemoveItem(Box(0));  // the bottom of the first column
+    Frames(10);
+    ExpectNear(Slot(2).Transform().LocalPosition(), {-0.2f, 0, 0});
+    ExpectNear(Slot(4).Transform().LocalPosition(), {-0.2f, 0.3f, 0});
+    ExpectNear(Slot(1).Transform().LocalPosition(), {0.2f, 0, 0});
+    ExpectNear(Slot(3).Transform().LocalPosition(), {0.2f, 0.3f, 0});  // the other column stays
+}
+
 TEST_F(ViewersTest, ANewRegistrationRestartsEveryGlideFromWhereTheSlotsAre) {
     LoadViewer(R"({"type": "StackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_refreshPositionsDuration": 1})",
                2);

@@ -3,9 +3,10 @@
 // error and that the picture has the window's size, has the many colours of a
 // lit scene, shows the HUD's coin count at the top left, readable on its
 // backdrop, the coin picture on the purchase spot's price tag, and the
-// washer's purchase spot lit up under the player standing on it. Then checks
-// that SDL's offscreen video driver, which opens windows nobody sees, is taken
-// for no display.
+// washer's purchase spot lit up under the player standing on it. Then that
+// the shop on a fresh save shows the tutorial's pointer over the start money
+// in its first seconds, and that SDL's offscreen video driver, which opens
+// windows nobody sees, is taken for no display.
 // Exits 77 (skipped) where xvfb-run is not installed.
 //   shopfloor_window_check SHOPFLOOR_BINARY WORK_DIR
 #include <stb_image.h>
@@ -129,6 +130,20 @@ int CoinPicturePixels(const unsigned char* pixels, int width, int height, int to
     return found;
 }
 
+// Pixels of the tutorial pointer's orange (#ff8c33, lit and shaded; the start
+// money's salmon pad and the cardboard boxes have more blue) in the middle of
+// the screen, away from the edges where the border arrows, orange too, stand.
+int PointerPixels(const unsigned char* pixels, int width, int height) {
+    int count = 0;
+    for (int y = height / 7; y < height * 5 / 7; ++y) {
+        for (int x = width / 4; x < width * 3 / 4; ++x) {
+            const unsigned char* p = pixels + (y * width + x) * 3;
+            if (p[0] >= 180 && p[1] >= 85 && p[1] <= 145 && p[2] < 60 && p[0] - p[1] > 70) ++count;
+        }
+    }
+    return count;
+}
+
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path);
     std::stringstream text;
@@ -151,6 +166,28 @@ std::string OffscreenDriverProblem(const char* binary, const std::filesystem::pa
     if (said != expected) return "with SDL_VIDEODRIVER=offscreen stderr was \"" + said + "\", not \"" + expected + "\"";
     if (ReadAll(out).find("\"wall_ms_per_frame\"") == std::string::npos) {
         return "with SDL_VIDEODRIVER=offscreen the run was not headless: " + ReadAll(out);
+    }
+    return "";
+}
+
+// The first view of a fresh save: the pointer bobs over the start money
+// (about 70 x 90 pixels of it at 720 lines) once the load's fade is over.
+std::string FirstViewProblem(const char* binary, const std::filesystem::path& dir, int& pointer) {
+    const std::filesystem::path png = dir / "first-view.png";
+    const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + binary +
+                                "' --strict --offline --seconds 2.5 --screenshot '" + png.string() + "' --save '" +
+                                (dir / "fresh.db").string() + "' > '" + (dir / "first-view.json").string() + "'";
+    if (const int status = std::system(command.c_str()); status != 0) {
+        return "the shop exited with status " + std::to_string(status) + ": " + command;
+    }
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
+    if (!pixels) return "no readable PNG at " + png.string();
+    pointer = PointerPixels(pixels, width, height);
+    stbi_image_free(pixels);
+    if (pointer < 1000) {
+        return "the first view of a fresh save shows no tutorial pointer: " + std::to_string(pointer) +
+               " pixels of its orange in the middle of the screen, fewer than 1000";
     }
     return "";
 }
@@ -233,8 +270,10 @@ int main(int argc, char** argv) {
         return Fail("the purchase spot under the player is not lit up: " + std::to_string(zone) +
                     " pixels of its active colour");
     }
+    int pointer = 0;
+    if (const std::string problem = FirstViewProblem(argv[1], dir, pointer); !problem.empty()) return Fail(problem);
     if (const std::string problem = OffscreenDriverProblem(argv[1], dir); !problem.empty()) return Fail(problem);
-    std::printf("window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; offscreen driver: headless\n",
-                colours.size(), coinText, contrast, priceCoin, zone);
+    std::printf("window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; first view: %d of the tutorial pointer; offscreen driver: headless\n",
+                colours.size(), coinText, contrast, priceCoin, zone, pointer);
     return 0;
 }

@@ -388,9 +388,14 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
         } else {
             const UiText& text = *item.text;
             NoteMissingGlyphs(text.text);
-            const float size = std::max(text.fontSize * item.scale * sy, 1.0f);
+            float size = std::max(text.fontSize * item.scale * sy, 1.0f);
             const char* begin = text.text.c_str();
             const char* end = begin + text.text.size();
+            // A line a little too long for its box is set smaller rather than broken in two.
+            if (text.text.find('\n') == std::string::npos) {
+                const float width = _font->CalcTextSizeA(size, FLT_MAX, 0, begin, end).x;
+                if (width > w && width * 0.7f <= w) size = std::max(size * w / width, 1.0f);
+            }
             // A shadow keeps light text readable on light floors.
             Color shade{0.2f, 0.12f, 0.08f, item.color.a * 0.35f};
             const float drop = std::max(1.0f, size * 0.05f);
