@@ -289,7 +289,7 @@ TEST_F(UiLayoutTest, AWorldCanvasNearTheCameraIsCappedAndOneUnderTheHudFades) {
 
     for (const int height : {720, 1440}) {
         Build(height * 16 / 9, height);
-        const float k = height / 720.0f;
+        const float k = static_cast<float>(height) / 720.0f;
         ASSERT_TRUE(drawn(near) && drawn(far));
         EXPECT_NEAR(drawn(near)->rect.Size().x, 80 * k, 0.01) << "capped at 0.8 on " << height << " lines";
         EXPECT_NEAR(drawn(far)->rect.Size().x, 36 * k, 0.01) << "a far one is left alone";

@@ -393,8 +393,8 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
             const char* end = begin + text.text.size();
             // A line a little too long for its box is set smaller rather than broken in two.
             if (text.text.find('\n') == std::string::npos) {
-                const float width = _font->CalcTextSizeA(size, FLT_MAX, 0, begin, end).x;
-                if (width > w && width * 0.7f <= w) size = std::max(size * w / width, 1.0f);
+                const float lineWidth = _font->CalcTextSizeA(size, FLT_MAX, 0, begin, end).x;
+                if (lineWidth > w && lineWidth * 0.7f <= w) size = std::max(size * w / lineWidth, 1.0f);
             }
             // A shadow keeps light text readable on light floors.
             Color shade{0.2f, 0.12f, 0.08f, item.color.a * 0.35f};
