@@ -16,6 +16,15 @@ void VariableUpgradePanel::Awake() {
     _gameVariables->ChangeCoinsCountEvent.Add(this, &VariableUpgradePanel::OnCoinsChanged);
 }
 
+// A popup's rows are shown the frame it opens, before their Start: they show
+// their level and price from the first frame.
+void VariableUpgradePanel::OnEnable() {
+    if (!_variable) return;
+    _variable->Initialize();
+    RefreshView();
+    RefreshButton();
+}
+
 void VariableUpgradePanel::Start() {
     if (!_variable) return;
     _variable->Initialize();

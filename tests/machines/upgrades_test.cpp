@@ -100,6 +100,19 @@ TEST_F(UpgradesTest, APanelSellsOneLevelAtATimeAndItsButtonFollowsTheCoins) {
     EXPECT_FALSE(Buy().interactable) << "at once, without a frame";
 }
 
+// A popup's rows show their level and price on the frame the popup opens,
+// not one frame later when their Start runs.
+TEST_F(UpgradesTest, ARowShowsItsLevelOnTheFrameItsPopupOpens) {
+    saveLoad->SaveInt("Shop_Speed", 1);
+    std::string row = Panel();
+    for (std::size_t at = row.find("\"Row/"); at != std::string::npos; at = row.find("\"Row/", at + 8)) row.insert(at + 1, "Popup/");
+    Load(List({Variable(), R"({"name": "Popup", "active": false, "children": [)" + row + "]}"}));
+    Frames(2);
+    Object("Popup").SetActive(true);
+    EXPECT_EQ(Text("Popup/Row/Level"), "1");
+    EXPECT_EQ(Text("Popup/Row/Price"), "25");
+}
+
 TEST_F(UpgradesTest, AMaxedPanelShowsTheMarkerAndIsNeverUsableWhateverTheCoins) {
     saveLoad->SaveInt("Shop_Speed", 2);
     Load(List({Variable(), Panel()}));
