@@ -3,9 +3,7 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
-#include <Recast.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -24,12 +22,10 @@ namespace engine {
 
 namespace {
 
-constexpr unsigned short kWalkableFlag = 1;
 constexpr int kQueryNodes = 4096;
 constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxStraightPath = 256;
 constexpr int kMinCrowdCapacity = 64;
-constexpr int kVertsPerPoly = 6;
 // An agent further than this from the mesh point it is put on is "off the mesh".
 constexpr float kOffMeshHorizontal = 0.05f;
 
@@ -88,34 +84,6 @@ dtCrowdAgentParams AgentParams(const NavMeshAgent& agent, bool avoid, int band) 
     p.queryFilterType = 0;
     return p;
 }
-
-// Convex hull of points in the XZ plane (monotone chain), y of the input kept.
-std::vector<Vector3> HullXZ(std::vector<Vector3> points) {
-    std::sort(points.begin(), points.end(), [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
-    auto cross = [](Vector3 o, Vector3 a, Vector3 b) { return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x); };
-    std::vector<Vector3> hull(points.size() * 2);
-    size_t k = 0;
-    for (size_t i = 0; i < points.size(); ++i) {
-        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
-        hull[k++] = points[i];
-    }
-    for (size_t i = points.size() - 1, t = k + 1; i > 0; --i) {
-        while (k >= t && cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) --k;
-        hull[k++] = points[i - 1];
-    }
-    hull.resize(k > 1 ? k - 1 : k);
-    return hull;
-}
-
-struct RecastFree {
-    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
-    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
-    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
-};
-template <class T>
-using RecastPtr = std::unique_ptr<T, RecastFree>;
 
 }  // namespace
 
@@ -204,13 +172,14 @@ void NavigationSystem::Rebuild() {
     const auto begin = std::chrono::steady_clock::now();
     std::vector<Carried> carried = TakeCrowd();
     DestroyMesh();
-    if (BuildMesh()) {
+    const std::string failure = BuildMesh();
+    if (failure.empty()) {
         CreateCrowd(std::max(_crowdCapacity, kMinCrowdCapacity));
         AttachAll(carried);
     } else if (!_floors.empty()) {
-        Log::Warning(fmt::format("Navigation: the {} active floor(s) from \"{}\" on give no walkable area "
-                                 "(too small, too steep or covered by obstacles); agents wait for a mesh",
-                                 _floors.size(), _floors.front()->GetSceneObject().Path()));
+        Log::Warning(fmt::format("Navigation: the {} active floor(s) from \"{}\" on give no mesh, {}; "
+                                 "agents wait for a mesh",
+                                 _floors.size(), _floors.front()->GetSceneObject().Path(), failure));
     }
     _lastBuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }
@@ -255,146 +224,24 @@ void NavigationSystem::DestroyMesh() {
     _polygonCount = 0;
 }
 
-bool NavigationSystem::BuildMesh() {
-    if (_floors.empty()) return false;
-    const NavBuildSettings& s = _settings;
-    const float cs = std::max(s.cellSize, 0.01f);
-    const float ch = std::max(s.cellHeight, 0.01f);
-    const int walkableHeight = static_cast<int>(std::ceil(s.agentHeight / ch));
-    const int walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / ch));
-    const int walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cs));
-
-    // Walking surfaces: the top face of every floor, facing up.
-    std::vector<float> verts;
-    std::vector<int> tris;
-    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    for (NavFloor* floor : _floors) {
-        Vector3 c[4];
-        floor->TopCorners(c);
-        if (Vector3::Cross(c[1] - c[0], c[2] - c[0]).y < 0) std::swap(c[1], c[3]);
-        const int base = static_cast<int>(verts.size() / 3);
-        for (Vector3 v : c) {
-            // A hair below the surface, so that a floor at a whole number of
-            // cells gets spans whose top is the surface itself.
-            verts.insert(verts.end(), {v.x, v.y - 1e-3f, v.z});
-            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
-            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
-        }
-        tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
-    float bmin[3] = {lo.x, std::floor(lo.y / ch) * ch - ch, lo.z};
-    float bmax[3] = {hi.x, hi.y + s.agentHeight, hi.z};
-    int width = 0, height = 0;
-    rcCalcGridSize(bmin, bmax, cs, &width, &height);
-    if (width <= 0 || height <= 0) return false;
-
-    rcContext ctx(false);
-    RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, cs, ch)) return false;
-    const int vertCount = static_cast<int>(verts.size() / 3);
-    const int triCount = static_cast<int>(tris.size() / 3);
-    std::vector<unsigned char> areas(static_cast<size_t>(triCount), 0);
-    rcMarkWalkableTriangles(&ctx, s.agentMaxSlope, verts.data(), vertCount, tris.data(), triCount, areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts.data(), vertCount, tris.data(), areas.data(), triCount, *solid, walkableClimb)) {
-        return false;
-    }
-    // No ledge filter: the edge of a floor (or a drop too high to step) is a
-    // boundary for the erosion below, which keeps exactly the agents' radius.
-    rcFilterLowHangingWalkableObstacles(&ctx, walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
-
-    RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *chf)) return false;
-    solid.reset();
-
-    // Obstacles cut out the floor spans they stand on or hang less than an
-    // agent's height above; erosion then keeps the agents' radius away.
-    for (NavObstacle* obstacle : _obstacles) {
-        const SceneObject& object = obstacle->GetSceneObject();
-        if (obstacle->shape == NavObstacleShape::Cylinder) {
-            const Vector3 scale = object.LossyScale();
-            const float r = obstacle->radius * std::max(std::abs(scale.x), std::abs(scale.z));
-            const float h = obstacle->height * std::abs(scale.y);
-            const Vector3 c = object.TransformPoint(obstacle->center);
-            float pos[3] = {c.x, c.y - h * 0.5f - s.agentHeight, c.z};
-            rcMarkCylinderArea(&ctx, pos, r, h + s.agentHeight + ch, RC_NULL_AREA, *chf);
-        } else {
-            std::vector<Vector3> corners;
-            float ymin = 1e30f, ymax = -1e30f;
-            for (int i = 0; i < 8; ++i) {
-                const Vector3 local{obstacle->center.x + obstacle->size.x * ((i & 1) ? 0.5f : -0.5f),
-                                    obstacle->center.y + obstacle->size.y * ((i & 2) ? 0.5f : -0.5f),
-                                    obstacle->center.z + obstacle->size.z * ((i & 4) ? 0.5f : -0.5f)};
-                const Vector3 w = object.TransformPoint(local);
-                corners.push_back(w);
-                ymin = std::min(ymin, w.y);
-                ymax = std::max(ymax, w.y);
-            }
-            const std::vector<Vector3> hull = HullXZ(corners);
-            if (hull.size() < 3) continue;
-            std::vector<float> poly;
-            for (Vector3 v : hull) poly.insert(poly.end(), {v.x, ymin, v.z});
-            rcMarkConvexPolyArea(&ctx, poly.data(), static_cast<int>(hull.size()), ymin - s.agentHeight, ymax + ch,
-                                 RC_NULL_AREA, *chf);
-        }
-    }
-
-    if (!rcErodeWalkableArea(&ctx, walkableRadius, *chf)) return false;
-    if (!rcBuildDistanceField(&ctx, *chf)) return false;
-    if (!rcBuildRegions(&ctx, *chf, 0, 8 * 8, 20 * 20)) return false;
-
-    RecastPtr<rcContourSet> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&ctx, *chf, 1.3f, static_cast<int>(12.0f / cs), *contours)) return false;
-    RecastPtr<rcPolyMesh> polys(rcAllocPolyMesh());
-    if (!polys || !rcBuildPolyMesh(&ctx, *contours, kVertsPerPoly, *polys)) return false;
-    RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *chf, cs * 6.0f, ch, *detail)) return false;
-    if (polys->npolys == 0) return false;
-    for (int i = 0; i < polys->npolys; ++i) {
-        polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
-    }
-
-    dtNavMeshCreateParams params;
-    std::memset(&params, 0, sizeof(params));
-    params.verts = polys->verts;
-    params.vertCount = polys->nverts;
-    params.polys = polys->polys;
-    params.polyAreas = polys->areas;
-    params.polyFlags = polys->flags;
-    params.polyCount = polys->npolys;
-    params.nvp = polys->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = s.agentHeight;
-    params.walkableRadius = s.agentRadius;
-    params.walkableClimb = s.agentMaxClimb;
-    rcVcopy(params.bmin, polys->bmin);
-    rcVcopy(params.bmax, polys->bmax);
-    params.cs = cs;
-    params.ch = ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
-
-    _mesh = dtAllocNavMesh();
-    if (!_mesh || dtStatusFailed(_mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        DestroyMesh();
-        return false;
-    }
+std::string NavigationSystem::BuildMesh() {
+    NavBuildResult built = NavMeshBuilder(_settings, _floors, _obstacles).Build();
+    if (!built.mesh) return built.Failure();
+    _mesh = built.mesh;
     _query = dtAllocNavMeshQuery();
-    if (!_query || dtStatusFailed(_query->init(_mesh, kQueryNodes))) {
+    if (!_query) {
         DestroyMesh();
-        return false;
+        return "creating the mesh query failed: out of memory";
     }
-    _meshMin = FromArray(polys->bmin);
-    _meshMax = FromArray(polys->bmax);
-    _polygonCount = polys->npolys;
-    return true;
+    const dtStatus status = _query->init(_mesh, kQueryNodes);
+    if (dtStatusFailed(status)) {
+        DestroyMesh();
+        return fmt::format("creating the mesh query failed: Detour status {:#x}", status);
+    }
+    _meshMin = built.meshMin;
+    _meshMax = built.meshMax;
+    _polygonCount = built.polygonCount;
+    return {};
 }
 
 void NavigationSystem::CreateCrowd(int capacity) {

@@ -22,9 +22,11 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/nav/NavMeshBuilder.h"
 #include "engine/scene/World.h"
 
 class dtNavMesh;
@@ -37,17 +39,6 @@ namespace engine {
 class NavFloor;
 class NavObstacle;
 class NavMeshAgent;
-
-// How the mesh is voxelised and how much room it keeps for agents. Changes
-// apply at the next build.
-struct NavBuildSettings {
-    float cellSize = 0.2f;        // horizontal voxel size, metres
-    float cellHeight = 0.1f;      // vertical voxel size, metres
-    float agentRadius = 0.4f;     // clearance kept along walls, edges and obstacles
-    float agentHeight = 2.0f;     // obstacles lower than this above a floor block it
-    float agentMaxClimb = 0.4f;   // step height between joined floors
-    float agentMaxSlope = 45.0f;  // degrees; steeper floors are not walkable
-};
 
 struct NavPath {
     std::vector<Vector3> corners;  // from the start point to the end point
@@ -108,7 +99,8 @@ private:
     };
 
     void DestroyMesh();
-    bool BuildMesh();
+    // Empty when the mesh was built, else what failed.
+    std::string BuildMesh();
     void CreateCrowd(int capacity);
     // Twice the room, every agent carried over.
     void GrowCrowd();

@@ -49,6 +49,14 @@ void PhysicsSystem::Register(Collider& collider) {
     ++_colliderCount;
 }
 
+void PhysicsSystem::OnObjectDeactivating(SceneObject& object) {
+    // Index loop: an exit hook may add components while we walk.
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        auto* collider = dynamic_cast<Collider*>(object.ComponentAt(i));
+        if (collider && collider->_enableCalled) Unregister(*collider);
+    }
+}
+
 void PhysicsSystem::Unregister(Collider& collider) {
     if (collider._physicsSlot < 0) return;
     const auto slot = static_cast<std::uint32_t>(collider._physicsSlot);

@@ -46,6 +46,8 @@ public:
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
 
     void PhysicsStep() override;
+    // The object's enabled colliders leave: every pair they belong to ends.
+    void OnObjectDeactivating(SceneObject& object) override;
 
     // Called by colliders as they are enabled and disabled.
     void Register(Collider& collider);

@@ -248,11 +248,10 @@ void World::ActivateTree(SceneObject* object) {
 
 void World::DeactivateTree(SceneObject* object) {
     if (!object->_activeInHierarchy) return;
-    // Colliders leave first, while every component of the object is still
-    // active: both sides of each pair hear the exit.
-    for (size_t i = 0; i < object->_components.size(); ++i) {
-        auto* collider = dynamic_cast<Collider*>(object->_components[i].get());
-        if (collider && collider->_enableCalled) _physics->Unregister(*collider);
+    // Systems let go of the object first, while every component of it is
+    // still active (colliders leave, so both sides of each pair hear the exit).
+    for (size_t i = 0; i < _systems.size() && object->_activeInHierarchy; ++i) {
+        _systems[i]->OnObjectDeactivating(*object);
     }
     if (!object->_activeInHierarchy) return;  // an exit hook deactivated it already
     object->_activeInHierarchy = false;

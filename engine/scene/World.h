@@ -35,6 +35,11 @@ public:
     virtual void PhysicsStep() {}
     virtual void BeforeUpdate() {}
     virtual void EndOfFrame() {}
+    // An object is about to go inactive in the hierarchy (it, a parent or its
+    // scene was deactivated or is being destroyed); its components are still
+    // active. Called for each object of the tree, parents first, before its
+    // components are disabled.
+    virtual void OnObjectDeactivating(SceneObject& /*object*/) {}
 };
 
 class World {

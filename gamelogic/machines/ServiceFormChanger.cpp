@@ -6,20 +6,6 @@
 
 namespace shopfloor {
 
-void ServiceFormChanger::Start() {
-    if (!_levelSaveableVariable) return;
-    _levelSaveableVariable->ValueChangedEvent.Add(this, &ServiceFormChanger::Apply);
-    _subscribed = true;
-    // The variable may not have loaded yet; its loading announces the level again.
-    Apply(_levelSaveableVariable->Value());
-}
-
-void ServiceFormChanger::OnDestroy() {
-    if (_subscribed && _levelSaveableVariable) {
-        _levelSaveableVariable->ValueChangedEvent.Remove(this, &ServiceFormChanger::Apply);
-    }
-}
-
 void ServiceFormChanger::Apply(int level) {
     if (_forms.empty()) return;
     const int shown = std::clamp(level, 0, static_cast<int>(_forms.size()) - 1);

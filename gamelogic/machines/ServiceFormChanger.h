@@ -4,29 +4,30 @@
 #include <vector>
 
 #include "engine/assets/Fields.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "gamelogic/machines/LevelDrivenChanger.h"
 #include "gamelogic/machines/SaveableVariable.h"
 
 namespace shopfloor {
 
-class ServiceFormChanger : public engine::Component {
+// The level is not loaded at Start: its own loading announces it again.
+class ServiceFormChanger : public LevelDrivenChanger {
 public:
+    ServiceFormChanger() : LevelDrivenChanger(false) {}
+
     static void Describe(engine::Fields<ServiceFormChanger>& f) {
         f.Field("_levelSaveableVariable", &ServiceFormChanger::_levelSaveableVariable).Required();
         f.Field("_forms", &ServiceFormChanger::_forms).Required();
     }
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    SaveableVariable* Level() const override { return _levelSaveableVariable.Get(); }
+    void Apply(int level) override;
 
 private:
-    void Apply(int level);
 
     engine::Ref<SaveableVariable> _levelSaveableVariable;
     std::vector<engine::Ref<engine::SceneObject>> _forms;
-    bool _subscribed = false;
 };
 
 }  // namespace shopfloor

@@ -4,14 +4,16 @@
 
 #include "core/items/ItemsCollection.h"
 #include "engine/assets/Fields.h"
-#include "engine/scene/Component.h"
 #include "gamelogic/machines/ByLevelTable.h"
+#include "gamelogic/machines/LevelDrivenChanger.h"
 #include "gamelogic/machines/SaveableVariable.h"
 
 namespace shopfloor {
 
-class ServiceInputStackSizeChanger : public engine::Component {
+class ServiceInputStackSizeChanger : public LevelDrivenChanger {
 public:
+    ServiceInputStackSizeChanger() : LevelDrivenChanger(true) {}
+
     static void Describe(engine::Fields<ServiceInputStackSizeChanger>& f) {
         using C = ServiceInputStackSizeChanger;
         f.Field("_itemsCollection", &C::_itemsCollection).Required();
@@ -22,16 +24,14 @@ public:
     }
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    SaveableVariable* Level() const override { return _saveableVariable.Get(); }
+    void Apply(int level) override;
 
 private:
-    void Apply(int level);
 
     engine::Ref<ItemsCollection> _itemsCollection;
     engine::Ref<SaveableVariable> _saveableVariable;
     std::vector<int> _stackSizeByLevelValues;
-    bool _subscribed = false;
 };
 
 }  // namespace shopfloor

@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "engine/assets/Fields.h"
-#include "engine/scene/Component.h"
 #include "gamelogic/machines/ByLevelTable.h"
 #include "gamelogic/machines/ClientService.h"
+#include "gamelogic/machines/LevelDrivenChanger.h"
 #include "gamelogic/machines/SaveableVariable.h"
 
 namespace shopfloor {
 
-class ServiceProcessingTimeChanger : public engine::Component {
+class ServiceProcessingTimeChanger : public LevelDrivenChanger {
 public:
+    ServiceProcessingTimeChanger() : LevelDrivenChanger(true) {}
+
     static void Describe(engine::Fields<ServiceProcessingTimeChanger>& f) {
         using C = ServiceProcessingTimeChanger;
         f.Field("_service", &C::_service).Required();
@@ -23,16 +25,14 @@ public:
     }
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    SaveableVariable* Level() const override { return _saveableVariable.Get(); }
+    void Apply(int level) override;
 
 private:
-    void Apply(int level);
 
     engine::Ref<ClientService> _service;
     engine::Ref<SaveableVariable> _saveableVariable;
     std::vector<float> _processingTimeByLevelValues;
-    bool _subscribed = false;
 };
 
 }  // namespace shopfloor

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 
-#include "app/GameComponents.h"
 #include "core/items/Item.h"
 #include "core/items/ItemsCollection.h"
 #include "engine/anim/Animator.h"
@@ -18,35 +17,23 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/Prefs.h"
 #include "gamelogic/characters/Client.h"
-#include "infrastructure/events/GlobalObjectManager.h"
-#include "infrastructure/saveload/SaveLoadService.h"
-#include "infrastructure/services/AllServices.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace shopfloor::testing {
 
 constexpr float kFrame = 1.0f / 16;
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public testsupport::GameFixture {
 protected:
     ShopTest() {
         engine::Random::Seed(7);
-        engine::Prefs::Use(engine::KeyValueStore::OpenInMemory());
-        AllServices::Container().RegisterSingle<ISaveLoadService>(std::make_shared<SaveLoadService>());
-        RegisterGameComponents(registry);
         std::filesystem::create_directories(dir / "scenes");
         std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates", dir / "templates",
                               std::filesystem::copy_options::recursive);
     }
-    ~ShopTest() override {
-        world.UnloadScene(world.ActiveScene());
-        GlobalObjectManager::Release();
-        AllServices::Container().Reset();
-        engine::Prefs::Close();
-    }
+    ~ShopTest() override { world.UnloadScene(world.ActiveScene()); }
 
     // `objects`: the scene's root objects after the floor, as JSON list items
     // ("{...}, {...}"), or "".
@@ -107,7 +94,6 @@ protected:
     }
 
     testsupport::TempDir dir;
-    engine::ComponentRegistry registry;
     engine::AssetDatabase assets{dir.Path(), registry};
     engine::World world;
     engine::SceneManager scenes{world, assets};

@@ -449,6 +449,43 @@ TEST(NavFloors, FloorsWithoutWalkableAreaAreReportedAndAgentsWait) {
     EXPECT_TRUE(agent->IsOnNavMesh());
 }
 
+// A build that gives no mesh says at which step it gave up, and why.
+TEST(NavFloors, AFailedBuildNamesItsStepAndReason) {
+    struct Case {
+        const char* what;
+        Vector3 size;
+        float tilt;         // degrees about x
+        bool covered;       // an obstacle stands over the whole floor
+        const char* step;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"too steep", {10, 0.2f, 10}, 60, false, "marking walkable triangles failed", "maximum slope of 45 degrees"},
+        {"narrower than the clearance", {0.5f, 0.2f, 0.5f}, 0, false, "eroding the walkable area failed",
+         "radius of 0.4 m"},
+        {"covered by an obstacle", {10, 0.2f, 10}, 0, true, "eroding the walkable area failed", "covered by obstacles"},
+        {"too small to keep", {2, 0.2f, 2}, 0, false, "building the polygon mesh failed", "pieces too small"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World world;
+        SceneObject* floor = world.CreateObject("Counter");
+        floor->SetRotation(Quaternion::Euler(c.tilt, 0, 0));
+        floor->AddComponent<NavFloor>()->size = c.size;
+        if (c.covered) {
+            SceneObject* box = world.CreateObject("Crate");
+            box->SetPosition({0, 0.5f, 0});
+            box->AddComponent<NavObstacle>()->size = {12, 1, 12};
+        }
+        LogCapture log;
+        world.Step(kStep);
+        EXPECT_FALSE(world.Navigation().HasMesh());
+        ASSERT_EQ(log.Count(LogLevel::Warning, "\"Counter\""), 1);
+        EXPECT_EQ(log.Count(LogLevel::Warning, c.step), 1) << log.Lines().front().text;
+        EXPECT_EQ(log.Count(LogLevel::Warning, c.reason), 1) << log.Lines().front().text;
+    }
+}
+
 // The same scene stepped twice on the fixed step ends bit for bit the same.
 TEST(NavDeterminism, SameInputsGiveTheSameWalk) {
     auto run = [] {

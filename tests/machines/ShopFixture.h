@@ -10,42 +10,33 @@
 #include <string>
 #include <vector>
 
-#include "app/GameComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/platform/Haptics.h"
 #include "engine/scene/World.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/Prefs.h"
-#include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/saveload/GameVariables.h"
 #include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/saveload/SaveLoadService.h"
 #include "infrastructure/services/AllServices.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace shopfloor::testing {
 
 constexpr float Frame = 1.0f / 60.0f;
 
-class ShopFixture : public ::testing::Test {
+class ShopFixture : public testsupport::GameFixture {
 protected:
     ShopFixture() {
-        engine::Prefs::Use(engine::KeyValueStore::OpenInMemory());
         RavoTool::EarnRate = 1;
         engine::Haptics::SetBackend([this](engine::HapticKind kind) { haptics.push_back(kind); });
-        RegisterGameComponents(registry);
         std::filesystem::create_directories(dir / "scenes");
-        AllServices::Container().RegisterSingle<ISaveLoadService>(saveLoad);
         gameVariables = std::make_shared<GameVariables>(*saveLoad);
         AllServices::Container().RegisterSingle<IGameVariables>(gameVariables);
     }
     ~ShopFixture() override {
         DropWorld();
         engine::Haptics::SetBackend({});
-        AllServices::Container().Reset();
-        GlobalObjectManager::Release();
-        engine::Prefs::Close();
     }
 
     // Writes scenes/Shop.json with these root objects (a JSON list) and loads it into a fresh world.
@@ -90,10 +81,8 @@ protected:
     int Stored(const std::string& key) const { return saveLoad->LoadInt(key, -1); }
 
     testsupport::TempDir dir;
-    engine::ComponentRegistry registry;
     engine::AssetDatabase assets{dir.Path(), registry};
     engine::AssetDatabase gameAssets{SHOPFLOOR_DEFAULT_ASSETS, registry};
-    std::shared_ptr<SaveLoadService> saveLoad = std::make_shared<SaveLoadService>();
     std::shared_ptr<GameVariables> gameVariables;
     std::vector<engine::HapticKind> haptics;
     std::unique_ptr<engine::World> world;

@@ -5,15 +5,13 @@
 
 #include "utils/routines/RoutineHelper_Factory.h"
 #include "utils/routines/RoutineHelper_WaitForSeconds.h"
-#include "utils/routines/RoutineHelper_WaitForSecondsRealtime.h"
 #include "utils/routines/RoutineHelper_WaitUntil.h"
 #include "utils/routines/RoutineHelper_WaitWhile.h"
 #include "utils/routines/RoutineRunner.h"
 
 namespace shopfloor {
 
-std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSecondsRealtime>>
-    RoutineHelper::mWaitForSecondsRealtimePool;
+std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>> RoutineHelper::mWaitForSecondsRealtimePool;
 std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>> RoutineHelper::mWaitForSecondsPool;
 std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitUntil>> RoutineHelper::mWaitUntilPool;
 std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitWhile>> RoutineHelper::mWaitWhilePool;
@@ -21,17 +19,17 @@ std::unique_ptr<RoutineHelper_Factory> RoutineHelper::mFactory;
 std::int64_t RoutineHelper::mRoutineCount = 0;
 
 namespace {
-template <class T>
-std::unique_ptr<RoutineHelper_SimplePool<T>> MakePool() {
+template <class T, class... Args>
+std::unique_ptr<RoutineHelper_SimplePool<T>> MakePool(Args... args) {
     return std::make_unique<RoutineHelper_SimplePool<T>>(RoutineHelper::WaitPoolCapacity,
-                                                         [] { return std::make_unique<T>(); });
+                                                         [args...] { return std::make_unique<T>(args...); });
 }
 }  // namespace
 
 void RoutineHelper::EnsureInitialized() {
     if (mFactory) return;
-    mWaitForSecondsRealtimePool = MakePool<RoutineHelper_WaitForSecondsRealtime>();
-    mWaitForSecondsPool = MakePool<RoutineHelper_WaitForSeconds>();
+    mWaitForSecondsRealtimePool = MakePool<RoutineHelper_WaitForSeconds>(RoutineClock::Real);
+    mWaitForSecondsPool = MakePool<RoutineHelper_WaitForSeconds>(RoutineClock::Game);
     mWaitUntilPool = MakePool<RoutineHelper_WaitUntil>();
     mWaitWhilePool = MakePool<RoutineHelper_WaitWhile>();
     mFactory.reset(new RoutineHelper_Factory());
@@ -83,17 +81,13 @@ engine::Routine RoutineHelper::DelayNextFrameInvokeRoutine(std::function<void()>
 // A wait object whose routine is stopped goes down with the routine's frame;
 // the pool makes a new one when it runs empty.
 engine::Routine RoutineHelper::DelayInvokeRoutine(std::function<void()> action, float seconds, bool ignoreTimeScale) {
-    if (ignoreTimeScale) {
-        auto wait = WaitForSecondsRealtimePool().Spawn();
-        co_await wait->Reset(seconds);
-        if (action) action();
-        WaitForSecondsRealtimePool().Despawn(std::move(wait));
-    } else {
-        auto wait = WaitForSecondsPool().Spawn();
-        co_await wait->Reset(seconds);
-        if (action) action();
-        WaitForSecondsPool().Despawn(std::move(wait));
-    }
+    auto pool = [ignoreTimeScale]() -> RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>& {
+        return ignoreTimeScale ? WaitForSecondsRealtimePool() : WaitForSecondsPool();
+    };
+    auto wait = pool().Spawn();
+    co_await wait->Reset(seconds);
+    if (action) action();
+    pool().Despawn(std::move(wait));
 }
 
 engine::Routine RoutineHelper::WaitUntilRoutine(std::function<bool()> condition, std::function<void()> action) {
@@ -128,7 +122,7 @@ engine::RoutineHandle RoutineHelper::WaitWhile(std::function<bool()> condition, 
 
 // --- state -------------------------------------------------------------------
 
-RoutineHelper_SimplePool<RoutineHelper_WaitForSecondsRealtime>& RoutineHelper::WaitForSecondsRealtimePool() {
+RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>& RoutineHelper::WaitForSecondsRealtimePool() {
     EnsureInitialized();
     return *mWaitForSecondsRealtimePool;
 }

@@ -19,7 +19,6 @@ namespace shopfloor {
 class RoutineRunner;
 class RoutineHelper_Factory;
 class RoutineHelper_WaitForSeconds;
-class RoutineHelper_WaitForSecondsRealtime;
 class RoutineHelper_WaitUntil;
 class RoutineHelper_WaitWhile;
 
@@ -38,7 +37,8 @@ public:
     static engine::RoutineHandle WaitUntil(std::function<bool()> condition, std::function<void()> action);
     static engine::RoutineHandle WaitWhile(std::function<bool()> condition, std::function<void()> action);
 
-    static RoutineHelper_SimplePool<RoutineHelper_WaitForSecondsRealtime>& WaitForSecondsRealtimePool();
+    // Waits on real time and on game time.
+    static RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>& WaitForSecondsRealtimePool();
     static RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>& WaitForSecondsPool();
     static RoutineHelper_SimplePool<RoutineHelper_WaitUntil>& WaitUntilPool();
     static RoutineHelper_SimplePool<RoutineHelper_WaitWhile>& WaitWhilePool();
@@ -62,7 +62,7 @@ private:
     static engine::Routine WaitUntilRoutine(std::function<bool()> condition, std::function<void()> action);
     static engine::Routine WaitWhileRoutine(std::function<bool()> condition, std::function<void()> action);
 
-    static std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSecondsRealtime>> mWaitForSecondsRealtimePool;
+    static std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>> mWaitForSecondsRealtimePool;
     static std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>> mWaitForSecondsPool;
     static std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitUntil>> mWaitUntilPool;
     static std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitWhile>> mWaitWhilePool;

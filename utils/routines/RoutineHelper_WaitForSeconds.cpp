@@ -4,19 +4,19 @@
 
 namespace shopfloor {
 
-namespace {
-float GameNow() {
+float RoutineHelper_WaitForSeconds::Now() const {
     const engine::World* world = engine::World::Current();
-    return world ? static_cast<float>(world->GetTime().time) : 0.0f;
+    if (!world) return 0.0f;
+    const engine::Time& time = world->GetTime();
+    return static_cast<float>(mClock == RoutineClock::Real ? time.unscaledTime : time.time);
 }
-}  // namespace
 
 RoutineHelper_WaitForSeconds& RoutineHelper_WaitForSeconds::Reset(float waitSecondTime) {
-    mBeginTime = GameNow();
+    mBeginTime = Now();
     mWaitSecondsTime = waitSecondTime;
     return *this;
 }
 
-bool RoutineHelper_WaitForSeconds::KeepWaiting() { return mWaitSecondsTime >= GameNow() - mBeginTime; }
+bool RoutineHelper_WaitForSeconds::KeepWaiting() { return mWaitSecondsTime >= Now() - mBeginTime; }
 
 }  // namespace shopfloor
