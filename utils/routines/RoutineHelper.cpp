@@ -81,13 +81,11 @@ engine::Routine RoutineHelper::DelayNextFrameInvokeRoutine(std::function<void()>
 // A wait object whose routine is stopped goes down with the routine's frame;
 // the pool makes a new one when it runs empty.
 engine::Routine RoutineHelper::DelayInvokeRoutine(std::function<void()> action, float seconds, bool ignoreTimeScale) {
-    auto pool = [ignoreTimeScale]() -> RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>& {
-        return ignoreTimeScale ? WaitForSecondsRealtimePool() : WaitForSecondsPool();
-    };
-    auto wait = pool().Spawn();
+    // The pool is looked up again after the wait: a session's end replaces the pools.
+    auto wait = (ignoreTimeScale ? WaitForSecondsRealtimePool() : WaitForSecondsPool()).Spawn();
     co_await wait->Reset(seconds);
     if (action) action();
-    pool().Despawn(std::move(wait));
+    (ignoreTimeScale ? WaitForSecondsRealtimePool() : WaitForSecondsPool()).Despawn(std::move(wait));
 }
 
 engine::Routine RoutineHelper::WaitUntilRoutine(std::function<bool()> condition, std::function<void()> action) {
