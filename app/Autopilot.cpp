@@ -222,7 +222,8 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     // 1. The start money, while it lies there.
     for (StartMoney* money : Live(_fixtures->startMoney)) {
         const auto* pile = money->GetSceneObject().GetComponentInChildren<ItemsCollection>();
-        if (pile && !pile->IsEmpty()) return {Errand::StartMoney, pile->GetSceneObject().Position(), 0.3f, &money->GetSceneObject()};
+        if (pile && !pile->IsEmpty())
+            return {Errand::StartMoney, pile->GetSceneObject().Position(), 0.3f, &money->GetSceneObject()};
     }
 
     // 2. A purchase spot: stay on the one being paid while coins last; else
@@ -236,7 +237,8 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         if (!activator || activator->IsTargetSumReached()) continue;
         const int remaining = activator->Cost() - activator->CurrentSum();
         SceneObject& object = spot->GetSceneObject();
-        if (_errand == Errand::Buy && _target.Get() == &object && coins > 0) return {Errand::Buy, object.Position(), 0.3f, &object};
+        if (_errand == Errand::Buy && _target.Get() == &object && coins > 0)
+            return {Errand::Buy, object.Position(), 0.3f, &object};
         if (!reachable(object.Position(), 1.3f, path)) continue;
         nextMachine = std::min(nextMachine, remaining);
         if (remaining <= coins && remaining < cheapestRemaining) {
@@ -266,7 +268,8 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
             std::vector<VariableUpgradePanel*> rows;
             zone->GetPopup()->GetSceneObject().GetComponentsInChildren(rows, true);
             for (const VariableUpgradePanel* row : rows) {
-                if (KindOf(*row) == UpgradeKind::Staff && row->NextPrice() >= 0 && RowShown(*row, zone->GetPopup()->GetSceneObject())) {
+                if (KindOf(*row) == UpgradeKind::Staff && row->NextPrice() >= 0 &&
+                    RowShown(*row, zone->GetPopup()->GetSceneObject())) {
                     nextMachine = std::min(nextMachine, row->NextPrice());
                     noSpot = false;
                 }

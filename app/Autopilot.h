@@ -75,7 +75,7 @@ private:
     struct Goal {
         Errand errand = Errand::None;
         engine::Vector3 spot;
-        float reach = 0.5f;             // close enough to stand still
+        float reach = 0.5f;  // close enough to stand still
         engine::SceneObject* target = nullptr;  // what the errand is about, to tell errands apart
     };
 

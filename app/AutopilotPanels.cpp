@@ -87,19 +87,24 @@ bool AutopilotPanels::Tap(engine::World& world) {
         return true;
     }
     if (auto* inters = Shown(_inters)) {
-        if (!SimulatedSdk::Settings.scriptedViewer) TapOnce(world, inters->BtnClose.Get(), "the interstitial's close", false);
+        if (!SimulatedSdk::Settings.scriptedViewer)
+            TapOnce(world, inters->BtnClose.Get(), "the interstitial's close", false);
         return true;
     }
-    if (auto* offer = Shown(_offer)) return Read(offer, now) && TapOnce(world, offer->BtnTryProp.Get(), "the boost offer");
+    if (auto* offer = Shown(_offer))
+        return Read(offer, now) && TapOnce(world, offer->BtnTryProp.Get(), "the boost offer");
     if (auto* daily = Shown(_daily)) {
         if (!Read(daily, now)) return false;
         return TapOnce(world, daily->BtnGift.Get(), "the daily gift") ||
                TapOnce(world, daily->BtnMoney.Get(), "the daily video money") ||
                TapOnce(world, daily->BtnClose.Get(), "the daily reward's close");
     }
-    if (auto* money = Shown(_money)) return Read(money, now) && TapOnce(world, money->BtnClose.Get(), "the money panel's close");
-    if (auto* add = Shown(_addMoney)) return Read(add, now) && TapOnce(world, add->BtnClose.Get(), "the add-money panel's close");
-    if (auto* setting = Shown(_setting)) return Read(setting, now) && TapOnce(world, setting->BtnClose.Get(), "the settings' close");
+    if (auto* money = Shown(_money))
+        return Read(money, now) && TapOnce(world, money->BtnClose.Get(), "the money panel's close");
+    if (auto* add = Shown(_addMoney))
+        return Read(add, now) && TapOnce(world, add->BtnClose.Get(), "the add-money panel's close");
+    if (auto* setting = Shown(_setting))
+        return Read(setting, now) && TapOnce(world, setting->BtnClose.Get(), "the settings' close");
     Read(nullptr, now);
 
     GameUI* hud = _hud.Get();

@@ -34,20 +34,23 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
                  "shopfloor"};
     app.add_flag("--headless", out.headless, "Run without a window on the fixed 60 Hz step, as fast as possible");
     auto* seconds =
-        app.add_option("--seconds", out.seconds,
-                       "Seconds of game time to play, then print the summary (default 10; the window plays until closed)")
+        app.add_option(
+               "--seconds", out.seconds,
+               "Seconds of game time to play, then print the summary (default 10; the window plays until closed)")
             ->check(CLI::PositiveNumber);
     app.add_option("--seed", out.seed, "Seed of the random numbers (default 1)");
     app.add_option("--save", out.save, "Save file (default: the user's data folder, see README)");
     app.add_option("--assets", out.assets, "Folder with scenes/ and templates/ (default: the source tree's assets)");
     app.add_option("--scene", out.scene, "Main scene to load instead of MainGameScene");
     app.add_option("--replay", out.replay, "Script of timed inputs to play (format in README)");
-    app.add_flag("--autopilot", out.autopilot,
-                 "The player plays by itself through the joystick: fetches boxes, feeds stations, works the till, buys machines");
+    app.add_flag(
+        "--autopilot", out.autopilot,
+        "The player plays by itself through the joystick: fetches boxes, feeds stations, works the till, buys machines");
     app.add_flag("--dev", out.dev, "Developer mode: the developer hot keys N, M and L work");
     app.add_flag("--verbose", out.verbose, "Write every log line to stderr, not only warnings and errors");
-    app.add_flag("--strict", out.strict,
-                 "Stop at the first error line or escaped exception, with exit code 3 (the summary counts them as \"errors\")");
+    app.add_flag(
+        "--strict", out.strict,
+        "Stop at the first error line or escaped exception, with exit code 3 (the summary counts them as \"errors\")");
     auto* timeServers =
         app.add_option("--time-server", out.timeServers,
                        "Time server (https://, or http:// to a loopback address) the network clock asks instead of "
@@ -55,15 +58,19 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
             ->check(CLI::Validator([](std::string& url) { return CurlWebTransport::CheckAddress(url); }, "URL"));
     app.add_flag("--offline", out.offline, "No network at all: the network clock is skipped and ads see no connection")
         ->excludes(timeServers);
-    app.add_option("--ads", out.ads,
-                   "The simulated ad SDK: sim (ads ready), noad (no-ad channel), offline (no connection), empty (no ad ready)")
+    app.add_option(
+           "--ads", out.ads,
+           "The simulated ad SDK: sim (ads ready), noad (no-ad channel), offline (no connection), empty (no ad ready)")
         ->check(CLI::IsMember({"sim", "noad", "offline", "empty"}));
     app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")
         ->excludes("--headless");
     app.add_flag("--stats", out.stats, "Window: add the median and 99th percentile frame time to the summary");
-    app.add_option("--width", out.width, "Window width in pixels, also the headless screen's (default 1280)")->check(CLI::Range(64, 16384));
-    app.add_option("--height", out.height, "Window height in pixels, also the headless screen's (default 720)")->check(CLI::Range(64, 16384));
-    app.add_option("--msaa", out.msaa, "Window: multisampling, 0, 2, 4 or 8 samples per pixel (default 4; 0 on a software rasteriser)")
+    app.add_option("--width", out.width, "Window width in pixels, also the headless screen's (default 1280)")
+        ->check(CLI::Range(64, 16384));
+    app.add_option("--height", out.height, "Window height in pixels, also the headless screen's (default 720)")
+        ->check(CLI::Range(64, 16384));
+    app.add_option("--msaa", out.msaa,
+                   "Window: multisampling, 0, 2, 4 or 8 samples per pixel (default 4; 0 on a software rasteriser)")
         ->check(CLI::IsMember({0, 2, 4, 8}));
     try {
         app.parse(argc, argv);
@@ -84,9 +91,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         return 2;
     }
     // Given but empty is a mistake, not the default.
-    for (const auto& [flag, value] : {std::pair{"--save", &out.save}, {"--assets", &out.assets}, {"--replay", &out.replay}}) {
+    for (const auto& [flag, value] :
+         {std::pair{"--save", &out.save}, {"--assets", &out.assets}, {"--replay", &out.replay}}) {
         if (app.count(flag) > 0 && value->empty()) {
-            err << "shopfloor: " << flag << " needs a " << (std::string_view(flag) == "--assets" ? "folder" : "file") << " name\n";
+            err << "shopfloor: " << flag << " needs a " << (std::string_view(flag) == "--assets" ? "folder" : "file")
+                << " name\n";
             return 2;
         }
     }

@@ -15,7 +15,7 @@ struct CommandLine {
     bool headless = false;
     double seconds = 10;
     std::uint64_t seed = 1;
-    std::string save;    // empty: the default save file
+    std::string save;  // empty: the default save file
     std::string assets;  // empty: the build's assets folder
     std::string scene = "MainGameScene";
     std::string replay;
@@ -23,13 +23,13 @@ struct CommandLine {
     bool autopilot = false;  // the player is steered by app/Autopilot
     bool verbose = false;
     bool strict = false;  // the first error line or escaped exception stops the run (exit code 3)
-    bool offline = false;                  // no network at all
+    bool offline = false;  // no network at all
     std::vector<std::string> timeServers;  // the network clock asks these instead of the scene's servers
     std::string ads = "sim";  // the SDK: sim, noad, offline or empty
     // Window runs only.
     bool secondsGiven = false;  // without --seconds the window plays until it is closed
-    std::string screenshot;     // play --seconds, save this PNG, quit
-    bool stats = false;         // frame time figures in the summary
+    std::string screenshot;  // play --seconds, save this PNG, quit
+    bool stats = false;  // frame time figures in the summary
     int width = 1280;
     int height = 720;
     int msaa = -1;  // samples per pixel of the 3D picture; 0 off; -1: 4, or 0 on a software rasteriser

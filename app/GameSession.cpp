@@ -164,9 +164,13 @@ nlohmann::ordered_json GameSession::Summary() const {
     summary["clock"] = CloudClock::StateName(CloudClock::currentState);
     summary["errors"] = _errorCount;
     const SDKManager::Counters& ads = SDKManager::Stats();
-    summary["ads"] = {{"banner", ads.banner},         {"big_native", ads.big_native}, {"inters", ads.inters},
-                      {"reward", ads.reward},         {"reward_granted", ads.reward_granted},
-                      {"splash", ads.splash},         {"toasts", ads.toasts},
+    summary["ads"] = {{"banner", ads.banner},
+                      {"big_native", ads.big_native},
+                      {"inters", ads.inters},
+                      {"reward", ads.reward},
+                      {"reward_granted", ads.reward_granted},
+                      {"splash", ads.splash},
+                      {"toasts", ads.toasts},
                       {"analytics", ads.analytics}};
     const Prop::Counters& boosts = Prop::Started();
     summary["boosts"] = {{"earn", boosts.earn}, {"move", boosts.move}, {"holder", boosts.holder}};

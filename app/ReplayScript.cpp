@@ -57,7 +57,8 @@ ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fil
         };
         ReplayEvent event;
         event.line = number;
-        if (!ParseNumber(timeText, event.time) || event.time < 0) fail(engine::Quoted(timeText) + " is not a time in seconds");
+        if (!ParseNumber(timeText, event.time) || event.time < 0)
+            fail(engine::Quoted(timeText) + " is not a time in seconds");
         if (!(words >> verb)) fail("an event is missing after the time");
         std::vector<std::string> args;
         for (std::string w; words >> w;) args.push_back(w);
@@ -68,7 +69,8 @@ ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fil
         auto readPair = [&](const char* form) {
             needArgs(2, form);
             double x, y;
-            if (!ParseNumber(args[0], x) || !ParseNumber(args[1], y)) fail(std::string("expected \"T ") + form + "\" with numbers");
+            if (!ParseNumber(args[0], x) || !ParseNumber(args[1], y))
+                fail(std::string("expected \"T ") + form + "\" with numbers");
             return engine::Vector2(static_cast<float>(x), static_cast<float>(y));
         };
         if (verb == "key_down" || verb == "key_up") {
@@ -89,7 +91,8 @@ ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fil
             event.kind = ReplayEvent::Kind::Click;
             event.path = args[0];
         } else {
-            fail("unknown event " + engine::Quoted(verb) + " (key_down, key_up, axis, pointer_down, pointer_up, click)");
+            fail("unknown event " + engine::Quoted(verb) +
+                 " (key_down, key_up, axis, pointer_down, pointer_up, click)");
         }
         script._events.push_back(std::move(event));
     }
@@ -101,7 +104,8 @@ ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fil
 ReplayScript ReplayScript::Load(const std::filesystem::path& file) {
     const std::string shown = engine::ShortPath(file.string());
     std::error_code error;
-    if (std::filesystem::is_directory(file, error)) throw std::runtime_error(shown + ": is a folder, not a replay script");
+    if (std::filesystem::is_directory(file, error))
+        throw std::runtime_error(shown + ": is a folder, not a replay script");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error(shown + ": cannot be read");
     // Read at most one byte more than allowed, so that an endless stream ends too.
@@ -129,10 +133,11 @@ void ReplayScript::FeedUntil(double now, engine::World& world) {
                 engine::SceneObject* object = FindInScenes(world, e.path);
                 engine::UiButton* button = object ? object->GetComponent<engine::UiButton>() : nullptr;
                 if (!button) {
-                    engine::Log::Warning(_fileName + ":" + std::to_string(e.line) + ": no button at " + engine::Quoted(e.path));
+                    engine::Log::Warning(_fileName + ":" + std::to_string(e.line) + ": no button at " +
+                                         engine::Quoted(e.path));
                 } else if (!button->Click()) {
-                    engine::Log::Warning(_fileName + ":" + std::to_string(e.line) + ": the button " + engine::Quoted(e.path) +
-                                         " cannot be clicked now");
+                    engine::Log::Warning(_fileName + ":" + std::to_string(e.line) + ": the button " +
+                                         engine::Quoted(e.path) + " cannot be clicked now");
                 }
                 break;
             }

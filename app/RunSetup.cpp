@@ -43,11 +43,13 @@ void PrintErrorLines(const std::string& text, std::ostream& err) {
 }
 
 std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err, bool window) {
-    const std::filesystem::path assets = options.assets.empty() ? DefaultAssets() : std::filesystem::path(options.assets);
+    const std::filesystem::path assets =
+        options.assets.empty() ? DefaultAssets() : std::filesystem::path(options.assets);
     std::error_code error;
     if (!std::filesystem::is_directory(assets, error)) {
         err << "shopfloor: assets folder \"" << engine::ShortPath(assets.string()) << "\" does not exist"
-            << (error && error != std::errc::no_such_file_or_directory ? " (" + error.message() + ")" : std::string()) << "\n";
+            << (error && error != std::errc::no_such_file_or_directory ? " (" + error.message() + ")" : std::string())
+            << "\n";
         return std::nullopt;
     }
     if (options.scene == BootstrapState::BootSceneName) {

@@ -50,7 +50,8 @@ void ServicePlaygroundDirector::Restock() {
         if (!station || station->IsResourcesFool()) continue;
         ItemsCollection* stack = station->InStack();
         auto object = world.Assets()->BuildTemplate(world, "Items/ResourceItem");
-        object->SetLocalPosition(stack->GetSceneObject().Position() + engine::Vector3{0, 0.4f * static_cast<float>(stack->Count()), 0});
+        object->SetLocalPosition(stack->GetSceneObject().Position() +
+                                 engine::Vector3{0, 0.4f * static_cast<float>(stack->Count()), 0});
         Item* item = world.AttachRoot(std::move(object), GetSceneObject().GetScene())->GetComponent<Item>();
         stack->TryRegisterItem(item, true);
         stack->TryAddItem(item);

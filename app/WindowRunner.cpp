@@ -36,7 +36,8 @@ struct CaptureInstall {
 };
 }  // namespace
 
-std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, std::ostream& err, std::string& noWindow) {
+std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, std::ostream& err,
+                               std::string& noWindow) {
     engine::WindowSettings settings;
     settings.width = options.width;
     settings.height = options.height;
@@ -79,7 +80,8 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     auto onEvent = [&](const SDL_Event& event) {
         int windowWidth = 0, windowHeight = 0;
         SDL_GetWindowSize(window->Handle(), &windowWidth, &windowHeight);
-        const float scale = windowWidth > 0 ? static_cast<float>(window->Width()) / static_cast<float>(windowWidth) : 1.0f;
+        const float scale =
+            windowWidth > 0 ? static_cast<float>(window->Width()) / static_cast<float>(windowWidth) : 1.0f;
         engine::FeedSdlEvent(event, world.GetInput(), pointer, layout, scale, window->Height());
     };
 

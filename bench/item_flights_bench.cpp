@@ -57,7 +57,10 @@ void BM_FrameWith10000ItemsInFlight(benchmark::State& state) {
         auto* pile = AddConfigured<ItemsCollection>(world, world.ActiveScene()->Find("Pile"), {{"_size", kItems}});
         auto* mover = AddConfigured<BallisticLerpItemMover>(
             world, world.CreateObject("Mover"),
-            {{"_itemsCollection", "Pile"}, {"_moveDuration", 1e6}, {"_moveCurve", "easeInOut"}, {"_high", 1.5},
+            {{"_itemsCollection", "Pile"},
+             {"_moveDuration", 1e6},
+             {"_moveCurve", "easeInOut"},
+             {"_high", 1.5},
              {"_hightCurve", engine::Json::parse("[[0, 0, 4, 4], [1, 0, -4, -4]]")}});
         engine::SceneObject* carrier = world.CreateObject("Carrier");
         std::vector<ItemSlot*> slots;
@@ -128,7 +131,8 @@ void BM_PlainLoopOf10000Flights(benchmark::State& state) {
                 const engine::Vector3 slotPosition = target.Position();
                 const engine::Quaternion slotRotation = target.Rotation();
                 const float m = move.Evaluate(t);
-                engine::Vector3 position = f.startPosition + (slotPosition - f.startPosition) * std::clamp(m, 0.0f, 1.0f);
+                engine::Vector3 position =
+                    f.startPosition + (slotPosition - f.startPosition) * std::clamp(m, 0.0f, 1.0f);
                 position.y += high * height.Evaluate(t);
                 engine::SceneObject& object = f.item->Transform();
                 object.SetPosition(position);
@@ -160,9 +164,11 @@ void BM_RegisterAddRemoveOn100Items(benchmark::State& state) {
                 world.CreateObject(name, stack)->AddComponent<ItemSlot>();
                 slots.push_back(std::string("Stack/").append(name));
             }
-            AddConfigured<StackItemCollectionViewer>(
-                world, stack,
-                {{"_itemsCollection", "Pile"}, {"_itemMover", "Mover"}, {"_slots", slots}, {"_refreshPositionsDuration", 0.1}});
+            AddConfigured<StackItemCollectionViewer>(world, stack,
+                                                     {{"_itemsCollection", "Pile"},
+                                                      {"_itemMover", "Mover"},
+                                                      {"_slots", slots},
+                                                      {"_refreshPositionsDuration", 0.1}});
         }
         world.Step(kFrame);
         for (int i = 0; i < 99; ++i) {

@@ -130,7 +130,9 @@ void RunFrames(benchmark::State& state, Scenario scenario) {
 }
 
 // The taker accepts none of the 500 items: every frame asks all 50 givers.
-void BM_TakeAreaFrame50GiversNothingAcceptable(benchmark::State& state) { RunFrames(state, Scenario::NothingAcceptable); }
+void BM_TakeAreaFrame50GiversNothingAcceptable(benchmark::State& state) {
+    RunFrames(state, Scenario::NothingAcceptable);
+}
 BENCHMARK(BM_TakeAreaFrame50GiversNothingAcceptable)->Unit(benchmark::kMicrosecond);
 
 // A giver is chosen and the cool-down runs: the frame checks the desired item.

@@ -104,7 +104,8 @@ void TimeFrames(benchmark::State& state, PreparedRun& run) {
     state.counters["game_us"] = benchmark::Counter(microseconds(stepping), benchmark::Counter::kAvgIterations);
     state.counters["clients"] = static_cast<double>(world.FindObjectsOfType<Client>().size());
     state.counters["objects"] = static_cast<double>(world.ObjectCount());
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["level"] = run.session->Summary()["level"].get<double>();
 }
 
@@ -127,13 +128,15 @@ void BM_MainSceneLevel3Frame(benchmark::State& state) {
         }
         store->SetInt(GameVariables::LevelNumberSaveKey, 3);
         store->SetInt(StartMoney::IsStartMoneyCollectedSaveKey, 1);
-        for (const char* key : {"Room1_Assistants", "Room2_Assistants", "Room3_Assistants", "CashDesk_CashAutomation"}) {
+        for (const char* key :
+             {"Room1_Assistants", "Room2_Assistants", "Room3_Assistants", "CashDesk_CashAutomation"}) {
             store->SetInt(key, 1);
         }
         store->SetInt("Player_Power", 4);
         store->SetInt("Player_Speed", 4);
         for (const char* station : {"WashA", "WashB", "GroomA", "GroomB", "MassageA", "TrainA"}) {
-            for (const char* level : {"_StackLevel", "_TimeLevel", "_FormLevel"}) store->SetInt(std::string(station) + "Station" + level, 2);
+            for (const char* level : {"_StackLevel", "_TimeLevel", "_FormLevel"})
+                store->SetInt(std::string(station) + "Station" + level, 2);
         }
     }
 

@@ -61,8 +61,11 @@ struct Shop {
                 box(at, {3, 1, 1.2f}, (row + col) % 3 == 0 ? 30.0f : 0.0f);
             }
         }
-        for (int i = 0; i < 12; ++i) machine({-24 + static_cast<float>(i) * 4.5f, 0, -3 + static_cast<float>(i % 2) * 6.0f}, 0.8f + 0.1f * static_cast<float>(i % 3));
-        while (count < 50) box({random.Range(-27, 27), 0, random.Range(-27, 27)}, {1.5f, 2, 0.6f}, random.Range(0, 180));
+        for (int i = 0; i < 12; ++i)
+            machine({-24 + static_cast<float>(i) * 4.5f, 0, -3 + static_cast<float>(i % 2) * 6.0f},
+                    0.8f + 0.1f * static_cast<float>(i % 3));
+        while (count < 50)
+            box({random.Range(-27, 27), 0, random.Range(-27, 27)}, {1.5f, 2, 0.6f}, random.Range(0, 180));
         world.Step(1.0f / 60);  // builds the mesh
     }
 
@@ -106,7 +109,8 @@ void BM_NavCrowdFrame(benchmark::State& state) {
     }
     auto retarget = [&] {
         for (NavMeshAgent* agent : agents) {
-            if (!agent->HasDestination() || agent->RemainingDistance() < 0.3f) agent->SetDestination(shop.RandomPoint());
+            if (!agent->HasDestination() || agent->RemainingDistance() < 0.3f)
+                agent->SetDestination(shop.RandomPoint());
         }
     };
     for (int frame = 0; frame < 120; ++frame) {  // everyone under way

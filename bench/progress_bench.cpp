@@ -42,7 +42,8 @@ void BM_PriceLabelsCountingDown1000(benchmark::State& state) {
     std::filesystem::create_directories(root / "scenes");
     {
         std::ofstream scene(root / "scenes/Spots.json");
-        scene << R"({"objects": [{"name": "Wash", "components": [{"type": "Machine", "_openForm": "Wash/Open", "_createForm": "Wash/Built"}],
+        scene
+            << R"({"objects": [{"name": "Wash", "components": [{"type": "Machine", "_openForm": "Wash/Open", "_createForm": "Wash/Built"}],
             "children": [{"name": "Open", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "Wash/Open"}]},
                          {"name": "Built", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "Wash/Built"}]}]},
             {"name": "Spots", "children": [)";
@@ -51,7 +52,8 @@ void BM_PriceLabelsCountingDown1000(benchmark::State& state) {
             const std::string at = "Spots/" + name;
             scene << (i ? "," : "") << R"({"name": ")" << name << R"(", "components": [
                 {"type": "MachineActivator", "_machine": "Wash", "_cost": 100000000},
-                {"type": "MachineActivatorViewer", "_machine": ")" << at << R"(", "_costTextField": ")" << at
+                {"type": "MachineActivatorViewer", "_machine": ")"
+                  << at << R"(", "_costTextField": ")" << at
                   << R"(", "_refreshTextDuration": 100000}, {"type": "UiText"}]})";
         }
         scene << "]}]}";

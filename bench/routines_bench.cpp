@@ -53,7 +53,8 @@ BENCHMARK(BM_FrameTickComponents)->Unit(benchmark::kMicrosecond);
 void BM_RawVirtualUpdateLoop(benchmark::State& state) {
     engine::World world;
     std::vector<Ticking*> ticking;
-    for (int i = 0; i < kCount; ++i) ticking.push_back(world.CreateObject("Ticking " + std::to_string(i))->AddComponent<Ticking>());
+    for (int i = 0; i < kCount; ++i)
+        ticking.push_back(world.CreateObject("Ticking " + std::to_string(i))->AddComponent<Ticking>());
     world.Step(kFrame);
     void (Ticking::*update)() = &Ticking::Update;
     benchmark::DoNotOptimize(update);

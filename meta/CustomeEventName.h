@@ -33,12 +33,14 @@ struct CustomeEventName {
     static constexpr const char* Achievement_mission60 = "Achievement_mission60";
 
     static constexpr std::array<std::string_view, 24> All = {
-        MainUI_show,           FailureUI_Show,        WinUI_Show,            MainUI_Start_Click,
-        MainUI_GameSel_Click,  promote_Vclick,        video_promote_Vclick,  Achievement_mission1,
-        Achievement_mission3,  Achievement_mission6,  Achievement_mission9,  Achievement_mission12,
-        Achievement_mission15, Achievement_mission18, Achievement_mission21, Achievement_mission24,
-        Achievement_mission27, Achievement_mission30, Achievement_mission35, Achievement_mission40,
-        Achievement_mission45, Achievement_mission50, Achievement_mission55, Achievement_mission60};
+        MainUI_show,           FailureUI_Show,        WinUI_Show,
+        MainUI_Start_Click,    MainUI_GameSel_Click,  promote_Vclick,
+        video_promote_Vclick,  Achievement_mission1,  Achievement_mission3,
+        Achievement_mission6,  Achievement_mission9,  Achievement_mission12,
+        Achievement_mission15, Achievement_mission18, Achievement_mission21,
+        Achievement_mission24, Achievement_mission27, Achievement_mission30,
+        Achievement_mission35, Achievement_mission40, Achievement_mission45,
+        Achievement_mission50, Achievement_mission55, Achievement_mission60};
 };
 
 }  // namespace shopfloor

@@ -20,7 +20,8 @@ double Now() {
 }
 
 void Store(float left) {
-    if (auto* store = AllServices::Container().Single<ISaveLoadService>()) store->SaveFloat(EarnRateBoost::SaveKey, left);
+    if (auto* store = AllServices::Container().Single<ISaveLoadService>())
+        store->SaveFloat(EarnRateBoost::SaveKey, left);
 }
 
 }  // namespace

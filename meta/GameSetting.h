@@ -27,10 +27,10 @@ enum class ChannelType {
 template <>
 struct engine::EnumNames<shopfloor::ChannelType> {
     static constexpr std::pair<shopfloor::ChannelType, const char*> Table[] = {
-        {shopfloor::ChannelType::XiaoMi, "XiaoMi"},   {shopfloor::ChannelType::Oppo, "Oppo"},
-        {shopfloor::ChannelType::Vivo, "Vivo"},       {shopfloor::ChannelType::TikTaok, "TikTaok"},
-        {shopfloor::ChannelType::_233, "_233"},       {shopfloor::ChannelType::Ios, "Ios"},
-        {shopfloor::ChannelType::Huawei, "Huawei"},   {shopfloor::ChannelType::HuaweiTest, "HuaweiTest"},
+        {shopfloor::ChannelType::XiaoMi, "XiaoMi"}, {shopfloor::ChannelType::Oppo, "Oppo"},
+        {shopfloor::ChannelType::Vivo, "Vivo"},     {shopfloor::ChannelType::TikTaok, "TikTaok"},
+        {shopfloor::ChannelType::_233, "_233"},     {shopfloor::ChannelType::Ios, "Ios"},
+        {shopfloor::ChannelType::Huawei, "Huawei"}, {shopfloor::ChannelType::HuaweiTest, "HuaweiTest"},
         {shopfloor::ChannelType::NoAd, "NoAd"}};
 };
 

@@ -23,7 +23,7 @@ namespace shopfloor {
 namespace {
 // OnClickTryProp is the offered prop's own business (Prop), the earn boost's too.
 constexpr ClientEventType kHandledEvents[] = {ClientEventType::RemoveProp};
-}
+}  // namespace
 
 void GameUI::Awake() {
     for (ClientEventType type : kHandledEvents) EventManager::Instance().RegisterClientEventListener(type, this);
@@ -32,8 +32,9 @@ void GameUI::Awake() {
     BtnDailyReward->onClick.Add(this, &GameUI::OpenDailyReward);
     BtnMoney->onClick.Add(this, &GameUI::OnClickBtnMoney);
     for (const auto* button : {&BtnPropEarn, &BtnPropMove, &BtnPropSuper}) {
-        if (!PropOf(*button)) throw std::logic_error(GetSceneObject().Path() + ": the prop button " +
-                                                     (*button)->GetSceneObject().Name() + " has no Prop");
+        if (!PropOf(*button))
+            throw std::logic_error(GetSceneObject().Path() + ": the prop button " + (*button)->GetSceneObject().Name() +
+                                   " has no Prop");
         (*button)->GetSceneObject().SetActive(false);
     }
     BtnMoney->GetSceneObject().SetActive(false);
@@ -60,7 +61,8 @@ void GameUI::Start() {
     if (SDKManager::HasInstance()) SDKManager::Instance().ShowBanner("0");
     ResumeSavedBoosts();
     if (ObjPlayerBadge) {
-        if (Player* player = GetWorld().FindObjectOfType<Player>()) ObjPlayerBadge->SetTarget(&player->GetSceneObject());
+        if (Player* player = GetWorld().FindObjectOfType<Player>())
+            ObjPlayerBadge->SetTarget(&player->GetSceneObject());
     }
 }
 
@@ -123,7 +125,8 @@ void GameUI::ShowPlayerBadge() {
 }
 
 void GameUI::ShowProp() {
-    std::erase_if(ShowPropList, [](const engine::Ref<Prop>& prop) { return !prop || !prop->GetSceneObject().ActiveSelf(); });
+    std::erase_if(ShowPropList,
+                  [](const engine::Ref<Prop>& prop) { return !prop || !prop->GetSceneObject().ActiveSelf(); });
     std::vector<Prop*> candidates;
     for (const auto* button : {&BtnPropEarn, &BtnPropMove, &BtnPropSuper}) {
         Prop* prop = PropOf(*button);

@@ -60,7 +60,8 @@ void LocalizationCompent::UpdateChinesize() {
             // Split at the marker, joined again with line breaks.
             std::string lines;
             size_t from = 0;
-            for (size_t at = text->text.find(switchChar); at != std::string::npos; at = text->text.find(switchChar, from)) {
+            for (size_t at = text->text.find(switchChar); at != std::string::npos;
+                 at = text->text.find(switchChar, from)) {
                 lines.append(text->text, from, at - from).push_back('\n');
                 from = at + switchChar.size();
             }

@@ -51,7 +51,8 @@ private:
 template <>
 struct engine::EnumNames<shopfloor::LocalizationCompent::MyType> {
     static constexpr std::pair<shopfloor::LocalizationCompent::MyType, const char*> Table[] = {
-        {shopfloor::LocalizationCompent::MyType::Text, "Text"}, {shopfloor::LocalizationCompent::MyType::Image, "Image"}};
+        {shopfloor::LocalizationCompent::MyType::Text, "Text"},
+        {shopfloor::LocalizationCompent::MyType::Image, "Image"}};
 };
 template <>
 struct engine::EnumNames<shopfloor::LocalizationCompent::FuncType> {

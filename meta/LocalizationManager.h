@@ -18,7 +18,8 @@ struct ChinesizeStringGroup {
     std::string chinesizeStr;
     std::string englishStr;
     static void Describe(engine::Fields<ChinesizeStringGroup>& f) {
-        f.Field("chinesizeStr", &ChinesizeStringGroup::chinesizeStr).Field("englishStr", &ChinesizeStringGroup::englishStr);
+        f.Field("chinesizeStr", &ChinesizeStringGroup::chinesizeStr)
+            .Field("englishStr", &ChinesizeStringGroup::englishStr);
     }
 };
 
@@ -35,7 +36,8 @@ struct ChinesizeColorGroup {
     engine::Color chinesizeColor;
     engine::Color englishColor;
     static void Describe(engine::Fields<ChinesizeColorGroup>& f) {
-        f.Field("chinesizeColor", &ChinesizeColorGroup::chinesizeColor).Field("englishColor", &ChinesizeColorGroup::englishColor);
+        f.Field("chinesizeColor", &ChinesizeColorGroup::chinesizeColor)
+            .Field("englishColor", &ChinesizeColorGroup::englishColor);
     }
 };
 
@@ -60,13 +62,15 @@ public:
     void SetChinese(bool chinese);
 
     static void SetTextSrcByLanguageType(engine::UiText* text, const ChinesizeStringGroup& group);
-    static void SetTextSrcByLanguageType(engine::UiText* text, const std::string& chinStr, const std::string& englishStr);
+    static void SetTextSrcByLanguageType(engine::UiText* text, const std::string& chinStr,
+                                         const std::string& englishStr);
     static void SetTextColorByLanguageType(engine::UiText* text, const ChinesizeColorGroup& group);
     static void SetImgSrcByLanguageType(engine::UiImage* image, const ChinesizeSpriteGroup& group);
 
     static void Describe(engine::Fields<LocalizationManager>& f) {
         f.Field("isChinese", &LocalizationManager::isChinese);
-        f.Field("FontChinese", &LocalizationManager::FontChinese).Field("FontEnglish", &LocalizationManager::FontEnglish);
+        f.Field("FontChinese", &LocalizationManager::FontChinese)
+            .Field("FontEnglish", &LocalizationManager::FontEnglish);
     }
 
 protected:

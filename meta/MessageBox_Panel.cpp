@@ -119,7 +119,8 @@ void MessageBox_Panel::Show(MessageBoxType type, const std::string& message, Act
     currentMessageType = type;
     Open();
     Reset();
-    auto showButton = [this](engine::UiButton* button, engine::UiText* label, const char* chinese, const char* english) {
+    auto showButton = [this](engine::UiButton* button, engine::UiText* label, const char* chinese,
+                             const char* english) {
         SetButtonShown(button, label, true);
         LocalizationManager::SetTextSrcByLanguageType(label, chinese, english);
     };
@@ -143,9 +144,7 @@ void MessageBox_Panel::Show(MessageBoxType type, const std::string& message, Act
             if (on_yes) RightButton_Action = std::move(on_yes);
             if (on_no) LeftButton_Action = std::move(on_no);
             break;
-        case MessageBoxType::Loading:
-            _afterShow = StartRoutine(AfterShow());
-            break;
+        case MessageBoxType::Loading: _afterShow = StartRoutine(AfterShow()); break;
         case MessageBoxType::ImageOnClick:
             showWhole();
             if (on_yes) WholeButton_Action = std::move(on_yes);

@@ -82,7 +82,10 @@ private:
 template <>
 struct engine::EnumNames<shopfloor::MessageBoxType> {
     static constexpr std::pair<shopfloor::MessageBoxType, const char*> Table[] = {
-        {shopfloor::MessageBoxType::None, "None"},         {shopfloor::MessageBoxType::OK, "OK"},
-        {shopfloor::MessageBoxType::OKCancel, "OKCancel"}, {shopfloor::MessageBoxType::Loading, "Loading"},
-        {shopfloor::MessageBoxType::ImageOnClick, "ImageOnClick"}, {shopfloor::MessageBoxType::ThreeButton, "ThreeButton"}};
+        {shopfloor::MessageBoxType::None, "None"},
+        {shopfloor::MessageBoxType::OK, "OK"},
+        {shopfloor::MessageBoxType::OKCancel, "OKCancel"},
+        {shopfloor::MessageBoxType::Loading, "Loading"},
+        {shopfloor::MessageBoxType::ImageOnClick, "ImageOnClick"},
+        {shopfloor::MessageBoxType::ThreeButton, "ThreeButton"}};
 };

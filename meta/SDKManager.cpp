@@ -68,8 +68,7 @@ SDKManager& SDKManager::Instance() {
                 mShowBannerOffestTime = 0;
                 mShowIntersOffestTime = 0;
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     world->DontDestroyOnLoad(object);
@@ -166,9 +165,7 @@ void SDKManager::ShowReward() {
     Sdk().ShowReward();
 }
 
-bool SDKManager::HiddenVideoRequestPasses() {
-    return engine::Network::IsReachable() && Sdk().getHiddenVideoFlag();
-}
+bool SDKManager::HiddenVideoRequestPasses() { return engine::Network::IsReachable() && Sdk().getHiddenVideoFlag(); }
 
 void SDKManager::ShowHidenVideo(std::function<void()> success, std::function<void()> fail) {
     if (!HiddenVideoRequestPasses()) return;
@@ -305,15 +302,10 @@ void SDKManager::OnClientEventHandler(ClientEventType type, const std::vector<st
         case ChannelType::XiaoMi:
         case ChannelType::TikTaok:
         case ChannelType::Huawei:
-        case ChannelType::HuaweiTest:
-            TimerTool::IsFirstShowInters = false;
-            break;
+        case ChannelType::HuaweiTest: TimerTool::IsFirstShowInters = false; break;
         case ChannelType::Oppo:
-        case ChannelType::Vivo:
-            TimerTool::IsFirstShowSplash = false;
-            break;
-        default:
-            break;
+        case ChannelType::Vivo: TimerTool::IsFirstShowSplash = false; break;
+        default: break;
     }
 }
 
@@ -329,7 +321,8 @@ Texture2D SDKManager::CombineTextures(const Texture2D& base, const Texture2D& ov
             const engine::Color r = result.GetPixel(x, y);
             const float a = o.a;
             const float keep = 1.0f - a * a;
-            result.SetPixel(x, y, {r.r * keep + o.r * a, r.g * keep + o.g * a, r.b * keep + o.b * a, r.a * keep + o.a * a});
+            result.SetPixel(x, y,
+                            {r.r * keep + o.r * a, r.g * keep + o.g * a, r.b * keep + o.b * a, r.a * keep + o.a * a});
         }
     }
     return result;

@@ -26,11 +26,11 @@ public:
         int banner = 0;
         int big_native = 0;
         int inters = 0;
-        int reward = 0;          // rewarded and hidden videos
+        int reward = 0;  // rewarded and hidden videos
         int reward_granted = 0;  // answers "1" to a video request
         int splash = 0;
         int toasts = 0;
-        int analytics = 0;       // analytics events reported
+        int analytics = 0;  // analytics events reported
     };
     static Counters& Stats();
 

@@ -25,8 +25,8 @@ public:
     // Forgets the instance (the end of a session); the next Instance() makes a new one.
     static void Release();
 
-    IntersClose OnIntersClose;          // "106" when an interstitial was closed
-    RewardVideo OnRewardVideo;          // "1" reward earned, "0" not earned
+    IntersClose OnIntersClose;  // "106" when an interstitial was closed
+    RewardVideo OnRewardVideo;  // "1" reward earned, "0" not earned
     LoginSuccess OnLoginSuccess;
     LoginFail OnLoginFail;
     InitSDKSuccessful OnInitSDKSuccessful;

@@ -42,7 +42,8 @@ void UiCanvas_Setting::Open(const std::vector<std::any>& param) {
 }
 
 void UiCanvas_Setting::Update() {
-    if (GetWorld().GetInput().GetKeyDown(engine::Key::Escape) && GetWorld().GetTime().frameCount != _shownFrame) Close();
+    if (GetWorld().GetInput().GetKeyDown(engine::Key::Escape) && GetWorld().GetTime().frameCount != _shownFrame)
+        Close();
 }
 
 void UiCanvas_Setting::OnShown() {

@@ -42,7 +42,8 @@ std::optional<engine::DateTime> ReadAnswer(const BaseClock& server, const std::s
 struct CloudClockRunMark {
     bool& running;
     CloudClock::State& state;
-    explicit CloudClockRunMark(bool& runningFlag, CloudClock::State& clockState) : running(runningFlag), state(clockState) {
+    explicit CloudClockRunMark(bool& runningFlag, CloudClock::State& clockState)
+        : running(runningFlag), state(clockState) {
         running = true;
     }
     ~CloudClockRunMark() {
@@ -52,7 +53,6 @@ struct CloudClockRunMark {
     CloudClockRunMark(const CloudClockRunMark&) = delete;
     CloudClockRunMark& operator=(const CloudClockRunMark&) = delete;
 };
-
 
 engine::Routine CloudClock::InitializeCloudClock(std::vector<BaseClock> cloudClockList, int maxRetries) {
     if (_running) {
@@ -81,12 +81,14 @@ engine::Routine CloudClock::InitializeCloudClock(std::vector<BaseClock> cloudClo
             }
             if (answer) break;
             ++connectionRetries;
-            engine::Log::Warning("获取网络时间错误： " + server.url + ". 重新链接： " + std::to_string(connectionRetries));
+            engine::Log::Warning("获取网络时间错误： " + server.url + ". 重新链接： " +
+                                 std::to_string(connectionRetries));
             errorMessage = failure;
         }
         if (!answer) {
             const engine::DateTime local = engine::Clock::Now();
-            engine::Log::Error("获取网络时间出错: " + server.url + " Error:" + errorMessage + " 获取本地时间：" + DateText(local));
+            engine::Log::Error("获取网络时间出错: " + server.url + " Error:" + errorMessage + " 获取本地时间：" +
+                               DateText(local));
             RavoTool::TodayTimeStr = RavoTool::DayStamp(local);
             currentState = State::FailedToInitialize;
             continue;

@@ -18,9 +18,9 @@ class CloudClockStartup final : public engine::Component {
 public:
     // What the run asks of the clock; the game session sets it when it starts.
     struct RunOptions {
-        bool offline = false;               // no network at all: the clock is skipped
-        std::vector<std::string> servers;   // asked instead of the scene's list
-        bool sceneServers = false;          // without `servers`: ask the scene's list, else skip
+        bool offline = false;  // no network at all: the clock is skipped
+        std::vector<std::string> servers;  // asked instead of the scene's list
+        bool sceneServers = false;  // without `servers`: ask the scene's list, else skip
     };
     static RunOptions Run;
 

@@ -71,8 +71,14 @@ bool Compile(std::string_view format, std::vector<Token>& tokens, std::string& p
                 token.minDigits = token.maxDigits = 4;
                 year = true;
                 break;
-            case 'M': known = twoDigit(Part::Month); month = true; break;
-            case 'd': known = twoDigit(Part::Day); day = true; break;
+            case 'M':
+                known = twoDigit(Part::Month);
+                month = true;
+                break;
+            case 'd':
+                known = twoDigit(Part::Day);
+                day = true;
+                break;
             case 'H': known = twoDigit(Part::Hour); break;
             case 'm': known = twoDigit(Part::Minute); break;
             case 's': known = twoDigit(Part::Second); break;
@@ -144,7 +150,8 @@ bool DateTimeFormat::Parse(std::string_view text, std::string_view format, Parse
     if (!Compile(format, tokens, problem)) return false;
     ParsedDateTime result;
     engine::DateTime& date = result.date;
-    const std::string mismatch = "date \"" + std::string(text) + "\" does not match the format \"" + std::string(format) + "\"";
+    const std::string mismatch =
+        "date \"" + std::string(text) + "\" does not match the format \"" + std::string(format) + "\"";
     size_t at = 0;
     for (const Token& token : tokens) {
         int value = 0;
@@ -221,8 +228,9 @@ bool DateTimeFormat::Parse(std::string_view text, std::string_view format, Parse
 engine::DateTime DateTimeFormat::ToLocal(const ParsedDateTime& parsed) {
     if (!parsed.hasOffset) return parsed.date;
     const engine::DateTime& d = parsed.date;
-    const std::int64_t seconds = DaysFromCivil(d.year, static_cast<unsigned>(d.month), static_cast<unsigned>(d.day)) * 86400 +
-                                 d.hour * 3600 + d.minute * 60 + d.second - parsed.offsetMinutes * 60;
+    const std::int64_t seconds =
+        DaysFromCivil(d.year, static_cast<unsigned>(d.month), static_cast<unsigned>(d.day)) * 86400 + d.hour * 3600 +
+        d.minute * 60 + d.second - parsed.offsetMinutes * 60;
     const auto moment = static_cast<std::time_t>(seconds);
     std::tm local{};
     localtime_r(&moment, &local);

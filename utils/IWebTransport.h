@@ -8,8 +8,8 @@
 namespace shopfloor {
 
 struct WebResponse {
-    bool ok = false;    // a 2xx answer arrived whole
-    std::string body;   // the answer, when ok
+    bool ok = false;  // a 2xx answer arrived whole
+    std::string body;  // the answer, when ok
     std::string error;  // what went wrong, when not ok
 };
 

@@ -10,7 +10,8 @@ void CollectionChangeVibrator::Start() {
 }
 
 void CollectionChangeVibrator::OnDestroy() {
-    if (itemsCollection) itemsCollection->ChangeItemsCountEvent.Remove(this, &CollectionChangeVibrator::OnItemsCountChanged);
+    if (itemsCollection)
+        itemsCollection->ChangeItemsCountEvent.Remove(this, &CollectionChangeVibrator::OnItemsCountChanged);
 }
 
 void CollectionChangeVibrator::OnItemsCountChanged() {

@@ -42,14 +42,20 @@ public:
 
     void Add(T data) {
         Node* node = new Node{std::move(data), _tail, nullptr};
-        if (_tail) _tail->Next = node; else _head = node;
+        if (_tail)
+            _tail->Next = node;
+        else
+            _head = node;
         _tail = node;
         ++_count;
     }
 
     void AddFirst(T data) {
         Node* node = new Node{std::move(data), nullptr, _head};
-        if (_head) _head->Previous = node; else _tail = node;
+        if (_head)
+            _head->Previous = node;
+        else
+            _tail = node;
         _head = node;
         ++_count;
     }
@@ -58,8 +64,14 @@ public:
     bool Remove(const T& data) {
         for (Node* node = _head; node; node = node->Next) {
             if (!(node->Data == data)) continue;
-            if (node->Previous) node->Previous->Next = node->Next; else _head = node->Next;
-            if (node->Next) node->Next->Previous = node->Previous; else _tail = node->Previous;
+            if (node->Previous)
+                node->Previous->Next = node->Next;
+            else
+                _head = node->Next;
+            if (node->Next)
+                node->Next->Previous = node->Previous;
+            else
+                _tail = node->Previous;
             --_count;
             Retire(node);  // keeps its own links for an enumerator standing on it
             return true;

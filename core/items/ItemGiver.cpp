@@ -5,7 +5,9 @@
 
 namespace shopfloor {
 
-Item* ItemGiver::GetItem(const ItemFilter& filter) const { return _itemsCollection->GetItem(filter, _isBackEnumerating); }
+Item* ItemGiver::GetItem(const ItemFilter& filter) const {
+    return _itemsCollection->GetItem(filter, _isBackEnumerating);
+}
 
 bool ItemGiver::HasItem(const Item* item) const { return _itemsCollection->Contains(item); }
 

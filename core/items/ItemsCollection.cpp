@@ -69,8 +69,9 @@ bool ItemsCollection::TryRegisterItem(Item* item, bool toTail) {
 bool ItemsCollection::TryAddItem(Item* item) {
     if (!CanAdd(item)) return false;
     Debuger::Log(item->GetSceneObject().Name());
-    _registeredItems.erase(std::find_if(_registeredItems.begin(), _registeredItems.end(),
-                                        [item](const engine::Ref<Item>& registered) { return registered.Get() == item; }));
+    _registeredItems.erase(
+        std::find_if(_registeredItems.begin(), _registeredItems.end(),
+                     [item](const engine::Ref<Item>& registered) { return registered.Get() == item; }));
     ItemAddedEvent.Raise(item);
     ChangeItemsCountEvent.Raise();
     Debuger::Log("获取物品");

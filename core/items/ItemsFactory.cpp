@@ -23,7 +23,8 @@ Item* ItemsFactory::CreateMoneyItem(engine::Vector3 at, int cost) {
     Item* item = Create(AssetPath::MoneyItemPath, at);
     auto* money = item->GetProperty<MoneyProperty>();
     if (!money) {
-        throw engine::AssetError("template \"" + std::string(AssetPath::MoneyItemPath) + "\" has no MoneyProperty component");
+        throw engine::AssetError("template \"" + std::string(AssetPath::MoneyItemPath) +
+                                 "\" has no MoneyProperty component");
     }
     money->Cost = cost;
     return item;

@@ -10,7 +10,8 @@ void OnePointItemCollectionViewer::Start() {
 }
 
 void OnePointItemCollectionViewer::OnDestroy() {
-    if (_itemsCollection) _itemsCollection->ItemRegisteredEvent.Remove(this, &OnePointItemCollectionViewer::OnItemRegistered);
+    if (_itemsCollection)
+        _itemsCollection->ItemRegisteredEvent.Remove(this, &OnePointItemCollectionViewer::OnItemRegistered);
 }
 
 void OnePointItemCollectionViewer::OnItemRegistered(Item* item) {

@@ -16,12 +16,14 @@ public:
 protected:
     void Subscribe() override {
         if (_clientService) {
-            _clientService->ProcessingStatusChanged().Add(this, &ServiceProcessingProgressViewer::OnProcessingStatusChanged);
+            _clientService->ProcessingStatusChanged().Add(this,
+                                                          &ServiceProcessingProgressViewer::OnProcessingStatusChanged);
         }
     }
     void Unsubscribe() override {
         if (_clientService) {
-            _clientService->ProcessingStatusChanged().Remove(this, &ServiceProcessingProgressViewer::OnProcessingStatusChanged);
+            _clientService->ProcessingStatusChanged().Remove(
+                this, &ServiceProcessingProgressViewer::OnProcessingStatusChanged);
         }
     }
     bool ReadStatus() const override { return _clientService && _clientService->IsProcessing(); }

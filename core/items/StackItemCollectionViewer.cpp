@@ -48,9 +48,8 @@ void StackItemCollectionViewer::RefreshPositions() {
     for (const auto& held : _itemsCollection->GetEnumerator(false)) {
         Item* item = held.Get();
         if (!item) continue;
-        const auto slot = std::find_if(_slots.begin(), _slots.end(), [item](const engine::Ref<ItemSlot>& s) {
-            return s && s->Item.Get() == item;
-        });
+        const auto slot = std::find_if(_slots.begin(), _slots.end(),
+                                       [item](const engine::Ref<ItemSlot>& s) { return s && s->Item.Get() == item; });
         if (slot == _slots.end()) {
             LogNoSlot(*this, *item);
             continue;

@@ -12,7 +12,8 @@ namespace shopfloor {
 
 void TakeItemArea::Awake() {
     if (!_triggerObserver || !_itemTaker) {
-        throw std::logic_error("TakeItemArea on \"" + GetSceneObject().Path() + "\" needs a trigger observer and an item taker");
+        throw std::logic_error("TakeItemArea on \"" + GetSceneObject().Path() +
+                               "\" needs a trigger observer and an item taker");
     }
     _itemGivers.clear();
     _triggerObserver->TriggerEnterEvent.Add(this, &TakeItemArea::OnTriggerEnterHandler);

@@ -14,10 +14,13 @@ public:
 
 protected:
     void Subscribe() override {
-        if (_takeItemArea) _takeItemArea->CollectingStatusChangedEvent.Add(this, &TakeItemProgressViewer::OnCollectingStatusChanged);
+        if (_takeItemArea)
+            _takeItemArea->CollectingStatusChangedEvent.Add(this, &TakeItemProgressViewer::OnCollectingStatusChanged);
     }
     void Unsubscribe() override {
-        if (_takeItemArea) _takeItemArea->CollectingStatusChangedEvent.Remove(this, &TakeItemProgressViewer::OnCollectingStatusChanged);
+        if (_takeItemArea)
+            _takeItemArea->CollectingStatusChangedEvent.Remove(this,
+                                                               &TakeItemProgressViewer::OnCollectingStatusChanged);
     }
     bool ReadStatus() const override { return _takeItemArea && _takeItemArea->IsCollecting(); }
     float ReadProgress() const override { return _takeItemArea ? _takeItemArea->TakeProgress() : 0.0f; }

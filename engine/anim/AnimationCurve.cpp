@@ -30,8 +30,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time >= last.time) return last.value;
 
     // The segment [a, b] with a.time <= time < b.time.
-    const auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     const float span = b.time - a.time;

@@ -20,7 +20,8 @@ void Animator::Awake() {
         p.name = name;
     };
     for (const auto& [name, value] : _defaults.floats) declare(name, ParameterKind::Float, value);
-    for (const auto& [name, value] : _defaults.integers) declare(name, ParameterKind::Integer, static_cast<float>(value));
+    for (const auto& [name, value] : _defaults.integers)
+        declare(name, ParameterKind::Integer, static_cast<float>(value));
     for (const auto& [name, value] : _defaults.bools) declare(name, ParameterKind::Bool, value ? 1.0f : 0.0f);
     for (const auto& name : _defaults.triggers) declare(name, ParameterKind::Trigger, 0.0f);
 }

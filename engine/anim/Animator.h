@@ -87,7 +87,9 @@ public:
     void SetBlendShapeWeight(int index, float weight);
     float GetBlendShapeWeight(int index) const;
 
-    static void Describe(Fields<SkinnedMeshRenderer>& f) { f.Field("blendShapeWeights", &SkinnedMeshRenderer::_weights); }
+    static void Describe(Fields<SkinnedMeshRenderer>& f) {
+        f.Field("blendShapeWeights", &SkinnedMeshRenderer::_weights);
+    }
 
 private:
     std::vector<float> _weights;

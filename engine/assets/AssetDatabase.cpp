@@ -14,7 +14,9 @@ void FieldCodec<Color>::Read(const Json& v, Color& out, ReadContext&) {
         const std::string text = v.get<std::string>();
         if ((text.size() == 7 || text.size() == 9) && text[0] == '#' &&
             text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-            auto channel = [&text](size_t at) { return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f; };
+            auto channel = [&text](size_t at) {
+                return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255.0f;
+            };
             out = {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
             return;
         }
@@ -145,7 +147,7 @@ public:
         _pending.clear();
     }
 
-    std::string file;   // as messages show it
+    std::string file;  // as messages show it
     std::string where;  // the field being read, for messages
     SceneObject* templateRoot = nullptr;
     const std::vector<std::unique_ptr<SceneObject>>* sceneRoots = nullptr;
@@ -221,7 +223,8 @@ public:
         const std::filesystem::path file = _db.ScenePath(name);
         std::string problem;
         if (!IsRegularFile(file, &problem)) {
-            _report.Add("no scene " + Quoted(name) + " (" + ShortPath(file.string()) + (problem.empty() ? "" : ": " + problem) + ")");
+            _report.Add("no scene " + Quoted(name) + " (" + ShortPath(file.string()) +
+                        (problem.empty() ? "" : ": " + problem) + ")");
             return roots;
         }
         const Json* loaded = Load(file);
@@ -307,7 +310,7 @@ private:
             scope.Fail(parentPath.empty() ? "" : ObjectAt(parentPath), "an object node must be a JSON object");
             return nullptr;
         }
-        static const char* const kKeys[] = {"name", "active", "position", "rotation", "scale",
+        static const char* const kKeys[] = {"name",       "active",   "position", "rotation", "scale",
                                             "components", "children", "template", "overrides"};
         std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
         const std::string displayPath = parentPath.empty() ? name : parentPath + "/" + name;
@@ -323,7 +326,8 @@ private:
             if (!node["template"].is_string()) {
                 scope.Fail(ObjectAt(displayPath), "\"template\" must be a path");
             } else {
-                object = BuildTemplate(node["template"].get<std::string>(), scope.file + ": " + ObjectAt(displayPath) + ": ", depth);
+                object = BuildTemplate(node["template"].get<std::string>(),
+                                       scope.file + ": " + ObjectAt(displayPath) + ": ", depth);
                 placedTemplate = object != nullptr;
             }
             // A broken template still lets the node's own parts be checked.
@@ -356,7 +360,8 @@ private:
             if (!children.is_array()) {
                 scope.Fail(ObjectAt(path), "\"children\" must be a list");
             } else if (!children.empty() && depth >= AssetDatabase::kMaxObjectDepth) {
-                scope.Fail(ObjectAt(path), "objects nested deeper than " + std::to_string(AssetDatabase::kMaxObjectDepth) + " levels");
+                scope.Fail(ObjectAt(path),
+                           "objects nested deeper than " + std::to_string(AssetDatabase::kMaxObjectDepth) + " levels");
             } else {
                 for (const Json& childNode : children) {
                     auto child = BuildNode(childNode, scope, path, false, depth + 1);
@@ -449,7 +454,8 @@ private:
             SceneObject* target = objectPart.empty() || objectPart == "." ? &root : root.Find(objectPart);
             const std::string at = objectPart.empty() ? rootPath : rootPath + "/" + objectPart;
             if (!target) {
-                scope.Fail(ObjectAt(rootPath), "override " + Quoted(key) + ": no object " + Quoted(objectPart) + " in the template");
+                scope.Fail(ObjectAt(rootPath),
+                           "override " + Quoted(key) + ": no object " + Quoted(objectPart) + " in the template");
                 continue;
             }
             if (!value.is_object()) {
@@ -466,7 +472,8 @@ private:
                 ReadPlacement(value, *target, scope, ObjectAt(at));
                 if (value.contains("name")) {
                     const Json& name = value["name"];
-                    if (!name.is_string() || name.get<std::string>().empty() || name.get<std::string>().find('/') != std::string::npos) {
+                    if (!name.is_string() || name.get<std::string>().empty() ||
+                        name.get<std::string>().find('/') != std::string::npos) {
                         scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": \"name\" must be a name without \"/\"");
                     } else {
                         renames.emplace_back(target, name.get<std::string>());
@@ -485,7 +492,8 @@ private:
                 if (t == type) component = target->ComponentAt(i);
             }
             if (!component) {
-                scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": the object has no " + ShortToken(componentPart));
+                scope.Fail(ObjectAt(at),
+                           "override " + Quoted(key) + ": the object has no " + ShortToken(componentPart));
                 continue;
             }
             ReadFields(value, *component, *type, scope, at, false);

@@ -41,7 +41,7 @@ public:
         type.name = name;
         type.create = [] { return std::make_unique<T>(); };
         auto fields = std::make_shared<Fields<T>>();
-        if constexpr (requires(Fields<T>& f) { T::Describe(f); }) {
+        if constexpr (requires(Fields<T> & f) { T::Describe(f); }) {
             T::Describe(*fields);
         }
         type.readField = [fields](Component& c, std::string_view field, const Json& value, ReadContext& context) {

@@ -33,8 +33,7 @@ using Json = nlohmann::json;
 class AssetError : public std::runtime_error {
 public:
     explicit AssetError(const std::string& line) : std::runtime_error(line), _lines{line} {}
-    explicit AssetError(std::vector<std::string> lines)
-        : std::runtime_error(Join(lines)), _lines(std::move(lines)) {}
+    explicit AssetError(std::vector<std::string> lines) : std::runtime_error(Join(lines)), _lines(std::move(lines)) {}
     const std::vector<std::string>& Lines() const { return _lines; }
 
 private:
@@ -56,8 +55,8 @@ public:
 // must carry for the code that instantiates it.
 struct TemplateUse {
     std::string path;
-    std::string rootComponent;                       // for messages; empty: any root
-    std::function<bool(const SceneObject&)> fits;    // empty: any root
+    std::string rootComponent;  // for messages; empty: any root
+    std::function<bool(const SceneObject&)> fits;  // empty: any root
 
     template <class T>
     static TemplateUse Carrying(std::string path) {
@@ -86,9 +85,7 @@ public:
 
 namespace detail {
 // A JSON value as messages show it: compact and cut after about 80 characters.
-inline std::string Shown(const Json& v) {
-    return ShortToken(v.dump(-1, ' ', false, Json::error_handler_t::replace));
-}
+inline std::string Shown(const Json& v) { return ShortToken(v.dump(-1, ' ', false, Json::error_handler_t::replace)); }
 }  // namespace detail
 
 // Enums read from their names (or numbers). Specialise with a Names table:
@@ -100,7 +97,9 @@ template <class T, class Enable = void>
 struct FieldCodec;
 
 template <class T>
-concept DescribedStruct = requires { T::Describe; };
+concept DescribedStruct = requires {
+    T::Describe;
+};
 
 template <class S>
 class Fields {
@@ -202,12 +201,18 @@ public:
 
 private:
     template <class T>
-    static bool FieldIsSet(const Ref<T>& ref) { return static_cast<bool>(ref); }
+    static bool FieldIsSet(const Ref<T>& ref) {
+        return static_cast<bool>(ref);
+    }
     static bool FieldIsSet(const std::string& text) { return !text.empty(); }
     template <class T>
-    static bool FieldIsSet(const std::vector<T>& list) { return !list.empty(); }
+    static bool FieldIsSet(const std::vector<T>& list) {
+        return !list.empty();
+    }
     template <class T>
-    static bool FieldIsSet(const T&) { return true; }
+    static bool FieldIsSet(const T&) {
+        return true;
+    }
 
     std::vector<Entry> _entries;
     std::function<bool(const S&)> _lastIsSet;
@@ -241,7 +246,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
         } else if (v.is_number_integer()) {
             const auto value = v.get<std::int64_t>();
             if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                (value > 0 && static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))) {
+                (value > 0 &&
+                 static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))) {
                 throw FieldError("integer " + detail::Shown(v) + " is out of range");
             }
             out = static_cast<T>(value);
@@ -277,7 +283,8 @@ inline std::vector<float> ReadFloats(const Json& v, size_t minCount, size_t maxC
     for (const Json& e : v) {
         if (!e.is_number()) throw FieldError(std::string("expected ") + what + ", got " + detail::Shown(v));
         values.push_back(e.get<float>());
-        if (!std::isfinite(values.back())) throw FieldError(std::string("expected ") + what + " of finite numbers, got " + detail::Shown(v));
+        if (!std::isfinite(values.back()))
+            throw FieldError(std::string("expected ") + what + " of finite numbers, got " + detail::Shown(v));
     }
     return values;
 }
@@ -325,7 +332,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 }
             }
             std::string known;
-            for (const auto& [value, name] : EnumNames<E>::Table) known += std::string(known.empty() ? "" : ", ") + name;
+            for (const auto& [value, name] : EnumNames<E>::Table)
+                known += std::string(known.empty() ? "" : ", ") + name;
             throw FieldError("unknown value " + detail::Shown(v) + " (one of " + known + ")");
         }
         if (v.is_number_integer()) {
@@ -405,7 +413,8 @@ struct FieldCodec<Ref<T>> {
                     if (typeName.empty() || ShortTypeName(typeid(*c)) == typeName) component = dynamic_cast<T*>(c);
                 }
                 if (!component) {
-                    return "object " + Quoted(object->Path()) + " has no " + (typeName.empty() ? ShortTypeName(typeid(T)) : ShortToken(typeName));
+                    return "object " + Quoted(object->Path()) + " has no " +
+                           (typeName.empty() ? ShortTypeName(typeid(T)) : ShortToken(typeName));
                 }
                 *target = component;
                 return {};

@@ -83,7 +83,8 @@ AudioClip SynthesiseMusicLoop(int sampleRate) {
             const float pan = (e % 2 == 0) ? -0.3f : 0.3f;
             out.Note(barStart + e * beat * 0.5, 0.9, pan, [&](double t) {
                 const double envelope = std::min(t / 0.004, 1.0) * std::exp(-t * 6.0);
-                return 0.11 * envelope * (std::sin(2 * kPi * hz * t) + 0.35 * std::sin(6 * kPi * hz * t) * std::exp(-t * 10));
+                return 0.11 * envelope *
+                       (std::sin(2 * kPi * hz * t) + 0.35 * std::sin(6 * kPi * hz * t) * std::exp(-t * 10));
             });
         }
         // A light shaker on the off-beats: noise from a fixed sequence.
@@ -120,7 +121,8 @@ const AudioClip* AudioClips::Find(const std::string& name) {
         return clips.emplace(name, std::make_unique<AudioClip>(SynthesiseMusicLoop(kSampleRate))).first->second.get();
     }
     if (SoundEffectSynth::Makes(name)) {
-        return clips.emplace(name, std::make_unique<AudioClip>(SoundEffectSynth::Make(name, kSampleRate))).first->second.get();
+        return clips.emplace(name, std::make_unique<AudioClip>(SoundEffectSynth::Make(name, kSampleRate)))
+            .first->second.get();
     }
     return nullptr;
 }

@@ -30,7 +30,8 @@ public:
             const double u = t / length;
             const double hz = fromHz + (toHz - fromHz) * u;
             phase += 2 * kPi * hz / _rate;
-            const double envelope = std::min(t / 0.004, 1.0) * std::exp(-t * decay) * std::min((length - t) / 0.01, 1.0);
+            const double envelope =
+                std::min(t / 0.004, 1.0) * std::exp(-t * decay) * std::min((length - t) / 0.01, 1.0);
             double wave = std::sin(phase);
             if (bright > 0) wave += bright * (std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5);
             _mono[first + i] += static_cast<float>(gain * envelope * wave);
@@ -47,7 +48,8 @@ public:
             seed = seed * 1664525u + 1013904223u;
             const float white = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
             last += (white - last) * 0.25f;  // a gentle low-pass: a hiss, not a crackle
-            _mono[first + i] += static_cast<float>(gain * std::exp(-t * decay) * std::min((length - t) / 0.01, 1.0)) * last;
+            _mono[first + i] +=
+                static_cast<float>(gain * std::exp(-t * decay) * std::min((length - t) / 0.01, 1.0)) * last;
         }
     }
 
@@ -69,9 +71,8 @@ private:
 
 }  // namespace effect_synth
 
-using effect_synth::EffectWriter;
 using effect_synth::EffectNoteHz;
-
+using effect_synth::EffectWriter;
 
 bool SoundEffectSynth::Makes(std::string_view name) {
     return std::find(Names.begin(), Names.end(), name) != Names.end();
@@ -104,13 +105,16 @@ AudioClip SoundEffectSynth::Make(std::string_view name, int rate) {
         EffectWriter out(rate, 0.6);
         out.Noise(0, 0.25, 0.5, 9);
         const int notes[4] = {72, 76, 79, 84};
-        for (int i = 0; i < 4; ++i) out.Tone(0.06 + i * 0.08, 0.6 - 0.06 - i * 0.08, EffectNoteHz(notes[i]), EffectNoteHz(notes[i]), 0.6, 7, 0.3);
+        for (int i = 0; i < 4; ++i)
+            out.Tone(0.06 + i * 0.08, 0.6 - 0.06 - i * 0.08, EffectNoteHz(notes[i]), EffectNoteHz(notes[i]), 0.6, 7,
+                     0.3);
         return out.Finish(0.6f);
     }
     if (name == "LevelUp") {  // a small fanfare: three quick notes and a held chord
         EffectWriter out(rate, 0.95);
         const int notes[3] = {67, 72, 76};
-        for (int i = 0; i < 3; ++i) out.Tone(i * 0.1, 0.12, EffectNoteHz(notes[i]), EffectNoteHz(notes[i]), 0.7, 8, 0.5);
+        for (int i = 0; i < 3; ++i)
+            out.Tone(i * 0.1, 0.12, EffectNoteHz(notes[i]), EffectNoteHz(notes[i]), 0.7, 8, 0.5);
         for (int midi : {72, 76, 79, 84}) out.Tone(0.3, 0.65, EffectNoteHz(midi), EffectNoteHz(midi), 0.45, 3.5, 0.5);
         return out.Finish(0.65f);
     }

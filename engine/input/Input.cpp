@@ -11,10 +11,22 @@ struct NamedKey {
     Key key;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"Escape", Key::Escape},  {"Space", Key::Space},     {"Return", Key::Return},      {"Enter", Key::Return},
-    {"Tab", Key::Tab},        {"Backspace", Key::Backspace}, {"Up", Key::UpArrow},     {"Down", Key::DownArrow},
-    {"Left", Key::LeftArrow}, {"Right", Key::RightArrow}, {"LeftShift", Key::LeftShift}, {"RightShift", Key::RightShift},
-    {"LeftControl", Key::LeftControl}, {"RightControl", Key::RightControl}, {"Back", Key::Back}, {"Home", Key::Home},
+    {"Escape", Key::Escape},
+    {"Space", Key::Space},
+    {"Return", Key::Return},
+    {"Enter", Key::Return},
+    {"Tab", Key::Tab},
+    {"Backspace", Key::Backspace},
+    {"Up", Key::UpArrow},
+    {"Down", Key::DownArrow},
+    {"Left", Key::LeftArrow},
+    {"Right", Key::RightArrow},
+    {"LeftShift", Key::LeftShift},
+    {"RightShift", Key::RightShift},
+    {"LeftControl", Key::LeftControl},
+    {"RightControl", Key::RightControl},
+    {"Back", Key::Back},
+    {"Home", Key::Home},
 };
 }  // namespace
 
@@ -45,10 +57,12 @@ std::string KeyName(Key key) {
 float Input::GetAxis(std::string_view name) const {
     auto held = [this](Key k) { return _keys[Index(k)].held; };
     if (name == "Horizontal") {
-        return (held(Key::D) || held(Key::RightArrow) ? 1.0f : 0.0f) - (held(Key::A) || held(Key::LeftArrow) ? 1.0f : 0.0f);
+        return (held(Key::D) || held(Key::RightArrow) ? 1.0f : 0.0f) -
+               (held(Key::A) || held(Key::LeftArrow) ? 1.0f : 0.0f);
     }
     if (name == "Vertical") {
-        return (held(Key::W) || held(Key::UpArrow) ? 1.0f : 0.0f) - (held(Key::S) || held(Key::DownArrow) ? 1.0f : 0.0f);
+        return (held(Key::W) || held(Key::UpArrow) ? 1.0f : 0.0f) -
+               (held(Key::S) || held(Key::DownArrow) ? 1.0f : 0.0f);
     }
     return 0.0f;
 }

@@ -15,10 +15,57 @@ namespace engine {
 
 enum class Key : std::uint8_t {
     None,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    Escape, Space, Return, Tab, Backspace, UpArrow, DownArrow, LeftArrow, RightArrow,
-    LeftShift, RightShift, LeftControl, RightControl, Back, Home,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Escape,
+    Space,
+    Return,
+    Tab,
+    Backspace,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    Back,
+    Home,
     Count
 };
 
@@ -69,10 +116,16 @@ private:
     struct State {
         bool held = false, down = false, up = false;
         void Press() {
-            if (!held) { held = true; down = true; }
+            if (!held) {
+                held = true;
+                down = true;
+            }
         }
         void Release() {
-            if (held) { held = false; up = true; }
+            if (held) {
+                held = false;
+                up = true;
+            }
         }
         void NewFrame() { down = up = false; }
     };

@@ -39,8 +39,8 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, const Quaternion& rotation, Vector3 s
     const Vector3 up = rotation * Vector3::Up() * scale.y;
     const Vector3 forward = rotation * Vector3::Forward() * scale.z;
     Matrix4x4 r;
-    r.m = {right.x, right.y, right.z, 0, up.x, up.y, up.z, 0, forward.x, forward.y, forward.z, 0,
-           position.x, position.y, position.z, 1};
+    r.m = {right.x,   right.y,   right.z,   0, up.x,       up.y,       up.z,       0,
+           forward.x, forward.y, forward.z, 0, position.x, position.y, position.z, 1};
     return r;
 }
 
@@ -50,8 +50,22 @@ Matrix4x4 Matrix4x4::View(Vector3 position, const Quaternion& rotation) {
     const Vector3 up = rotation * Vector3::Up();
     const Vector3 forward = rotation * Vector3::Forward();
     Matrix4x4 r;
-    r.m = {right.x, up.x, forward.x, 0, right.y, up.y, forward.y, 0, right.z, up.z, forward.z, 0,
-           -Vector3::Dot(right, position), -Vector3::Dot(up, position), -Vector3::Dot(forward, position), 1};
+    r.m = {right.x,
+           up.x,
+           forward.x,
+           0,
+           right.y,
+           up.y,
+           forward.y,
+           0,
+           right.z,
+           up.z,
+           forward.z,
+           0,
+           -Vector3::Dot(right, position),
+           -Vector3::Dot(up, position),
+           -Vector3::Dot(forward, position),
+           1};
     return r;
 }
 

@@ -109,7 +109,8 @@ void NavMeshAgent::AfterCrowdStep(float deltaTime) {
         // Pushed off its spot by others walking past: it walks back.
         const float dx = ag->npos[0] - _destination.x;
         const float dz = ag->npos[2] - _destination.z;
-        if (dx * dx + dz * dz > (stoppingDistance + kReturnSlack) * (stoppingDistance + kReturnSlack)) navigation.RequestTarget(this);
+        if (dx * dx + dz * dz > (stoppingDistance + kReturnSlack) * (stoppingDistance + kReturnSlack))
+            navigation.RequestTarget(this);
     }
 
     const Vector3 flat{ag->vel[0], 0, ag->vel[2]};

@@ -17,10 +17,10 @@ namespace engine {
 
 class NavMeshAgent : public Component {
 public:
-    float speed = 3.5f;            // metres per second
-    float angularSpeed = 120.0f;   // degrees per second
-    float acceleration = 8.0f;     // metres per second squared
-    float stoppingDistance = 0.0f; // stops this close to the destination, until given the next one
+    float speed = 3.5f;  // metres per second
+    float angularSpeed = 120.0f;  // degrees per second
+    float acceleration = 8.0f;  // metres per second squared
+    float stoppingDistance = 0.0f;  // stops this close to the destination, until given the next one
     float radius = 0.4f;
     float height = 2.0f;
     // 0..99. An agent with a lower number keeps its way; agents with higher
@@ -73,10 +73,10 @@ private:
     int _crowdIndex = -1;
     bool _hasDestination = false;
     bool _targetRequested = false;  // the crowd has the destination
-    bool _stopped = false;          // within the stopping distance: the crowd target was dropped
+    bool _stopped = false;  // within the stopping distance: the crowd target was dropped
     static constexpr float kReturnSlack = 0.1f;  // pushed further than this beyond the stopping distance, it walks back
     Vector3 _requestedDestination;  // as given
-    Vector3 _destination;           // on the mesh, once there is one
+    Vector3 _destination;  // on the mesh, once there is one
     // The crowd parameters last applied, to notice changed fields.
     float _appliedSpeed = -1, _appliedAcceleration = -1, _appliedRadius = -1, _appliedHeight = -1;
     int _appliedBand = -1;

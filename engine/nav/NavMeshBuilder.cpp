@@ -24,7 +24,8 @@ Vector3 FromArray(const float* a) { return {a[0], a[1], a[2]}; }
 
 // Convex hull of points in the XZ plane (monotone chain), y of the input kept.
 std::vector<Vector3> HullXZ(std::vector<Vector3> points) {
-    std::sort(points.begin(), points.end(), [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+    std::sort(points.begin(), points.end(),
+              [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
     auto cross = [](Vector3 o, Vector3 a, Vector3 b) { return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x); };
     std::vector<Vector3> hull(points.size() * 2);
     size_t k = 0;
@@ -75,13 +76,11 @@ NavMeshBuilder::~NavMeshBuilder() = default;
 
 NavBuildResult NavMeshBuilder::Build() {
     static constexpr bool (NavMeshBuilder::*kSteps[])() = {
-        &NavMeshBuilder::CollectSurfaces,    &NavMeshBuilder::CreateHeightfield,
-        &NavMeshBuilder::MarkWalkableTriangles, &NavMeshBuilder::RasterizeFloors,
-        &NavMeshBuilder::FilterSpans,        &NavMeshBuilder::BuildCompactHeightfield,
-        &NavMeshBuilder::MarkObstacles,      &NavMeshBuilder::ErodeWalkableArea,
-        &NavMeshBuilder::BuildDistanceField, &NavMeshBuilder::BuildRegions,
-        &NavMeshBuilder::BuildContours,      &NavMeshBuilder::BuildPolygonMesh,
-        &NavMeshBuilder::BuildDetailMesh,    &NavMeshBuilder::CreateDetourMesh,
+        &NavMeshBuilder::CollectSurfaces, &NavMeshBuilder::CreateHeightfield, &NavMeshBuilder::MarkWalkableTriangles,
+        &NavMeshBuilder::RasterizeFloors, &NavMeshBuilder::FilterSpans,       &NavMeshBuilder::BuildCompactHeightfield,
+        &NavMeshBuilder::MarkObstacles,   &NavMeshBuilder::ErodeWalkableArea, &NavMeshBuilder::BuildDistanceField,
+        &NavMeshBuilder::BuildRegions,    &NavMeshBuilder::BuildContours,     &NavMeshBuilder::BuildPolygonMesh,
+        &NavMeshBuilder::BuildDetailMesh, &NavMeshBuilder::CreateDetourMesh,
     };
     _result = {};
     for (auto step : kSteps) {
@@ -154,8 +153,9 @@ bool NavMeshBuilder::MarkWalkableTriangles() {
     rcMarkWalkableTriangles(_context.get(), _settings.agentMaxSlope, _verts.data(), vertCount, _tris.data(), triCount,
                             _areas.data());
     if (std::none_of(_areas.begin(), _areas.end(), [](unsigned char a) { return a != RC_NULL_AREA; })) {
-        return Fail("marking walkable triangles",
-                    fmt::format("no floor is flatter than the agents' maximum slope of {} degrees", _settings.agentMaxSlope));
+        return Fail(
+            "marking walkable triangles",
+            fmt::format("no floor is flatter than the agents' maximum slope of {} degrees", _settings.agentMaxSlope));
     }
     return true;
 }

@@ -23,11 +23,11 @@ class NavObstacle;
 // How the mesh is voxelised and how much room it keeps for agents. Changes
 // apply at the next build.
 struct NavBuildSettings {
-    float cellSize = 0.2f;        // horizontal voxel size, metres
-    float cellHeight = 0.1f;      // vertical voxel size, metres
-    float agentRadius = 0.4f;     // clearance kept along walls, edges and obstacles
-    float agentHeight = 2.0f;     // obstacles lower than this above a floor block it
-    float agentMaxClimb = 0.4f;   // step height between joined floors
+    float cellSize = 0.2f;  // horizontal voxel size, metres
+    float cellHeight = 0.1f;  // vertical voxel size, metres
+    float agentRadius = 0.4f;  // clearance kept along walls, edges and obstacles
+    float agentHeight = 2.0f;  // obstacles lower than this above a floor block it
+    float agentMaxClimb = 0.4f;  // step height between joined floors
     float agentMaxSlope = 45.0f;  // degrees; steeper floors are not walkable
 };
 
@@ -36,7 +36,7 @@ struct NavBuildResult {
     Vector3 meshMin, meshMax;
     int polygonCount = 0;
     std::string failedStep;  // what the build was doing when it gave up
-    std::string reason;      // why, when known
+    std::string reason;  // why, when known
     // "STEP failed: REASON", or empty after a build that gave a mesh.
     std::string Failure() const;
 };

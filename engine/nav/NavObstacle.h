@@ -27,8 +27,8 @@ public:
     NavObstacleShape shape = NavObstacleShape::Box;
     Vector3 center;
     Vector3 size = Vector3::One();  // box
-    float radius = 0.5f;            // cylinder
-    float height = 1.0f;            // cylinder
+    float radius = 0.5f;  // cylinder
+    float height = 1.0f;  // cylinder
 
     static void Describe(Fields<NavObstacle>& f) {
         f.Field("shape", &NavObstacle::shape)

@@ -177,9 +177,10 @@ void NavigationSystem::Rebuild() {
         CreateCrowd(std::max(_crowdCapacity, kMinCrowdCapacity));
         AttachAll(carried);
     } else if (!_floors.empty()) {
-        Log::Warning(fmt::format("Navigation: the {} active floor(s) from \"{}\" on give no mesh, {}; "
-                                 "agents wait for a mesh",
-                                 _floors.size(), _floors.front()->GetSceneObject().Path(), failure));
+        Log::Warning(
+            fmt::format("Navigation: the {} active floor(s) from \"{}\" on give no mesh, {}; "
+                        "agents wait for a mesh",
+                        _floors.size(), _floors.front()->GetSceneObject().Path(), failure));
     }
     _lastBuildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }
@@ -274,10 +275,10 @@ bool NavigationSystem::AttachAgent(NavMeshAgent* agent, Vector3 position, bool w
     if (!FindNearest(position, std::numeric_limits<float>::infinity(), ref, onMesh)) return false;
     if (warnIfOffMesh && (HorizontalDistance(position, onMesh) > kOffMeshHorizontal ||
                           std::abs(position.y - onMesh.y) > _settings.agentMaxClimb + _settings.cellHeight)) {
-        Log::Warning(fmt::format("NavMeshAgent on \"{}\" is off the navigation mesh at ({:.2f}, {:.2f}, {:.2f}); "
-                                 "moved to the nearest point ({:.2f}, {:.2f}, {:.2f})",
-                                 agent->GetSceneObject().Path(), position.x, position.y, position.z, onMesh.x,
-                                 onMesh.y, onMesh.z));
+        Log::Warning(fmt::format(
+            "NavMeshAgent on \"{}\" is off the navigation mesh at ({:.2f}, {:.2f}, {:.2f}); "
+            "moved to the nearest point ({:.2f}, {:.2f}, {:.2f})",
+            agent->GetSceneObject().Path(), position.x, position.y, position.z, onMesh.x, onMesh.y, onMesh.z));
     }
     const int band = BandOf(agent->avoidancePriority);
     const dtCrowdAgentParams params = AgentParams(*agent, true, band);
@@ -330,7 +331,8 @@ int NavigationSystem::BandOf(int priority) const {
 
 void NavigationSystem::UpdatePriorityBands() {
     std::array<bool, kPriorityCount> used{};
-    for (NavMeshAgent* agent : _agents) used[static_cast<size_t>(std::clamp(agent->avoidancePriority, 0, kPriorityCount - 1))] = true;
+    for (NavMeshAgent* agent : _agents)
+        used[static_cast<size_t>(std::clamp(agent->avoidancePriority, 0, kPriorityCount - 1))] = true;
     const int distinct = static_cast<int>(std::count(used.begin(), used.end(), true));
     const int lastBand = DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS - 1;
     // Ranks spread over the bands; one priority alone sits in the middle.
@@ -363,8 +365,8 @@ bool NavigationSystem::FindNearest(Vector3 position, float maxDistance, std::uin
     // The search box grows until it holds the whole mesh seen from `position`.
     float reach = 0;
     for (Vector3 corner : {_meshMin, _meshMax}) {
-        reach = std::max({reach, std::abs(corner.x - position.x), std::abs(corner.y - position.y),
-                          std::abs(corner.z - position.z)});
+        reach = std::max(
+            {reach, std::abs(corner.x - position.x), std::abs(corner.y - position.y), std::abs(corner.z - position.z)});
     }
     float center[3];
     ToArray(position, center);

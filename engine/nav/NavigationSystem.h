@@ -42,7 +42,7 @@ class NavMeshAgent;
 
 struct NavPath {
     std::vector<Vector3> corners;  // from the start point to the end point
-    bool partial = false;          // the end could not be reached; the path ends nearest to it
+    bool partial = false;  // the end could not be reached; the path ends nearest to it
     float Length() const;
 };
 

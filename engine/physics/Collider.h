@@ -31,8 +31,8 @@ struct WorldShape {
     Kind kind = Kind::Sphere;
     Vector3 center;
     Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};  // box: unit axes
-    Vector3 halfSize;                                                          // box: half extents along the axes
-    float radius = 0;                                                          // sphere
+    Vector3 halfSize;  // box: half extents along the axes
+    float radius = 0;  // sphere
 
     Bounds WorldBounds() const;
     bool operator==(const WorldShape&) const = default;
@@ -72,7 +72,9 @@ public:
     Vector3 size = Vector3::One();
     WorldShape GetWorldShape() const override;
     static void Describe(Fields<BoxCollider>& f) {
-        f.Field("isTrigger", &BoxCollider::isTrigger).Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+        f.Field("isTrigger", &BoxCollider::isTrigger)
+            .Field("center", &BoxCollider::center)
+            .Field("size", &BoxCollider::size);
     }
 };
 
@@ -82,7 +84,9 @@ public:
     float radius = 0.5f;
     WorldShape GetWorldShape() const override;
     static void Describe(Fields<SphereCollider>& f) {
-        f.Field("isTrigger", &SphereCollider::isTrigger).Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
+        f.Field("isTrigger", &SphereCollider::isTrigger)
+            .Field("center", &SphereCollider::center)
+            .Field("radius", &SphereCollider::radius);
     }
 };
 

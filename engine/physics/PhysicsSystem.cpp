@@ -71,8 +71,7 @@ void PhysicsSystem::Unregister(Collider& collider) {
     std::vector<Delivery> deliveries;
     for (Contact* c : ContactsOf(serial)) {
         switch (c->state) {
-            case ContactState::Pending:
-                break;
+            case ContactState::Pending: break;
             case ContactState::Inside:
                 if (!c->waitA) deliveries.push_back({c->a, c->b, false});
                 if (!c->waitB) deliveries.push_back({c->b, c->a, false});
@@ -100,7 +99,8 @@ std::vector<PhysicsSystem::Contact*> PhysicsSystem::ContactsOf(std::uint32_t ser
     if (!_byNewerValid && ++_scansSinceChange > 8) {
         _byNewer.resize(_contacts.size());
         for (std::uint32_t i = 0; i < _byNewer.size(); ++i) _byNewer[i] = i;
-        std::sort(_byNewer.begin(), _byNewer.end(), [&](std::uint32_t l, std::uint32_t r) { return newer(l) < newer(r); });
+        std::sort(_byNewer.begin(), _byNewer.end(),
+                  [&](std::uint32_t l, std::uint32_t r) { return newer(l) < newer(r); });
         _byNewerValid = true;
     }
     if (!_byNewerValid) {
@@ -116,18 +116,20 @@ std::vector<PhysicsSystem::Contact*> PhysicsSystem::ContactsOf(std::uint32_t ser
     const auto end = std::lower_bound(it, _contacts.end(), first + (std::uint64_t{1} << 32), byKey);
     for (; it != end; ++it) found.push_back(&*it);
     // As the newer side, through the index.
-    for (std::uint32_t i : std::ranges::equal_range(_byNewer, serial, std::ranges::less{}, newer)) found.push_back(&_contacts[i]);
+    for (std::uint32_t i : std::ranges::equal_range(_byNewer, serial, std::ranges::less{}, newer))
+        found.push_back(&_contacts[i]);
     std::sort(found.begin(), found.end(), [](const Contact* l, const Contact* r) { return l->key < r->key; });
     return found;
 }
 
 size_t PhysicsSystem::ContactCount() const {
-    return static_cast<size_t>(
-        std::count_if(_contacts.begin(), _contacts.end(), [](const Contact& c) { return c.state == ContactState::Inside; }));
+    return static_cast<size_t>(std::count_if(_contacts.begin(), _contacts.end(),
+                                             [](const Contact& c) { return c.state == ContactState::Inside; }));
 }
 
 void PhysicsSystem::SetCellSize(float metres) {
-    if (!(metres > 0) || !std::isfinite(metres)) throw std::invalid_argument("PhysicsSystem cell size must be positive");
+    if (!(metres > 0) || !std::isfinite(metres))
+        throw std::invalid_argument("PhysicsSystem cell size must be positive");
     _cellSize = metres;
 }
 
@@ -191,7 +193,8 @@ void PhysicsSystem::FileAll() {
         const double x = std::floor((static_cast<double>(b.min.x) + halfX) / _cellSize);
         const double z = std::floor((static_cast<double>(b.min.z) + halfZ) / _cellSize);
         constexpr double kLimit = 1e9;
-        if (std::max(halfX, halfZ) > kLargeHalfExtentInCells * _cellSize || std::abs(x) > kLimit || std::abs(z) > kLimit) {
+        if (std::max(halfX, halfZ) > kLargeHalfExtentInCells * _cellSize || std::abs(x) > kLimit ||
+            std::abs(z) > kLimit) {
             entry.binning = Binning::Large;
             _large.push_back({b, slot, entry.serial, entry.trigger, entry.moved});
             continue;
@@ -248,7 +251,8 @@ void PhysicsSystem::QueryGrid(const Entry& self, std::uint32_t selfSlot, const G
             if (grid.start[bucket] == grid.start[bucket + 1]) continue;
             if (std::find(_visited.begin(), _visited.end(), bucket) != _visited.end()) continue;
             _visited.push_back(bucket);
-            for (std::uint32_t i = grid.start[bucket]; i < grid.start[bucket + 1]; ++i) Consider(self, selfSlot, grid.records[i]);
+            for (std::uint32_t i = grid.start[bucket]; i < grid.start[bucket + 1]; ++i)
+                Consider(self, selfSlot, grid.records[i]);
         }
     }
 }

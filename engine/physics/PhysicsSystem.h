@@ -61,7 +61,8 @@ public:
     // `direction` enters within `maxDistance`; false when there is none
     // (`hit` is then left alone). A collider the ray starts inside is not hit.
     // On equal distances the older collider wins.
-    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, bool includeTriggers = true) const;
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
+                 bool includeTriggers = true) const;
 
     size_t ColliderCount() const { return _colliderCount; }
     // Pairs reported as overlapping and not yet as leaving.
@@ -144,8 +145,8 @@ private:
     Grid _triggers;
     Grid _solids;
     std::vector<std::uint32_t> _bucketOf;  // by slot, while filing
-    std::vector<Record> _large;            // colliders too large for the grid
-    std::vector<std::uint32_t> _visited;   // buckets one query has looked at
+    std::vector<Record> _large;  // colliders too large for the grid
+    std::vector<std::uint32_t> _visited;  // buckets one query has looked at
 
     std::vector<Contact> _contacts;  // sorted by key
     std::vector<std::uint32_t> _byNewer;  // indices into _contacts by the newer side's serial

@@ -41,7 +41,9 @@ public:
     Vector3 ViewPosition() const;
     Quaternion ViewRotation() const;
     Matrix4x4 ViewMatrix() const { return Matrix4x4::View(ViewPosition(), ViewRotation()); }
-    Matrix4x4 ProjectionMatrix() const { return Matrix4x4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane); }
+    Matrix4x4 ProjectionMatrix() const {
+        return Matrix4x4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+    }
 
     VirtualCamera* LiveVirtualCamera() const { return _live.Get(); }
     bool IsBlending() const { return _blending; }

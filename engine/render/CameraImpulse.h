@@ -14,7 +14,7 @@ class CameraImpulse : public Component {
 public:
     float amplitude = 0.3f;  // metres at the start
     float duration = 0.4f;
-    float frequency = 16;    // shakes per second
+    float frequency = 16;  // shakes per second
 
     void GenerateImpulse();
     bool IsShaking() const { return _shaking; }

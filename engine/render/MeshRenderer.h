@@ -52,9 +52,14 @@ private:
 template <>
 struct engine::EnumNames<engine::PrimitiveType> {
     static constexpr std::pair<engine::PrimitiveType, const char*> Table[] = {
-        {engine::PrimitiveType::Box, "Box"},         {engine::PrimitiveType::Cylinder, "Cylinder"},
-        {engine::PrimitiveType::Sphere, "Sphere"},   {engine::PrimitiveType::Capsule, "Capsule"},
-        {engine::PrimitiveType::Plane, "Plane"},     {engine::PrimitiveType::RoundedBox, "RoundedBox"},
-        {engine::PrimitiveType::BevelCylinder, "BevelCylinder"}, {engine::PrimitiveType::Bowl, "Bowl"},
-        {engine::PrimitiveType::Cone, "Cone"},       {engine::PrimitiveType::Torus, "Torus"}};
+        {engine::PrimitiveType::Box, "Box"},
+        {engine::PrimitiveType::Cylinder, "Cylinder"},
+        {engine::PrimitiveType::Sphere, "Sphere"},
+        {engine::PrimitiveType::Capsule, "Capsule"},
+        {engine::PrimitiveType::Plane, "Plane"},
+        {engine::PrimitiveType::RoundedBox, "RoundedBox"},
+        {engine::PrimitiveType::BevelCylinder, "BevelCylinder"},
+        {engine::PrimitiveType::Bowl, "Bowl"},
+        {engine::PrimitiveType::Cone, "Cone"},
+        {engine::PrimitiveType::Torus, "Torus"}};
 };

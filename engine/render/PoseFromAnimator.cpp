@@ -36,8 +36,8 @@ std::optional<Matrix4x4> PoseInWorld(const SceneObject& object, const LocalPose&
     const Matrix4x4 inverse = Matrix4x4::Scale({1 / scale.x, 1 / scale.y, 1 / scale.z}) *
                               Matrix4x4::TRS({}, rotation.Inverse(), Vector3::One()) *
                               Matrix4x4::Translate(object.Position() * -1.0f);
-    return Matrix4x4::TRS(object.Position(), rotation, scale) * Matrix4x4::TRS(pose.position, pose.rotation, pose.scale) *
-           inverse;
+    return Matrix4x4::TRS(object.Position(), rotation, scale) *
+           Matrix4x4::TRS(pose.position, pose.rotation, pose.scale) * inverse;
 }
 
 void PoseFromAnimator::Awake() {

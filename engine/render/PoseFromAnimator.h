@@ -34,7 +34,9 @@ struct LocalPose {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale = Vector3::One();
-    bool IsIdentity() const { return position == Vector3{} && rotation == Quaternion::Identity() && scale == Vector3::One(); }
+    bool IsIdentity() const {
+        return position == Vector3{} && rotation == Quaternion::Identity() && scale == Vector3::One();
+    }
 };
 
 // What drawing `object` with `pose` does to every point of it and of its
@@ -48,12 +50,12 @@ public:
     Ref<SceneObject> body;
     std::vector<Ref<SceneObject>> arms;
     Ref<SkinnedMeshRenderer> skin;
-    float bobHeight = 0.3f;      // metres of bob per unit of Speed
+    float bobHeight = 0.3f;  // metres of bob per unit of Speed
     float maxBobHeight = 0.12f;  // metres
-    float bobRate = 8;           // steps per second per unit of Speed
-    float fullWidth = 0.5f;      // extra width at blend shape weight 100
-    float carryAngle = 75;       // degrees the arms swing forward
-    float easeTime = 0.2f;       // seconds a pose takes to come and go
+    float bobRate = 8;  // steps per second per unit of Speed
+    float fullWidth = 0.5f;  // extra width at blend shape weight 100
+    float carryAngle = 75;  // degrees the arms swing forward
+    float easeTime = 0.2f;  // seconds a pose takes to come and go
     Ref<SceneObject> openTarget;
     std::string openParameter = "IsOpen";
     Vector3 openOffset;

@@ -85,7 +85,7 @@ private:
     bool _started = false;
     bool _enableCalled = false;  // OnEnable ran without a matching OnDisable: active and enabled
     bool _startQueued = false;
-    bool _destroyed = false;     // OnDestroy ran
+    bool _destroyed = false;  // OnDestroy ran
 };
 
 // Name of a component's type for messages: the registered name, or the class name.

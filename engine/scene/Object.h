@@ -63,7 +63,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) { Assign(target); }
     Ref(const Ref& other) : _anchor(other._anchor), _ptr(other._ptr) { detail::Retain(_anchor); }
-    Ref(Ref&& other) noexcept : _anchor(std::exchange(other._anchor, nullptr)), _ptr(std::exchange(other._ptr, nullptr)) {}
+    Ref(Ref&& other) noexcept
+        : _anchor(std::exchange(other._anchor, nullptr)), _ptr(std::exchange(other._ptr, nullptr)) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
     Ref& operator=(const Ref& other) {

@@ -106,17 +106,13 @@ std::unique_ptr<SceneObject> SceneObject::TakeFromOwner() {
     return list.Take(found);
 }
 
-Vector3 SceneObject::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
+Vector3 SceneObject::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void SceneObject::SetPosition(Vector3 worldPosition) {
     _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
-Quaternion SceneObject::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
-}
+Quaternion SceneObject::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void SceneObject::SetRotation(Quaternion worldRotation) {
     _localRotation = _parent ? _parent->Rotation().Inverse() * worldRotation : worldRotation;
@@ -135,7 +131,8 @@ Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
     const Vector3 unrotated = _localRotation.Inverse() * (inParent - _localPosition);
     auto safeDiv = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
-    return {safeDiv(unrotated.x, _localScale.x), safeDiv(unrotated.y, _localScale.y), safeDiv(unrotated.z, _localScale.z)};
+    return {safeDiv(unrotated.x, _localScale.x), safeDiv(unrotated.y, _localScale.y),
+            safeDiv(unrotated.z, _localScale.z)};
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {

@@ -41,9 +41,7 @@ World::~World() {
 
 World* World::Current() { return g_current; }
 
-void World::RemoveSystem(WorldSystem* system) {
-    std::erase(_systems, system);
-}
+void World::RemoveSystem(WorldSystem* system) { std::erase(_systems, system); }
 
 // --- frame -------------------------------------------------------------------
 
@@ -159,7 +157,7 @@ void World::RunStarts() {
         c->_startQueued = false;
         c->_started = true;
         constexpr std::uint8_t idleBits[kTickHookCount] = {Component::kIdleFixedUpdate, Component::kIdleUpdate,
-                                                          Component::kIdleLateUpdate};
+                                                           Component::kIdleLateUpdate};
         for (size_t h = 0; h < kTickHookCount; ++h) {
             if (c->_idleHooks & idleBits[h]) continue;
             c->_tickIndex[h] = static_cast<std::int32_t>(_ticks[h].components.size());

@@ -137,37 +137,39 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
     std::error_code ec;
     if (!fs::exists(file, ec)) {
         if (CanCreate(file)) return store;  // created by the first write
-        store->FallBackToMemory(LogLevel::Warning,
-                                fmt::format("Save file {} cannot be created (its folder is read-only): playing without saving.",
-                                            file.string()));
+        store->FallBackToMemory(
+            LogLevel::Warning,
+            fmt::format("Save file {} cannot be created (its folder is read-only): playing without saving.",
+                        file.string()));
         return store;
     }
 
     std::string reason;
     if (fs::is_regular_file(file, ec) && IsReadOnly(file)) {
         if (store->AttachReadOnlyCopy(reason) == AttachResult::Ok) {
-            Log::Warning(fmt::format("Save file {} is read-only: playing on what it holds, without saving.", file.string()));
+            Log::Warning(
+                fmt::format("Save file {} is read-only: playing on what it holds, without saving.", file.string()));
         } else {
             store->Detach(false);
-            store->FallBackToMemory(LogLevel::Warning,
-                                    fmt::format("Save file {} is read-only and not a readable store ({}): playing without saving.",
-                                                file.string(), reason));
+            store->FallBackToMemory(
+                LogLevel::Warning,
+                fmt::format("Save file {} is read-only and not a readable store ({}): playing without saving.",
+                            file.string(), reason));
         }
         return store;
     }
 
     switch (store->Attach(false, reason)) {
-        case AttachResult::Ok:
-            break;
+        case AttachResult::Ok: break;
         case AttachResult::NotOurs:
             store->Detach(true);
             store->MoveAside(reason);
             break;
         case AttachResult::Failed:
             store->Detach(false);
-            store->FallBackToMemory(
-                LogLevel::Error,
-                fmt::format("Cannot open save file {}: {}; progress of this run will not be saved.", file.string(), reason));
+            store->FallBackToMemory(LogLevel::Error,
+                                    fmt::format("Cannot open save file {}: {}; progress of this run will not be saved.",
+                                                file.string(), reason));
             break;
     }
     return store;
@@ -242,8 +244,7 @@ KeyValueStore::AttachResult KeyValueStore::AttachReadOnlyCopy(std::string& reaso
     _inMemory = true;
     AttachResult result = Attach(true, reason);
     sqlite3_stmt* rows = nullptr;
-    const bool hasTable =
-        sqlite3_prepare_v2(source, "SELECT key, value FROM kv", -1, &rows, nullptr) == SQLITE_OK;
+    const bool hasTable = sqlite3_prepare_v2(source, "SELECT key, value FROM kv", -1, &rows, nullptr) == SQLITE_OK;
     int rc = SQLITE_DONE;
     while (result == AttachResult::Ok && hasTable && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
         StatementUse use(_set);
@@ -335,10 +336,10 @@ KeyValueStore::AttachResult KeyValueStore::PrepareStatements(std::string& reason
     }
 
     if (!Prepare(_get, "SELECT value FROM kv WHERE key = ?1", reason) ||
-        !Prepare(_set, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+        !Prepare(_set,
+                 "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                  reason) ||
-        !Prepare(_delete, "DELETE FROM kv WHERE key = ?1", reason) ||
-        !Prepare(_deleteAll, "DELETE FROM kv", reason)) {
+        !Prepare(_delete, "DELETE FROM kv WHERE key = ?1", reason) || !Prepare(_deleteAll, "DELETE FROM kv", reason)) {
         return AttachResult::Failed;
     }
     return AttachResult::Ok;
@@ -369,9 +370,10 @@ bool KeyValueStore::EnsureWritable() {
     std::error_code ec;
     if (!_file.parent_path().empty()) fs::create_directories(_file.parent_path(), ec);
     if (ec) {
-        FallBackToMemory(LogLevel::Error,
-                         fmt::format("Cannot create the folder of save file {}: {}; progress of this run will not be saved.",
-                                     _file.string(), ec.message()));
+        FallBackToMemory(
+            LogLevel::Error,
+            fmt::format("Cannot create the folder of save file {}: {}; progress of this run will not be saved.",
+                        _file.string(), ec.message()));
         return _db != nullptr;
     }
     std::string reason;
@@ -384,8 +386,9 @@ bool KeyValueStore::EnsureWritable() {
     }
     if (result != AttachResult::Ok) {
         Detach(false);
-        FallBackToMemory(LogLevel::Error, fmt::format("Cannot create save file {}: {}; progress of this run will not be saved.",
-                                                      _file.string(), reason));
+        FallBackToMemory(LogLevel::Error,
+                         fmt::format("Cannot create save file {}: {}; progress of this run will not be saved.",
+                                     _file.string(), reason));
     }
     return _db != nullptr;
 }

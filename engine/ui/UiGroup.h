@@ -16,7 +16,9 @@ public:
     bool blocksRaycasts = true;
 
     static void Describe(Fields<UiGroup>& f) {
-        f.Field("alpha", &UiGroup::_alpha).Field("interactable", &UiGroup::interactable).Field("blocksRaycasts", &UiGroup::blocksRaycasts);
+        f.Field("alpha", &UiGroup::_alpha)
+            .Field("interactable", &UiGroup::interactable)
+            .Field("blocksRaycasts", &UiGroup::blocksRaycasts);
     }
 
 private:

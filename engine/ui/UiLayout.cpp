@@ -64,7 +64,9 @@ void UiLayout::Build(const World& world, const Camera* camera, int screenWidth, 
                     continue;
                 }
             }
-            frame = {{at.x - canvas.size.x * scale * 0.5f, at.y - canvas.size.y * scale * 0.5f}, canvas.size, {scale, scale}};
+            frame = {{at.x - canvas.size.x * scale * 0.5f, at.y - canvas.size.y * scale * 0.5f},
+                     canvas.size,
+                     {scale, scale}};
         }
         _frames.push_back(frame);
     }
@@ -86,7 +88,8 @@ void UiLayout::FadeUnderCovers() {
     for (size_t i = 0; i < _canvases.size(); ++i) {
         if (_canvases[i].group == 0 || !_canvases[i].canvas->coversWorldLabels) continue;
         for (size_t k = _firstItem[i]; k < _firstItem[i + 1]; ++k) {
-            if (_items[k].kind == UiDrawItem::Kind::Image && _items[k].color.a > 0.3f) _covers.push_back(_items[k].rect);
+            if (_items[k].kind == UiDrawItem::Kind::Image && _items[k].color.a > 0.3f)
+                _covers.push_back(_items[k].rect);
         }
     }
     if (_covers.empty()) return;
@@ -119,7 +122,8 @@ void UiLayout::KeepApart(float width, float height) {
         if (centre.x < 0 || centre.x > width || centre.y < 0 || centre.y > height) continue;
         _apart.push_back(i);
     }
-    std::sort(_apart.begin(), _apart.end(), [this](size_t a, size_t b) { return _canvases[a].order > _canvases[b].order; });
+    std::sort(_apart.begin(), _apart.end(),
+              [this](size_t a, size_t b) { return _canvases[a].order > _canvases[b].order; });
     constexpr float kGap = 2;
     auto sizeOf = [this](size_t i) { return Mul(_frames[i].size, _frames[i].scale); };
     for (size_t n = 0; n < _apart.size(); ++n) {
@@ -131,8 +135,10 @@ void UiLayout::KeepApart(float width, float height) {
             for (size_t m = 0; m < n; ++m) {
                 const Frame& other = _frames[_apart[m]];
                 const Vector2 otherSize = sizeOf(_apart[m]);
-                const bool overlapX = frame.origin.x < other.origin.x + otherSize.x && other.origin.x < frame.origin.x + size.x;
-                const bool overlapY = frame.origin.y < other.origin.y + otherSize.y && other.origin.y < frame.origin.y + size.y;
+                const bool overlapX =
+                    frame.origin.x < other.origin.x + otherSize.x && other.origin.x < frame.origin.x + size.x;
+                const bool overlapY =
+                    frame.origin.y < other.origin.y + otherSize.y && other.origin.y < frame.origin.y + size.y;
                 if (overlapX && overlapY) {
                     frame.origin.y = other.origin.y + otherSize.y + kGap;
                     moved = true;
@@ -196,13 +202,16 @@ void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alph
             Color color = image->color;
             color.a *= alpha;
             // A button that takes no clicks shows it: its own image is dimmed.
-            if (const UiButton* button = object.GetComponent<UiButton>(); button && !(interactable && button->interactable)) {
+            if (const UiButton* button = object.GetComponent<UiButton>();
+                button && !(interactable && button->interactable)) {
                 color.r *= DisabledTint;
                 color.g *= DisabledTint;
                 color.b *= DisabledTint;
                 color.a *= 0.5f;
             }
-            if (color.a > 0) _items.push_back({UiDrawItem::Kind::Image, screen, color, frame.scale.y, frame.rotation, image, nullptr});
+            if (color.a > 0)
+                _items.push_back(
+                    {UiDrawItem::Kind::Image, screen, color, frame.scale.y, frame.rotation, image, nullptr});
         } else if (const auto* text = dynamic_cast<const UiText*>(component)) {
             Color color = text->color;
             color.a *= alpha;
@@ -212,7 +221,8 @@ void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alph
         } else if (auto* button = dynamic_cast<UiButton*>(component)) {
             if (blocks) _targets.push_back({screen, button, nullptr, interactable && button->interactable});
         } else if (auto* slider = dynamic_cast<UiSlider*>(component)) {
-            UiDrawItem item{UiDrawItem::Kind::Slider, screen, slider->fillColor, frame.scale.y, 0, nullptr, nullptr, slider};
+            UiDrawItem item{
+                UiDrawItem::Kind::Slider, screen, slider->fillColor, frame.scale.y, 0, nullptr, nullptr, slider};
             item.color.a *= alpha;
             if (item.color.a > 0) _items.push_back(item);
             if (blocks) _targets.push_back({screen, nullptr, slider, interactable && slider->interactable});

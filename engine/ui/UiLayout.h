@@ -35,8 +35,8 @@ struct UiDrawItem {
     enum class Kind { Image, Text, Slider };
     Kind kind = Kind::Image;
     UiScreenRect rect;
-    Color color;      // the element's colour, alpha multiplied by its groups
-    float scale = 1;     // screen pixels per canvas pixel
+    Color color;  // the element's colour, alpha multiplied by its groups
+    float scale = 1;  // screen pixels per canvas pixel
     float rotation = 0;  // images: radians counter-clockwise about the rectangle's centre
     const UiImage* image = nullptr;
     const UiText* text = nullptr;
@@ -47,7 +47,7 @@ struct UiHitTarget {
     UiScreenRect rect;
     UiButton* button = nullptr;  // a button, or
     UiSlider* slider = nullptr;  // a slider to drag
-    bool interactable = true;    // the element and every group above it take input
+    bool interactable = true;  // the element and every group above it take input
 };
 
 class UiLayout {
@@ -66,8 +66,8 @@ public:
 private:
     struct Frame {
         Vector2 origin;  // screen position of the rectangle's bottom left corner
-        Vector2 size;    // in canvas pixels
-        Vector2 scale;   // screen pixels per canvas pixel
+        Vector2 size;  // in canvas pixels
+        Vector2 scale;  // screen pixels per canvas pixel
         float rotation = 0;  // radians counter-clockwise, from the rectangles' rotations
     };
     struct Placed {
@@ -76,7 +76,7 @@ private:
     };
     struct CanvasEntry {
         const UiCanvas* canvas;
-        int group;    // world-space canvases first
+        int group;  // world-space canvases first
         float order;  // distance (far first) or sorting order
         size_t sequence;
     };
@@ -91,8 +91,8 @@ private:
     std::vector<UiDrawItem> _items;
     std::vector<UiHitTarget> _targets;
     std::vector<Placed> _placed;
-    std::vector<Frame> _frames;   // per canvas, in drawing order
-    std::vector<size_t> _apart;   // canvases kept apart, nearest first
+    std::vector<Frame> _frames;  // per canvas, in drawing order
+    std::vector<size_t> _apart;  // canvases kept apart, nearest first
     std::vector<size_t> _firstItem;  // per canvas, its first draw item (and one past the last)
     std::vector<UiScreenRect> _covers;
     const Camera* _camera = nullptr;

@@ -25,8 +25,10 @@ void CharacterStatsChanger::OnDestroy() {
     if (!_started) return;
     for (ClientEventType type : kHandledEvents) EventManager::Instance().UnRegisterClientEventListener(type, this);
     // The levels may outlive the player's object.
-    if (_powerSaveableVariable) _powerSaveableVariable->ValueChangedEvent.Remove(this, &CharacterStatsChanger::OnPowerChanged);
-    if (_speedSaveableVariable) _speedSaveableVariable->ValueChangedEvent.Remove(this, &CharacterStatsChanger::OnSpeedChanged);
+    if (_powerSaveableVariable)
+        _powerSaveableVariable->ValueChangedEvent.Remove(this, &CharacterStatsChanger::OnPowerChanged);
+    if (_speedSaveableVariable)
+        _speedSaveableVariable->ValueChangedEvent.Remove(this, &CharacterStatsChanger::OnSpeedChanged);
 }
 
 void CharacterStatsChanger::OnPowerChanged(int) { RefreshPower(); }

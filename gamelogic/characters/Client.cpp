@@ -25,7 +25,8 @@ void Client::Describe(engine::Fields<Client>& f) {
 
 void Client::Awake() {
     _mover = GetComponent<AgentMover>();
-    if (!_mover) throw std::logic_error("Client on \"" + GetSceneObject().Path() + "\" has no AgentMover on its object");
+    if (!_mover)
+        throw std::logic_error("Client on \"" + GetSceneObject().Path() + "\" has no AgentMover on its object");
 }
 
 void Client::Initialize(ClientQueuesManager* cashQueuesManager, ClientQueuesManager* desireServiceQueuesManager,

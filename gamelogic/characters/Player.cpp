@@ -19,7 +19,8 @@ void Player::Awake() {
 void Player::Start() {
     _camera = engine::Camera::Main();
     if (!_camera) {
-        engine::Log::Error(GetSceneObject().Path() + ": Player: no main camera; the joystick steers along the world axes");
+        engine::Log::Error(GetSceneObject().Path() +
+                           ": Player: no main camera; the joystick steers along the world axes");
     }
 }
 

@@ -10,7 +10,8 @@ namespace shopfloor {
 void ProductionAssistant::Awake() {
     _mover = GetComponent<AgentMover>();
     if (!_mover) {
-        throw std::logic_error("ProductionAssistant on \"" + GetSceneObject().Path() + "\" has no AgentMover on its object");
+        throw std::logic_error("ProductionAssistant on \"" + GetSceneObject().Path() +
+                               "\" has no AgentMover on its object");
     }
 }
 
@@ -70,7 +71,8 @@ void ProductionAssistant::ChangeState() {
 
 CustomClientService* ProductionAssistant::ChooseClientService() const {
     for (const auto& station : _clientServices) {
-        if (station && station->GetSceneObject().ActiveInHierarchy() && !station->IsResourcesFool()) return station.Get();
+        if (station && station->GetSceneObject().ActiveInHierarchy() && !station->IsResourcesFool())
+            return station.Get();
     }
     return nullptr;
 }

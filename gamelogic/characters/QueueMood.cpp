@@ -13,7 +13,8 @@ bool QueueMood::Queued() const {
     if (!client || client->QueueSlot() < 0 || !client->IsWait() || client->IsRun()) return false;
     // The speech bubble says something else: let it speak.
     if (_bubble) {
-        if (const auto* animator = _bubble->GetComponent<engine::Animator>(); animator && animator->GetBool(kIsActive)) return false;
+        if (const auto* animator = _bubble->GetComponent<engine::Animator>(); animator && animator->GetBool(kIsActive))
+            return false;
     }
     return true;
 }

@@ -34,7 +34,7 @@ private:
 
     engine::Ref<Client> _client;
     engine::Ref<engine::SceneObject> _bubble;  // the client's speech bubble
-    engine::Ref<engine::SceneObject> _view;    // the mood bubble, shown while queued
+    engine::Ref<engine::SceneObject> _view;  // the mood bubble, shown while queued
     engine::Ref<engine::SceneObject> _happy;
     engine::Ref<engine::SceneObject> _sad;
     float _impatientAfter = 12;

@@ -14,7 +14,8 @@ public:
     // A uniform random one of the points.
     engine::SceneObject* AssistantPoint() const {
         if (_assistantPoints.empty()) return nullptr;
-        return _assistantPoints[static_cast<size_t>(engine::Random::Index(static_cast<int>(_assistantPoints.size())))].Get();
+        return _assistantPoints[static_cast<size_t>(engine::Random::Index(static_cast<int>(_assistantPoints.size())))]
+            .Get();
     }
 
     static void Describe(engine::Fields<ResourceStorage>& f) {

@@ -13,7 +13,9 @@
 
 namespace shopfloor {
 
-void ShopClientSpawner::Awake() { _initSpawnMachine->CreateMachineEvent.Add(this, &ShopClientSpawner::OnInitMachineCreated); }
+void ShopClientSpawner::Awake() {
+    _initSpawnMachine->CreateMachineEvent.Add(this, &ShopClientSpawner::OnInitMachineCreated);
+}
 
 void ShopClientSpawner::OnDestroy() {
     if (_initSpawnMachine) _initSpawnMachine->CreateMachineEvent.Remove(this, &ShopClientSpawner::OnInitMachineCreated);
@@ -61,7 +63,8 @@ engine::Routine ShopClientSpawner::SpawnRoutine(ClientQueuesManager* desireServi
     }
     if (points.empty()) co_return;
     engine::SceneObject* point = points[static_cast<size_t>(engine::Random::Index(static_cast<int>(points.size())))];
-    const std::string& kind = _clientsPrefabs[static_cast<size_t>(engine::Random::Index(static_cast<int>(_clientsPrefabs.size())))];
+    const std::string& kind =
+        _clientsPrefabs[static_cast<size_t>(engine::Random::Index(static_cast<int>(_clientsPrefabs.size())))];
 
     engine::World& world = GetWorld();
     if (!world.Assets()) throw std::logic_error("ShopClientSpawner: the world has no assets to make clients from");

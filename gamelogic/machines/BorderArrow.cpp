@@ -21,7 +21,8 @@ engine::Vector2 BorderArrow::CanvasScale() const {
     if (const engine::SceneObject* parent = GetSceneObject().Parent()) {
         scale = {parent->LocalScale().x, parent->LocalScale().y};
     }
-    if (const engine::UiCanvas* canvas = _canvas.Get(); canvas && canvas->renderMode == engine::UiCanvas::RenderMode::ScreenSpace) {
+    if (const engine::UiCanvas* canvas = _canvas.Get();
+        canvas && canvas->renderMode == engine::UiCanvas::RenderMode::ScreenSpace) {
         scale = scale * canvas->ScaleFactor();
     }
     return scale;

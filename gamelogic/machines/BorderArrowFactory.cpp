@@ -11,7 +11,8 @@ BorderArrow* BorderArrowFactory::CreateArrow() {
     if (!_parent) _parent = _assets.Instantiate(ArrowsContainerPath);
     engine::SceneObject* object = _assets.Instantiate(BorderArrowPath, _parent.Get());
     BorderArrow* arrow = object->GetComponent<BorderArrow>();
-    if (!arrow) throw engine::AssetError(std::string("template \"") + BorderArrowPath + "\" has no BorderArrow component");
+    if (!arrow)
+        throw engine::AssetError(std::string("template \"") + BorderArrowPath + "\" has no BorderArrow component");
     return arrow;
 }
 

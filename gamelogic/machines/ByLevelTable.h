@@ -27,7 +27,8 @@ std::string CheckLevelTable(const std::vector<T>& table, const engine::Ref<Savea
 // The table's entry for `level`; false, with an error naming the component's
 // object and the table, when the table has none.
 template <class T>
-bool TryGetByLevel(const std::vector<T>& table, int level, T& value, const engine::Component& owner, const char* tableName) {
+bool TryGetByLevel(const std::vector<T>& table, int level, T& value, const engine::Component& owner,
+                   const char* tableName) {
     if (level >= 0 && static_cast<size_t>(level) < table.size()) {
         value = table[static_cast<size_t>(level)];
         return true;

@@ -95,7 +95,8 @@ void CashClientService::Pay(Client& client) {
         // Only another party filling the pile since the timer ran out can refuse it:
         // the coin would float forever, so it goes.
         // Not counted as paid: nothing reached the pile.
-        engine::Log::Warning("CashClientService on \"" + GetSceneObject().Path() + "\": the money pile is full, the payment is lost");
+        engine::Log::Warning("CashClientService on \"" + GetSceneObject().Path() +
+                             "\": the money pile is full, the payment is lost");
         item->Dispose();
         return;
     }

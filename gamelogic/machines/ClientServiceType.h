@@ -21,6 +21,7 @@ template <>
 struct engine::EnumNames<shopfloor::ClientServiceType> {
     using E = shopfloor::ClientServiceType;
     static constexpr std::pair<E, const char*> Table[] = {
-        {E::PAY, "PAY"}, {E::WASH, "WASH"}, {E::GROOMING, "GROOMING"}, {E::MASSAGE, "MASSAGE"}, {E::TRAINING, "TRAINING"},
+        {E::PAY, "PAY"},         {E::WASH, "WASH"},         {E::GROOMING, "GROOMING"},
+        {E::MASSAGE, "MASSAGE"}, {E::TRAINING, "TRAINING"},
     };
 };

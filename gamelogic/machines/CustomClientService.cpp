@@ -10,7 +10,7 @@ namespace shopfloor {
 namespace {
 // The client's jump back lasts 0.8 s on the agent's side.
 constexpr float kJumpBackWait = 0.81f;
-}
+}  // namespace
 
 void CustomClientService::Awake() {
     if (_inStack) _inStack->ChangeItemsCountEvent.Add(this, &CustomClientService::OnInStackCountChanged);

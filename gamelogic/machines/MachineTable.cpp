@@ -11,7 +11,8 @@ void MachineTable::Start() {
 }
 
 void MachineTable::OnDestroy() {
-    if (_subscribed && WatchedMachine()) WatchedMachine()->CreateMachineEvent.Remove(this, &MachineTable::OnMachineCreated);
+    if (_subscribed && WatchedMachine())
+        WatchedMachine()->CreateMachineEvent.Remove(this, &MachineTable::OnMachineCreated);
     if (_viewsOn > 0 && _cameraObject) _cameraObject->SetActive(false);
 }
 

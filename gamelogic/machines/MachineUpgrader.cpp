@@ -83,7 +83,8 @@ void MachineUpgrader::RefreshActiveState() {
 
 void MachineUpgrader::ShowPrice() {
     const int price = CurrentPrice();
-    if (_costTextField && price >= 0) _costTextField->text = AbbrevationUtility::AbbreviateNumber(static_cast<float>(price));
+    if (_costTextField && price >= 0)
+        _costTextField->text = AbbrevationUtility::AbbreviateNumber(static_cast<float>(price));
 }
 
 void MachineUpgrader::OnPointerDown() {

@@ -11,8 +11,7 @@ inline std::string CheckPriceTable(const std::vector<int>& prices, int maxLevel,
     const size_t needed = static_cast<size_t>(maxLevel < 0 ? 0 : maxLevel);
     if (prices.size() >= needed) return {};
     return "has " + std::to_string(prices.size()) + " prices, but \"" + levelOwner + "\" reaches level " +
-           std::to_string(maxLevel) + " (one price per level from 0 to " + std::to_string(maxLevel - 1) +
-           " is needed)";
+           std::to_string(maxLevel) + " (one price per level from 0 to " + std::to_string(maxLevel - 1) + " is needed)";
 }
 
 // The price of the level after `level`, or -1 when the table has none (the

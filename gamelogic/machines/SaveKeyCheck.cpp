@@ -24,7 +24,8 @@ std::string Clash(const char* kind, const engine::SceneObject& first, const engi
 std::string Visit(const engine::SceneObject& object, Seen& seen) {
     if (object.GetComponent<Machine>()) {
         auto [it, added] = seen.machines.emplace(object.Name(), &object);
-        if (!added) return Clash("machines", *it->second, object, Machine::SaveKeyPrefixStart + object.Name() + "IsOpen");
+        if (!added)
+            return Clash("machines", *it->second, object, Machine::SaveKeyPrefixStart + object.Name() + "IsOpen");
     }
     if (object.GetComponent<MachineActivator>()) {
         auto [it, added] = seen.activators.emplace(object.Name(), &object);

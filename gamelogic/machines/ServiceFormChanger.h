@@ -25,7 +25,6 @@ protected:
     void Apply(int level) override;
 
 private:
-
     engine::Ref<SaveableVariable> _levelSaveableVariable;
     std::vector<engine::Ref<engine::SceneObject>> _forms;
 };

@@ -28,7 +28,6 @@ protected:
     void Apply(int level) override;
 
 private:
-
     engine::Ref<ItemsCollection> _itemsCollection;
     engine::Ref<SaveableVariable> _saveableVariable;
     std::vector<int> _stackSizeByLevelValues;

@@ -6,7 +6,8 @@ namespace shopfloor {
 
 void ServiceProcessingTimeChanger::Apply(int level) {
     float seconds = 0;
-    if (_service && TryGetByLevel(_processingTimeByLevelValues, level, seconds, *this, "_processingTimeByLevelValues")) {
+    if (_service &&
+        TryGetByLevel(_processingTimeByLevelValues, level, seconds, *this, "_processingTimeByLevelValues")) {
         _service->SetProcessingDuration(seconds);
     }
 }

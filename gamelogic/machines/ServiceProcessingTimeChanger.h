@@ -29,7 +29,6 @@ protected:
     void Apply(int level) override;
 
 private:
-
     engine::Ref<ClientService> _service;
     engine::Ref<SaveableVariable> _saveableVariable;
     std::vector<float> _processingTimeByLevelValues;

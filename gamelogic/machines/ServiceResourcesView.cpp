@@ -12,7 +12,8 @@ void ServiceResourcesView::Start() {
 }
 
 void ServiceResourcesView::OnDestroy() {
-    if (_subscribed && _itemsCollection) _itemsCollection->ChangeItemsCountEvent.Remove(this, &ServiceResourcesView::Apply);
+    if (_subscribed && _itemsCollection)
+        _itemsCollection->ChangeItemsCountEvent.Remove(this, &ServiceResourcesView::Apply);
 }
 
 void ServiceResourcesView::Apply() {

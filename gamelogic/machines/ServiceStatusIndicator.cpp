@@ -19,7 +19,8 @@ void ServiceStatusIndicator::Start() {
 }
 
 void ServiceStatusIndicator::OnDestroy() {
-    if (_clientService) _clientService->WorkStatusChangeEvent.Remove(this, &ServiceStatusIndicator::OnWorkStatusChanged);
+    if (_clientService)
+        _clientService->WorkStatusChangeEvent.Remove(this, &ServiceStatusIndicator::OnWorkStatusChanged);
 }
 
 void ServiceStatusIndicator::OnWorkStatusChanged(bool value) {

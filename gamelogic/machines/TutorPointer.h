@@ -40,9 +40,9 @@ private:
     engine::Ref<ItemsCollection> _startMoney;
     engine::Ref<engine::SceneObject> _firstSpot;
     engine::Ref<engine::SceneObject> _model;
-    float _gap = 0.6f;        // metres between the target's top and the arrow's tip
+    float _gap = 0.6f;  // metres between the target's top and the arrow's tip
     float _bobHeight = 0.25f;
-    float _bobRate = 1.6f;    // bobs a second
+    float _bobRate = 1.6f;  // bobs a second
     engine::Ref<engine::SceneObject> _shown;
 };
 

@@ -40,7 +40,8 @@ void VariableUpgradePanel::Start() {
 
 void VariableUpgradePanel::OnDestroy() {
     if (_gameVariables) _gameVariables->ChangeCoinsCountEvent.Remove(this, &VariableUpgradePanel::OnCoinsChanged);
-    if (_listensToVariable && _variable) _variable->ValueChangedEvent.Remove(this, &VariableUpgradePanel::OnValueChanged);
+    if (_listensToVariable && _variable)
+        _variable->ValueChangedEvent.Remove(this, &VariableUpgradePanel::OnValueChanged);
     if (_listensToButton && _upgreadButton) _upgreadButton->onClick.Remove(this, &VariableUpgradePanel::Upgrade);
 }
 

@@ -32,8 +32,9 @@ public:
         using P = VariableUpgradePanel;
         f.Field("_variable", &P::_variable).Required();
         f.Field("_costValues", &P::_costValues).Check([](const P& p) {
-            return p._variable ? CheckPriceTable(p._costValues, p._variable->MaxValue(), p._variable->GetSceneObject().Path())
-                               : std::string();
+            return p._variable
+                       ? CheckPriceTable(p._costValues, p._variable->MaxValue(), p._variable->GetSceneObject().Path())
+                       : std::string();
         });
         f.Field("_valueText", &P::_valueText);
         f.Field("_costText", &P::_costText);

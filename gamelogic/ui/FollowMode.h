@@ -21,9 +21,10 @@ engine::Quaternion SlerpRotationUnclamped(const engine::Quaternion& a, const eng
 
 template <>
 struct engine::EnumNames<shopfloor::UpdateMode> {
-    static constexpr std::pair<shopfloor::UpdateMode, const char*> Table[] = {{shopfloor::UpdateMode::FIXEDSTEP, "FIXEDSTEP"},
-                                                                              {shopfloor::UpdateMode::FRAME, "FRAME"},
-                                                                              {shopfloor::UpdateMode::LATEFRAME, "LATEFRAME"}};
+    static constexpr std::pair<shopfloor::UpdateMode, const char*> Table[] = {
+        {shopfloor::UpdateMode::FIXEDSTEP, "FIXEDSTEP"},
+        {shopfloor::UpdateMode::FRAME, "FRAME"},
+        {shopfloor::UpdateMode::LATEFRAME, "LATEFRAME"}};
 };
 template <>
 struct engine::EnumNames<shopfloor::FollowMode> {

@@ -25,7 +25,9 @@ public:
     static void Describe(engine::Fields<Follower>& f) {
         f.Field("_followTarget", &Follower::_followTarget).Required();
         f.Field("_updateMode", &Follower::_updateMode).Field("_followMode", &Follower::_followMode);
-        f.Field("_isMove", &Follower::_isMove).Field("_isRotate", &Follower::_isRotate).Field("_speed", &Follower::_speed);
+        f.Field("_isMove", &Follower::_isMove)
+            .Field("_isRotate", &Follower::_isRotate)
+            .Field("_speed", &Follower::_speed);
         f.Field("_maxDeltaPos", &Follower::_maxDeltaPos).Field("_maxDeltaRot", &Follower::_maxDeltaRot);
     }
 

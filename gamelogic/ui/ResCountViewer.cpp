@@ -40,7 +40,9 @@ void ResCountViewer::OnEnable() {
     HardRefresh();
 }
 
-void ResCountViewer::OnAddClick() { EventManager::Instance().DispatchClientEvent(ClientEventType::OpenAddMoneyPanel, {}); }
+void ResCountViewer::OnAddClick() {
+    EventManager::Instance().DispatchClientEvent(ClientEventType::OpenAddMoneyPanel, {});
+}
 
 int ResCountViewer::ReadCount() const {
     return _resType == ResType::Coin ? _gameVariables->CoinsCount() : _gameVariables->ExtraCoinsCount();
@@ -70,11 +72,13 @@ engine::Routine ResCountViewer::Roll(float duration) {
     while (t < duration) {
         t += GetTime().deltaTime;
         const float k = std::clamp(t / duration, 0.0f, 1.0f);
-        const float shown = std::ceil(static_cast<float>(start) + (static_cast<float>(finish) - static_cast<float>(start)) * k);
+        const float shown =
+            std::ceil(static_cast<float>(start) + (static_cast<float>(finish) - static_cast<float>(start)) * k);
         // Near the 32-bit maximum a float rounds past it, and converting that
         // to int is undefined: the value stays between the two counts.
-        _viewedResCount = static_cast<int>(std::clamp(static_cast<double>(shown), static_cast<double>(std::min(start, finish)),
-                                                      static_cast<double>(std::max(start, finish))));
+        _viewedResCount =
+            static_cast<int>(std::clamp(static_cast<double>(shown), static_cast<double>(std::min(start, finish)),
+                                        static_cast<double>(std::max(start, finish))));
         Show();
         co_await engine::WaitForNextFrame{};
     }
@@ -82,6 +86,8 @@ engine::Routine ResCountViewer::Roll(float duration) {
     Show();
 }
 
-void ResCountViewer::Show() { _textField->text = AbbrevationUtility::AbbreviateNumber(static_cast<float>(_viewedResCount)); }
+void ResCountViewer::Show() {
+    _textField->text = AbbrevationUtility::AbbreviateNumber(static_cast<float>(_viewedResCount));
+}
 
 }  // namespace shopfloor

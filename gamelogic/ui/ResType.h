@@ -12,6 +12,6 @@ enum class ResType { Coin = 0, ExtraCoin = 1 };
 
 template <>
 struct engine::EnumNames<shopfloor::ResType> {
-    static constexpr std::pair<shopfloor::ResType, const char*> Table[] = {{shopfloor::ResType::Coin, "Coin"},
-                                                                           {shopfloor::ResType::ExtraCoin, "ExtraCoin"}};
+    static constexpr std::pair<shopfloor::ResType, const char*> Table[] = {
+        {shopfloor::ResType::Coin, "Coin"}, {shopfloor::ResType::ExtraCoin, "ExtraCoin"}};
 };

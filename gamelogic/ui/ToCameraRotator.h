@@ -10,7 +10,9 @@ class ToCameraRotator : public engine::Component {
 public:
     bool _updateRotation = true;
 
-    static void Describe(engine::Fields<ToCameraRotator>& f) { f.Field("_updateRotation", &ToCameraRotator::_updateRotation); }
+    static void Describe(engine::Fields<ToCameraRotator>& f) {
+        f.Field("_updateRotation", &ToCameraRotator::_updateRotation);
+    }
 
 protected:
     void Start() override { Face(); }

@@ -45,9 +45,8 @@ void EventManager::DispatchClientEvent(ClientEventType type, const std::vector<s
         // the entry before it is at the index below i, as if nothing else moved.
         const size_t end = std::min(i, listeners.size());
         const auto self = std::find(listeners.begin(), listeners.begin() + static_cast<std::ptrdiff_t>(end), called);
-        i = self != listeners.begin() + static_cast<std::ptrdiff_t>(end)
-                ? static_cast<size_t>(self - listeners.begin())
-                : end;
+        i = self != listeners.begin() + static_cast<std::ptrdiff_t>(end) ? static_cast<size_t>(self - listeners.begin())
+                                                                         : end;
     }
 }
 

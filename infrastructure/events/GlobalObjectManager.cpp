@@ -25,7 +25,8 @@ void GlobalObjectManager::Retain(engine::SceneObject* object) {
 
 void GlobalObjectManager::Retain(IGlobalObject* obj) {
     auto& objects = GlobalObjects();
-    const bool known = std::any_of(objects.begin(), objects.end(), [obj](const auto& held) { return held.object == obj; });
+    const bool known =
+        std::any_of(objects.begin(), objects.end(), [obj](const auto& held) { return held.object == obj; });
     if (obj != nullptr && !known) objects.push_back({obj, nullptr});
 }
 

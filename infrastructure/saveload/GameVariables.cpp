@@ -66,15 +66,16 @@ long long GameVariables::Saturated(long long value, const char* counter, bool& w
     if (value <= Max) return value;
     if (!warned) {
         warned = true;
-        engine::Log::Warning(fmt::format("\"{}\" is at its maximum, {}: what is gained beyond it is dropped.", counter, Max));
+        engine::Log::Warning(
+            fmt::format("\"{}\" is at its maximum, {}: what is gained beyond it is dropped.", counter, Max));
     }
     return Max;
 }
 
 void GameVariables::LimitLevelNumber(int lastLevel) {
     if (lastLevel < DefaultLevelNumber || _levelNumber <= lastLevel) return;
-    engine::Log::Warning(fmt::format("Save value \"{}\" is {}, beyond the last room's level: using {}.", LevelNumberSaveKey,
-                                     _levelNumber, lastLevel));
+    engine::Log::Warning(fmt::format("Save value \"{}\" is {}, beyond the last room's level: using {}.",
+                                     LevelNumberSaveKey, _levelNumber, lastLevel));
     SetLevelNumber(lastLevel);
 }
 
@@ -118,11 +119,15 @@ int GameVariables::LoadCounter(const char* key, int defaultValue, int least) {
     return least;
 }
 
-void GameVariables::LoadLevelNumber() { _levelNumber = LoadCounter(LevelNumberSaveKey, DefaultLevelNumber, DefaultLevelNumber); }
+void GameVariables::LoadLevelNumber() {
+    _levelNumber = LoadCounter(LevelNumberSaveKey, DefaultLevelNumber, DefaultLevelNumber);
+}
 void GameVariables::SaveLevelNumber() { _saveLoadService.SaveInt(LevelNumberSaveKey, _levelNumber); }
 void GameVariables::LoadCoinsCount() { _coinsCount = LoadCounter(CoinsCountSaveKey, DefaultCoinsCount, 0); }
 void GameVariables::SaveCoinsCount() { _saveLoadService.SaveInt(CoinsCountSaveKey, _coinsCount); }
-void GameVariables::LoadExtraCoinsCount() { _extraCoinsCount = LoadCounter(ExtraCoinsCountSaveKey, DefaultExtraCoinsCount, 0); }
+void GameVariables::LoadExtraCoinsCount() {
+    _extraCoinsCount = LoadCounter(ExtraCoinsCountSaveKey, DefaultExtraCoinsCount, 0);
+}
 void GameVariables::SaveExtraCoinsCount() { _saveLoadService.SaveInt(ExtraCoinsCountSaveKey, _extraCoinsCount); }
 
 }  // namespace shopfloor

@@ -19,7 +19,9 @@ BootstrapState::BootstrapState(GameStateMachine& stateMachine, SceneLoader& scen
     RegisterServices();
 }
 
-void BootstrapState::Enter() { _sceneLoader.LoadScene(BootSceneName, [this] { EnterLoadLevel(); }); }
+void BootstrapState::Enter() {
+    _sceneLoader.LoadScene(BootSceneName, [this] { EnterLoadLevel(); });
+}
 
 void BootstrapState::EnterLoadLevel() { _stateMachine.Enter<LoadLevelState, std::string>(MainSceneName); }
 

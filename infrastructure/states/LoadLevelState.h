@@ -16,7 +16,9 @@ class LoadLevelState final : public IPayloadedState<std::string> {
 public:
     LoadLevelState(GameStateMachine& gameStateMachine, SceneLoader& sceneLoader, LoadingCurtain* loadingCurtain,
                    IGameFactory& gameFactory)
-        : _gameStateMachine(gameStateMachine), _sceneLoader(sceneLoader), _loadingCurtain(loadingCurtain),
+        : _gameStateMachine(gameStateMachine),
+          _sceneLoader(sceneLoader),
+          _loadingCurtain(loadingCurtain),
           _gameFactory(gameFactory) {}
 
     void Enter(std::string sceneName) override;

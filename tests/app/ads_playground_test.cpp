@@ -21,8 +21,8 @@ nlohmann::json AdsOfRun(const std::string& ads, const testsupport::TempDir& dir)
     const std::filesystem::path replay = dir / "ads.replay";
     std::ofstream(replay) << "3.0 click Popups/Upgrade/Body/Close\n3.5 click Popups/Video\n5.0 click Popups/Open\n";
     const std::string save = (dir / ("save-" + ads + ".db")).string();
-    const char* argv[] = {"shopfloor", "--headless", "--scene", "AdsPlayground", "--seconds", "8",
-                          "--ads",     ads.c_str(),  "--replay", replay.c_str(), "--save", save.c_str()};
+    const char* argv[] = {"shopfloor", "--headless", "--scene",  "AdsPlayground", "--seconds", "8",
+                          "--ads",     ads.c_str(),  "--replay", replay.c_str(),  "--save",    save.c_str()};
     CommandLine options;
     std::ostringstream out, err;
     EXPECT_FALSE(ParseCommandLine(static_cast<int>(std::size(argv)), argv, options, out, err));

@@ -31,7 +31,8 @@ TEST(CharactersPlayground, ClientsAreServedAndPayAndTheMoneyBecomesCoins) {
         engine::Scene* scene = session.World().FindScene("CharactersPlayground");
         if (!scene || hooked) continue;
         for (const char* desk : {"CashDesk", "CashDeskAuto"}) {
-            scene->Find(desk)->GetComponent<CashClientService>()->ClientPaidEvent.Add([&paidAt, desk](Client*) { ++paidAt[desk]; });
+            scene->Find(desk)->GetComponent<CashClientService>()->ClientPaidEvent.Add(
+                [&paidAt, desk](Client*) { ++paidAt[desk]; });
         }
         hooked = true;
     }
@@ -53,7 +54,8 @@ TEST(CharactersPlayground, ClientsAreServedAndPayAndTheMoneyBecomesCoins) {
 
     auto* spawner = session.World().FindObjectOfType<PlaygroundClientSpawner>();
     ASSERT_NE(spawner, nullptr);
-    EXPECT_GT(spawner->SpawnedCount() - spawner->LiveClients(), served / 2) << "paid clients walked out and were removed";
+    EXPECT_GT(spawner->SpawnedCount() - spawner->LiveClients(), served / 2)
+        << "paid clients walked out and were removed";
     EXPECT_GT(log.Count(engine::LogLevel::Info, "Service: Washer - client instruction - move to cash"), 0);
     EXPECT_GT(log.Count(engine::LogLevel::Info, "Service: Masseur - client instruction - move to cash"), 0);
 }

@@ -60,7 +60,8 @@ TEST(Headless, PrintsTheSummaryOfTheBootedGame) {
     // Starting writes only the upgrade levels that start-up stores as they
     // load; nothing the player could have changed.
     auto store = engine::KeyValueStore::Open(dir / "save.db");
-    for (const char* key : {"CoinsCount", "LevelNumber", "IsStartMoneyCollected", "Machine_WashAIsOpen", "WashASpotCurrentSum"}) {
+    for (const char* key :
+         {"CoinsCount", "LevelNumber", "IsStartMoneyCollected", "Machine_WashAIsOpen", "WashASpotCurrentSum"}) {
         EXPECT_FALSE(store->HasKey(key)) << key;
     }
     EXPECT_EQ(store->GetInt("Player_Power"), 0);
@@ -70,7 +71,8 @@ TEST(Headless, DeveloperKeysFromAReplayAreSavedForTheNextRun) {
     testsupport::TempDir dir;
     const std::string save = (dir / "save.db").string();
     WriteFile(dir / "keys.replay", "# coins at one second\n1 key_down M\n1.1 key_up M\n2.0 key_down L  # level up\n");
-    RunResult first = RunGame({"--headless", "--seconds", "3", "--dev", "--save", save, "--replay", (dir / "keys.replay").string()});
+    RunResult first =
+        RunGame({"--headless", "--seconds", "3", "--dev", "--save", save, "--replay", (dir / "keys.replay").string()});
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(first.summary["coins"], 10000);
     EXPECT_EQ(first.summary["level"], 2);
@@ -80,7 +82,8 @@ TEST(Headless, DeveloperKeysFromAReplayAreSavedForTheNextRun) {
     EXPECT_EQ(second.summary["level"], 2);
 
     // Without developer mode the keys do nothing.
-    RunResult third = RunGame({"--headless", "--seconds", "3", "--save", save, "--replay", (dir / "keys.replay").string()});
+    RunResult third =
+        RunGame({"--headless", "--seconds", "3", "--save", save, "--replay", (dir / "keys.replay").string()});
     EXPECT_EQ(third.summary["coins"], 10000);
 }
 
@@ -122,8 +125,10 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
     std::filesystem::create_directories(dir / "assets/scenes");
     std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates", dir / "assets/templates",
                           std::filesystem::copy_options::recursive);
-    std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "scenes/BootScene.json", dir / "assets/scenes");
-    WriteFile(dir / "assets/scenes/MainGameScene.json", R"({"objects": [{"name": "Shop", "components": [{"type": "Nope"}]}]})");
+    std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "scenes/BootScene.json",
+                          dir / "assets/scenes");
+    WriteFile(dir / "assets/scenes/MainGameScene.json",
+              R"({"objects": [{"name": "Shop", "components": [{"type": "Nope"}]}]})");
     WriteFile(dir / "bad.replay", "0.5 axis 0 1\n1 jump\n");
     WriteFile(dir / "escapes.replay", "1 \x1b[2J\xff\n");
     WriteFile(dir / "long.replay", "1 key_down " + std::string(5000, 'k') + "\n");
@@ -190,18 +195,21 @@ TEST(Headless, BrokenTemplatesTheRunWouldInstantiateAreRefusedBeforeItStarts) {
     };
     const Case cases[] = {
         // Templates the code instantiates by its own paths.
-        {"templates/Items/ResourceItem.json", R"({"name": "ResourceItem", "components": [{"type": "Item", "nope": 1}]})",
+        {"templates/Items/ResourceItem.json",
+         R"({"name": "ResourceItem", "components": [{"type": "Item", "nope": 1}]})",
          "ResourceItem.json: object \"ResourceItem\", component Item: unknown field \"nope\""},
         {"templates/UI/Hud.json", R"({"name": "Hud", "children": [{"name": "X", "components": [{"type": "Nope"}]}]})",
          "Hud.json: object \"Hud/X\": unknown component type \"Nope\""},
         {"templates/Items/MoneyItem.json", R"({"name": "MoneyItem", "components": [{"type": "Item"}]})",
          "MoneyItem.json: object \"MoneyItem\": the root of this template needs the component MoneyProperty"},
         {"templates/BorderArrow.json", R"({"name": "BorderArrow"})", "needs the component BorderArrow"},
-        {"templates/ArrowsContainer.json", R"({"name": "ArrowsContainer", "components": [{"type": "ArrowsContainer"}, {"type": "UiCanvas", "sortingOrder": "top"}]})",
+        {"templates/ArrowsContainer.json",
+         R"({"name": "ArrowsContainer", "components": [{"type": "ArrowsContainer"}, {"type": "UiCanvas", "sortingOrder": "top"}]})",
          "ArrowsContainer.json: object \"ArrowsContainer\", component UiCanvas, field \"sortingOrder\""},
         // A template that a scene field names (the spawners' clients).
         // A template that a scene field names (the spawners' clients): one field of the real one spoilt.
-        {"templates/Clients/SmallClient.json", "", "SmallClient.json: object \"SmallClient\", component Client: unknown field \"_walkSpeed\""},
+        {"templates/Clients/SmallClient.json", "",
+         "SmallClient.json: object \"SmallClient\", component Client: unknown field \"_walkSpeed\""},
     };
     for (const Case& c : cases) {
         AssetsCopy assets;
@@ -238,7 +246,8 @@ TEST(Headless, EveryErrorOfTheScenesIsPrintedOnItsOwnLine) {
     std::vector<std::string> printed;
     for (std::string line; std::getline(lines, line);) printed.push_back(line);
     ASSERT_EQ(printed.size(), 5u) << r.err;
-    for (const std::string& line : printed) EXPECT_TRUE(line.starts_with("shopfloor: ") && line.find("MainGameScene.json: ") != std::string::npos) << line;
+    for (const std::string& line : printed)
+        EXPECT_TRUE(line.starts_with("shopfloor: ") && line.find("MainGameScene.json: ") != std::string::npos) << line;
     EXPECT_FALSE(std::filesystem::exists(assets.Save()));
 }
 
@@ -259,15 +268,16 @@ TEST(Headless, ErrorsDuringPlayAreCountedAndStopAStrictRun) {
     testsupport::ExpectLoggedErrors();
     testsupport::TempDir dir;
     std::filesystem::create_directories(dir / "assets/scenes");
-    std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "scenes/BootScene.json", dir / "assets/scenes");
+    std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "scenes/BootScene.json",
+                          dir / "assets/scenes");
     std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates", dir / "assets/templates",
                           std::filesystem::copy_options::recursive);
     // Two doors without their animation controller: one error line each when they wake.
     WriteFile(dir / "assets/scenes/MainGameScene.json",
               R"({"objects": [{"name": "DoorA", "components": [{"type": "Door"}]},
                               {"name": "DoorB", "components": [{"type": "Door"}]}]})");
-    const std::vector<std::string> args{"--headless", "--seconds", "3", "--assets", (dir / "assets").string(),
-                                        "--save", (dir / "save.db").string()};
+    const std::vector<std::string> args{
+        "--headless", "--seconds", "3", "--assets", (dir / "assets").string(), "--save", (dir / "save.db").string()};
 
     RunResult lenient = RunGame(args, false);
     ASSERT_EQ(lenient.code, 0) << lenient.err;
@@ -307,7 +317,12 @@ TEST(ReplayScript, MalformedLinesAreRefusedWithTheirLineNumber) {
         EXPECT_EQ(std::string(e.what()), "x:1: unknown key \"\\x01" + std::string(79, 'K') + "...\"");
     }
     // A file that an editor started with a byte-order mark.
-    EXPECT_EQ(ReplayScript::Parse("\xEF\xBB\xBF" "1 key_down M\n", "x").Events().size(), 1u);
+    EXPECT_EQ(ReplayScript::Parse("\xEF\xBB\xBF"
+                                  "1 key_down M\n",
+                                  "x")
+                  .Events()
+                  .size(),
+              1u);
     const auto script = ReplayScript::Parse("2 key_up M # late\n1 key_down M\n1.5 click Hud/Button\n", "x");
     ASSERT_EQ(script.Events().size(), 3u);
     EXPECT_EQ(script.Events()[0].kind, ReplayEvent::Kind::KeyDown) << "sorted by time";
@@ -319,8 +334,9 @@ TEST(CommandLine, HelpListsEveryFlag) {
     std::ostringstream out, err;
     const char* argv[] = {"shopfloor", "--help"};
     EXPECT_EQ(ParseCommandLine(2, argv, options, out, err), 0);
-    for (const char* flag : {"--headless", "--seconds", "--seed", "--save", "--assets", "--scene", "--dev", "--replay", "--verbose",
-                             "--screenshot", "--stats", "--width", "--height", "--msaa", "--offline", "--time-server"}) {
+    for (const char* flag :
+         {"--headless", "--seconds", "--seed", "--save", "--assets", "--scene", "--dev", "--replay", "--verbose",
+          "--screenshot", "--stats", "--width", "--height", "--msaa", "--offline", "--time-server"}) {
         EXPECT_NE(out.str().find(flag), std::string::npos) << flag;
     }
 }

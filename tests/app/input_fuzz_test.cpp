@@ -135,13 +135,15 @@ void ExpectClearRefusal(const std::vector<std::string>& lines, const std::string
     EXPECT_LE(lines.size(), engine::AssetDatabase::kMaxReportedErrors + 1) << what;
     for (const std::string& line : lines) {
         EXPECT_FALSE(line.empty()) << what;
-        EXPECT_EQ(engine::SafeText(line), line) << what << ": raw control bytes or invalid UTF-8 in " << line.substr(0, 300);
+        EXPECT_EQ(engine::SafeText(line), line)
+            << what << ": raw control bytes or invalid UTF-8 in " << line.substr(0, 300);
         EXPECT_LT(line.size(), 4000u) << what << ": " << line.substr(0, 300);
     }
 }
 
 std::vector<engine::TemplateUse> CodeTemplates() {
-    return {engine::TemplateUse{AssetPath::HudPath, {}, {}}, engine::TemplateUse::Carrying<Item>(AssetPath::ResourceItemPath),
+    return {engine::TemplateUse{AssetPath::HudPath, {}, {}},
+            engine::TemplateUse::Carrying<Item>(AssetPath::ResourceItemPath),
             engine::TemplateUse::Carrying<MoneyProperty>(AssetPath::MoneyItemPath),
             engine::TemplateUse::Carrying<BorderArrow>(BorderArrowFactory::BorderArrowPath),
             engine::TemplateUse::Carrying<ArrowsContainer>(BorderArrowFactory::ArrowsContainerPath)};
@@ -258,9 +260,9 @@ TEST_F(InputFuzz, TheGameExitsWithZeroOrTwoAndOneLinePerError) {
         WriteText(replay, mutate.MutateBytes("1.1 axis 0 1\n3 axis 0 0\n3.5 key_down M\n"));
         const fs::path out = dir / "out.txt", err = dir / "err.txt";
         const std::string command = "timeout 120 '" + std::string(SHOPFLOOR_BINARY) +
-                                    "' --headless --dev --seconds 3 --scene ShopfloorPlayground --assets '" + assets.string() +
-                                    "' --save '" + (dir / "exe.db").string() + "' --replay '" + replay.string() + "' >'" +
-                                    out.string() + "' 2>'" + err.string() + "'";
+                                    "' --headless --dev --seconds 3 --scene ShopfloorPlayground --assets '" +
+                                    assets.string() + "' --save '" + (dir / "exe.db").string() + "' --replay '" +
+                                    replay.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << command;
         const int code = WEXITSTATUS(status);

@@ -90,7 +90,8 @@ TEST_F(AgentMoverTest, MoveWalksAtFullSpeedAndTurnsAtMostTheAngularSpeed) {
     const Vector3 start = character->Position();
     mover->Move({1, 0, 0});  // facing +z, steered to +x
     EXPECT_NEAR(character->Position().x - start.x, 3 * world.GetTime().deltaTime, 1e-4f);
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), character->Rotation()), 120 * world.GetTime().deltaTime, 0.01f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), character->Rotation()), 120 * world.GetTime().deltaTime,
+                0.01f);
 
     agent->SetEnabled(false);
     mover->Move({1, 0, 0});
@@ -136,7 +137,8 @@ TEST_F(AgentMoverTest, DuringAJumpTheAgentIsOffUntilTheJumpBackEnds) {
     Frames(4);
     EXPECT_TRUE(agent->Enabled());
     EXPECT_TRUE(mover->IsMoveEnd()) << "back on the mesh with nowhere to go";
-    EXPECT_LT(engine::Vector3::Distance(character->Position(), station->Position()), 0.01f) << "rejoined where it stood";
+    EXPECT_LT(engine::Vector3::Distance(character->Position(), station->Position()), 0.01f)
+        << "rejoined where it stood";
 }
 
 TEST_F(AgentMoverTest, EachJumpBackEnablesTheAgentAfterItsOwnDelay) {

@@ -213,7 +213,8 @@ TEST_F(AssistantsTest, TheCashierTimeFollowsItsLevel) {
     EXPECT_EQ(timing.ProcessingCoeff(), 1.5f);
 
     const std::string refusal = RefusalOf(with("[3, 2]"));
-    EXPECT_NE(refusal.find(R"(component CashAssistant, field "_byeTimeByLevelValues": has 2 entries)"), std::string::npos)
+    EXPECT_NE(refusal.find(R"(component CashAssistant, field "_byeTimeByLevelValues": has 2 entries)"),
+              std::string::npos)
         << refusal;
 }
 

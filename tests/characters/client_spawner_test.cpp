@@ -26,7 +26,8 @@ std::string SpawnShop(bool builtBefore = false, bool tutorClient = false) {
         {"name": "QueuesPAY", "position": [0, 0, -2], "components": [{"type": "ClientQueuesManager",
           "_serviceType": "PAY", "_customerServiceLocations": ["WashA/Queue"], "_clientPoint": "QueuesPAY"}]},
         {"name": "Wash", "components": [{"type": "Machine", "_openForm": "Wash/Open", "_createForm": "Wash/Built",
-          "_defaultCreated": )") + (builtBefore ? "true" : "false") + R"(}],
+          "_defaultCreated": )") +
+           (builtBefore ? "true" : "false") + R"(}],
          "children": [
            {"name": "Open", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "Wash/Open/Body"}], "children": [{"name": "Body"}]},
            {"name": "Built", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "Wash/Built/Body"}], "children": [{"name": "Body"}]}]},
@@ -34,7 +35,8 @@ std::string SpawnShop(bool builtBefore = false, bool tutorClient = false) {
         {"name": "Spawner", "components": [{"type": "ShopClientSpawner", "_initSpawnMachine": "Wash",
           "_clientServices": ["WashA", "WashB"], "_clientsPrefabs": ["Clients/SmallClient"],
           "_desireServiceQueuesManager": "QueuesWASH", "_cashQueuesManager": "QueuesPAY", "_spawnPoints": ["Door"],
-          "_minDelay": 0.5, "_maxDelay": 0.5, "_isTutorClientCreated": )" + (tutorClient ? "true" : "false") + "}]}";
+          "_minDelay": 0.5, "_maxDelay": 0.5, "_isTutorClientCreated": )" +
+           (tutorClient ? "true" : "false") + "}]}";
 }
 
 class ClientSpawnerTest : public ShopTest {
@@ -127,7 +129,8 @@ TEST_F(ClientSpawnerTest, TheTutorialsClientStaysWhereItWasMadeAndTheNextOneWalk
     ASSERT_EQ(Clients(), 2u);
     for (Client* client : world.FindObjectsOfType<Client>()) {
         if (client == first[0]) continue;
-        EXPECT_GT(FlatDistance(client->GetSceneObject().Position(), Object("Door").Position()), 1.0f) << "walks to the queue";
+        EXPECT_GT(FlatDistance(client->GetSceneObject().Position(), Object("Door").Position()), 1.0f)
+            << "walks to the queue";
     }
 }
 
@@ -144,7 +147,8 @@ TEST_F(ClientSpawnerTest, EachSpawnDrawsItsDelayDoorAndTemplate) {
             R"({"name": "DoorL", "position": [-8, 0, -8]}, {"name": "Door", "position": [0, 0, -8]},
                {"name": "DoorR", "position": [8, 0, -8]})");
     replace(R"("_spawnPoints": ["Door"])", R"("_spawnPoints": ["DoorL", "Door", "DoorR"])");
-    replace(R"("_clientsPrefabs": ["Clients/SmallClient"])", R"("_clientsPrefabs": ["Clients/SmallClient", "Clients/BigClient"])");
+    replace(R"("_clientsPrefabs": ["Clients/SmallClient"])",
+            R"("_clientsPrefabs": ["Clients/SmallClient", "Clients/BigClient"])");
     replace(R"("_minDelay": 0.5, "_maxDelay": 0.5)", R"("_minDelay": 1, "_maxDelay": 3)");
     engine::Random::Seed(3);
     Load(shop);
@@ -155,7 +159,8 @@ TEST_F(ClientSpawnerTest, EachSpawnDrawsItsDelayDoorAndTemplate) {
     std::vector<engine::Ref<Client>> known;  // clients that walk out unserved go meanwhile
     auto fresh = [&]() -> Client* {
         for (Client* client : world.FindObjectsOfType<Client>()) {
-            if (std::none_of(known.begin(), known.end(), [client](const engine::Ref<Client>& k) { return k.Get() == client; })) {
+            if (std::none_of(known.begin(), known.end(),
+                             [client](const engine::Ref<Client>& k) { return k.Get() == client; })) {
                 return client;
             }
         }

@@ -28,8 +28,10 @@ std::string WashShop(bool queueCreated = true) {
     std::string managers;
     for (const char* kind : {"PAY", "WASH", "GROOMING", "MASSAGE", "TRAINING"}) {
         managers += std::string(R"(, {"name": "Queues)") + kind + R"(", "position": [0, 0, -2], "components": [
-            {"type": "ClientQueuesManager", "_serviceType": ")" + kind + R"(",
-             "_customerServiceLocations": ["WashA/Queue"], "_clientPoint": "Queues)" + kind + R"("}]})";
+            {"type": "ClientQueuesManager", "_serviceType": ")" +
+                    kind + R"(",
+             "_customerServiceLocations": ["WashA/Queue"], "_clientPoint": "Queues)" +
+                    kind + R"("}]})";
     }
     return std::string(R"({"template": "Stations/WashingStation", "name": "WashA", "position": [0, 0, 6],
                           "overrides": {"Queue": {"active": )") +
@@ -41,8 +43,8 @@ protected:
     Client& Arrive(const std::string& name, const char* kind = "WASH") {
         Client& client = Spawn(name, {0, 0, -12});
         Frame();
-        client.Initialize(&Get<ClientQueuesManager>("QueuesPAY"), &Get<ClientQueuesManager>(std::string("Queues") + kind),
-                          {0, 0, -12});
+        client.Initialize(&Get<ClientQueuesManager>("QueuesPAY"),
+                          &Get<ClientQueuesManager>(std::string("Queues") + kind), {0, 0, -12});
         return client;
     }
     engine::SceneObject& Icon(Client& client, int index) {
@@ -55,7 +57,9 @@ protected:
         }
         return shown;
     }
-    bool BubbleOpen(Client& client) { return client.GetSceneObject().Find("Bubble")->GetComponent<engine::Animator>()->GetBool("IsActive"); }
+    bool BubbleOpen(Client& client) {
+        return client.GetSceneObject().Find("Bubble")->GetComponent<engine::Animator>()->GetBool("IsActive");
+    }
 };
 
 TEST_F(ClientsTest, ServiceWalksDrawPrioritiesAboveTheExitWalksAndOneWalkRunsAtATime) {
@@ -126,7 +130,8 @@ TEST_F(ClientsTest, WithoutAFreeSlotTheClientLeavesSadAndIsAnnouncedAtItsExit) {
     // The exit walk looks every 3 s.
     float arrived = -1;
     ASSERT_TRUE(RunUntil([&] {
-        if (arrived < 0 && client.Mover()->IsMoveEnd() && FlatDistance(client.GetSceneObject().Position(), {0, 0, -12}) < 0.4f) {
+        if (arrived < 0 && client.Mover()->IsMoveEnd() &&
+            FlatDistance(client.GetSceneObject().Position(), {0, 0, -12}) < 0.4f) {
             arrived = static_cast<float>(world.GetTime().time);
         }
         return !gone.empty();
@@ -163,19 +168,22 @@ TEST_F(ClientsTest, WalksCheckAndTurnWithinTheirDrawnTimesAndTheExitWalkLooksEve
         client->MoveToPos(at, at + Vector3{5, 0, 0});
         facing.push_back(client->GetSceneObject().Rotation());
     }
-    ASSERT_TRUE(RunUntil([&] {
-        const float now = static_cast<float>(world.GetTime().time) - start;
-        bool all = true;
-        for (std::size_t i = 0; i < kClients; ++i) {
-            const engine::Quaternion r = clients[i]->GetSceneObject().Rotation();
-            if (checked[i] < 0 && (r.x != facing[i].x || r.y != facing[i].y || r.z != facing[i].z || r.w != facing[i].w)) {
-                checked[i] = now - kFrame;  // the turn's first frame follows the check
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const float now = static_cast<float>(world.GetTime().time) - start;
+            bool all = true;
+            for (std::size_t i = 0; i < kClients; ++i) {
+                const engine::Quaternion r = clients[i]->GetSceneObject().Rotation();
+                if (checked[i] < 0 &&
+                    (r.x != facing[i].x || r.y != facing[i].y || r.z != facing[i].z || r.w != facing[i].w)) {
+                    checked[i] = now - kFrame;  // the turn's first frame follows the check
+                }
+                if (waited[i] < 0 && clients[i]->IsWait()) waited[i] = now;
+                all = all && waited[i] >= 0;
             }
-            if (waited[i] < 0 && clients[i]->IsWait()) waited[i] = now;
-            all = all && waited[i] >= 0;
-        }
-        return all;
-    }, 5));
+            return all;
+        },
+        5));
     float minCheck = 10, maxCheck = 0;
     for (std::size_t i = 0; i < kClients; ++i) {
         SCOPED_TRACE(i);
@@ -208,11 +216,9 @@ TEST_F(ClientsTest, TheLookFollowsTheServiceFromArrivalToTheCashDesk) {
         float sizeAtCash;
     };
     const Case cases[] = {
-        {"WASH", true, 0, false, true, 0},     // clean at the cash desk even if washing never cleared it
-        {"GROOMING", false, 0, false, true, 0},
-        {"MASSAGE", false, 0, false, true, 0},
-        {"TRAINING", false, 1, false, false, 0},
-        {"PAY", false, 0, false, false, 0},
+        {"WASH", true, 0, false, true, 0},  // clean at the cash desk even if washing never cleared it
+        {"GROOMING", false, 0, false, true, 0},  {"MASSAGE", false, 0, false, true, 0},
+        {"TRAINING", false, 1, false, false, 0}, {"PAY", false, 0, false, false, 0},
     };
     Load(WashShop());
     for (const Case& c : cases) {
@@ -298,7 +304,8 @@ TEST_F(ClientsTest, EachClientWearsExactlyTheSkinItDrew) {
     Load("");
     std::set<int> drawn;
     for (int i = 0; i < 30; ++i) {
-        Client& client = Spawn("Client" + std::to_string(i), {0, 0, 0}, i % 2 ? "Clients/BigClient" : "Clients/SmallClient");
+        Client& client =
+            Spawn("Client" + std::to_string(i), {0, 0, 0}, i % 2 ? "Clients/BigClient" : "Clients/SmallClient");
         engine::SceneObject& body = *client.GetSceneObject().Find("Body");
         const int id = body.GetComponent<ClientSkinner>()->CurrentSkinId();
         int active = 0;

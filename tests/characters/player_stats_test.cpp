@@ -24,7 +24,8 @@ std::string Player(const char* powerTable = "[2, 4, 6]", const char* speedTable 
         {"type": "ItemMoverAnimationController", "_itemsCollection": "Player", "_mover": "Player"},
         {"type": "CharacterStatsChanger", "_agent": "Player", "_itemsCollection": "Player",
          "_powerSaveableVariable": "Player/Power", "_speedSaveableVariable": "Player/Speed",
-         "_powerByLevelValues": )") + powerTable + R"(, "_speedByLevelValues": )" + speedTable + R"(}],
+         "_powerByLevelValues": )") +
+           powerTable + R"(, "_speedByLevelValues": )" + speedTable + R"(}],
       "children": [
         {"name": "Power", "components": [{"type": "SaveableVariable", "_valueName": "Power", "_concatParentObjectNameToSaveKey": true, "_maxValue": 2}]},
         {"name": "Speed", "components": [{"type": "SaveableVariable", "_valueName": "Speed", "_concatParentObjectNameToSaveKey": true, "_maxValue": 2}]}]})";
@@ -90,8 +91,8 @@ TEST_F(PlayerStatsTest, TheCarryingAnimationFollowsTheStackAndTheMover) {
 }
 
 TEST_F(PlayerStatsTest, TablesThatMissALevelAreRefused) {
-    for (auto [power, speed, field] : {std::tuple{"[2, 4]", "[3, 4, 5]", "_powerByLevelValues"},
-                                       {"[2, 4, 6]", "[]", "_speedByLevelValues"}}) {
+    for (auto [power, speed, field] :
+         {std::tuple{"[2, 4]", "[3, 4, 5]", "_powerByLevelValues"}, {"[2, 4, 6]", "[]", "_speedByLevelValues"}}) {
         const std::string refusal = RefusalOf(Player(power, speed));
         EXPECT_NE(refusal.find(std::string(R"(object "Player", component CharacterStatsChanger, field ")") + field),
                   std::string::npos)

@@ -38,8 +38,8 @@ protected:
     }
     void LoadShop(float cameraYaw) {
         Load(R"({"template": "Characters/Player", "name": "Player"},
-                {"name": "Camera", "position": [0, 10, -10], "rotation": [50, )" + std::to_string(cameraYaw) +
-             R"(, 0], "components": [{"type": "Camera"}]})");
+                {"name": "Camera", "position": [0, 10, -10], "rotation": [50, )" +
+             std::to_string(cameraYaw) + R"(, 0], "components": [{"type": "Camera"}]})");
         Frames(4);  // the agent settles on the floor
     }
 

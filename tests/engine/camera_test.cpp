@@ -111,10 +111,10 @@ TEST_F(CameraTest, ABoundedFollowLooksOnlyWithinItsBounds) {
         Vector3 at, looked;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},         // inside: the target itself
-        {{12, 0, 0}, {7, 0, 0}},        // past the right side
-        {{-30, 0, -20}, {-7, 0, -6}},   // beyond a corner
-        {{3, 2, 9}, {3, 2, 1}},         // height is never bounded
+        {{0, 0, 0}, {0, 0, 0}},  // inside: the target itself
+        {{12, 0, 0}, {7, 0, 0}},  // past the right side
+        {{-30, 0, -20}, {-7, 0, -6}},  // beyond a corner
+        {{3, 2, 9}, {3, 2, 1}},  // height is never bounded
     };
     for (const Case& c : cases) {
         target->SetPosition(c.at);
@@ -216,11 +216,13 @@ TEST_F(CameraTest, ScreenPointToRayIsTheExactInverseOfTheProjection) {
         std::function<void(engine::World&, Camera&)> setUp;
     };
     const View views[] = {
-        {"own pose", [](engine::World&, Camera& eye) {
+        {"own pose",
+         [](engine::World&, Camera& eye) {
              eye.GetSceneObject().SetPosition({3, 12, -9});
              eye.GetSceneObject().SetRotation(Quaternion::Euler(50, 20, 5));
          }},
-        {"blending and shaking", [](engine::World& local, Camera& eye) {
+        {"blending and shaking",
+         [](engine::World& local, Camera& eye) {
              eye.blendTime = 1.0f;
              engine::SceneObject* close = local.CreateObject("Close");
              close->SetPosition({-4, 6, 2});
@@ -235,7 +237,8 @@ TEST_F(CameraTest, ScreenPointToRayIsTheExactInverseOfTheProjection) {
              ASSERT_TRUE(eye.IsBlending());
              ASSERT_GT(CameraImpulse::TotalOffset(local).Magnitude(), 0.01f);
          }},
-        {"tall screen, narrow view", [](engine::World&, Camera& eye) {
+        {"tall screen, narrow view",
+         [](engine::World&, Camera& eye) {
              Screen::SetSize(1080, 1920);
              eye.fieldOfView = 30;
              eye.nearClipPlane = 1;

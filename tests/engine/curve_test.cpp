@@ -33,8 +33,8 @@ TEST(AnimationCurveTest, HermiteSegmentsBetweenKeysAndEndValuesOutside) {
         float expected;
     };
     const Case cases[] = {
-        {&linear, 0.25f, 0.25f}, {&linear, -3, 0},     {&linear, 7, 1},         {&ease, 0.5f, 0.5f},
-        {&ease, 0.25f, 0.15625f}, {&arc, 0.5f, 1},      {&arc, 0.25f, 0.5f},     {&arc, 0.75f, 0.5f},
+        {&linear, 0.25f, 0.25f},  {&linear, -3, 0},      {&linear, 7, 1},      {&ease, 0.5f, 0.5f},
+        {&ease, 0.25f, 0.15625f}, {&arc, 0.5f, 1},       {&arc, 0.25f, 0.5f},  {&arc, 0.75f, 0.5f},
         {&arc, 1.5f, 0},          {&slope, 0.5f, 0.25f}, {&slope, 1.0f, 0.0f},
     };
     for (const Case& c : cases) {

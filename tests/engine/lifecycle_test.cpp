@@ -77,7 +77,8 @@ TEST_F(LifecycleTest, DisabledComponentIsNotTickedAndStartWaits) {
     EXPECT_TRUE(g_calls.empty());
     recorder->SetEnabled(true);
     Frame();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.OnEnable", "R.Start", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"R.OnEnable", "R.Start", "R.FixedUpdate", "R.Update", "R.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
@@ -98,8 +99,8 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
     Frame();
     EXPECT_FALSE(objectRef);
     EXPECT_FALSE(componentRef);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.FixedUpdate", "R.Update", "R.LateUpdate", "R.OnDisable",
-                                                 "R.OnDestroy"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"R.FixedUpdate", "R.Update", "R.LateUpdate", "R.OnDisable", "R.OnDestroy"}));
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 

@@ -289,7 +289,8 @@ TEST_F(NavTest, LowerPriorityNumberKeepsItsWayInAHeadOnMeeting) {
         ASSERT_TRUE(RunUntil([&] {
             westAside = std::max(westAside, std::abs(west->GetSceneObject().Position().z));
             eastAside = std::max(eastAside, std::abs(east->GetSceneObject().Position().z));
-            closest = std::min(closest, Horizontal(west->GetSceneObject().Position(), east->GetSceneObject().Position()));
+            closest =
+                std::min(closest, Horizontal(west->GetSceneObject().Position(), east->GetSceneObject().Position()));
             return Arrived(west) && Arrived(east);
         }));
         EXPECT_GT(closest, 0.7f) << "they pass without bumping";
@@ -387,11 +388,16 @@ TEST_F(NavTest, AnAgentPushedOffItsSpotWalksBack) {
     waiting->stoppingDistance = 0.1f;
     Frames(1);
     waiting->SetDestination({0, 0, 0});
-    ASSERT_TRUE(RunUntil([&] { return waiting->RemainingDistance() <= 0.1f && waiting->Velocity().Magnitude() < 0.05f; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return waiting->RemainingDistance() <= 0.1f && waiting->Velocity().Magnitude() < 0.05f; }));
     Frames(30);
     waiting->Move({0.6f, 0, 0.2f});
-    EXPECT_TRUE(RunUntil([&] { return Vector3::Distance(waiting->GetSceneObject().Position(), {0, 0, 0}) <= 0.3f &&
-                                      waiting->Velocity().Magnitude() < 0.05f; }, 5))
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return Vector3::Distance(waiting->GetSceneObject().Position(), {0, 0, 0}) <= 0.3f &&
+                   waiting->Velocity().Magnitude() < 0.05f;
+        },
+        5))
         << "it stood " << Vector3::Distance(waiting->GetSceneObject().Position(), {0, 0, 0}) << " m off its spot";
     EXPECT_EQ(waiting->Destination(), Vector3(0, 0, 0));
 }
@@ -424,7 +430,8 @@ TEST_F(NavTest, TheCrowdGrowsWithoutLosingItsWalkers) {
     const float speed = first->Velocity().Magnitude();
     std::vector<NavMeshAgent*> more;
     for (int i = 0; i < 150; ++i) {
-        more.push_back(AddAgent("More", {-9.0f + static_cast<float>(i % 15) * 1.2f, 0, 2.0f + static_cast<float>(i / 15) * 0.7f}));
+        more.push_back(
+            AddAgent("More", {-9.0f + static_cast<float>(i % 15) * 1.2f, 0, 2.0f + static_cast<float>(i / 15) * 0.7f}));
     }
     EXPECT_EQ(world.Navigation().AgentsInCrowd(), 151);
     EXPECT_GT(first->Velocity().Magnitude(), speed * 0.8f);
@@ -454,14 +461,18 @@ TEST(NavFloors, AFailedBuildNamesItsStepAndReason) {
     struct Case {
         const char* what;
         Vector3 size;
-        float tilt;         // degrees about x
-        bool covered;       // an obstacle stands over the whole floor
+        float tilt;  // degrees about x
+        bool covered;  // an obstacle stands over the whole floor
         const char* step;
         const char* reason;
     };
     const Case cases[] = {
         {"too steep", {10, 0.2f, 10}, 60, false, "marking walkable triangles failed", "maximum slope of 45 degrees"},
-        {"narrower than the clearance", {0.5f, 0.2f, 0.5f}, 0, false, "eroding the walkable area failed",
+        {"narrower than the clearance",
+         {0.5f, 0.2f, 0.5f},
+         0,
+         false,
+         "eroding the walkable area failed",
          "radius of 0.4 m"},
         {"covered by an obstacle", {10, 0.2f, 10}, 0, true, "eroding the walkable area failed", "covered by obstacles"},
         {"too small to keep", {2, 0.2f, 2}, 0, false, "building the polygon mesh failed", "pieces too small"},

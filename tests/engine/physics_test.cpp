@@ -135,7 +135,8 @@ TEST_F(PhysicsTest, OnlyPairsWithATriggerOnDifferentBodiesReportToEveryEnabledCo
 
     Frame(world);
     // Registration order: the pair of the older colliders first, the older side first.
-    EXPECT_EQ(TakeLog(), (Log{"TriggerA>Enter:TriggerB", "TriggerB>Enter:TriggerA", "L1>Enter:Visitor", "L2>Enter:Visitor"}));
+    EXPECT_EQ(TakeLog(),
+              (Log{"TriggerA>Enter:TriggerB", "TriggerB>Enter:TriggerA", "L1>Enter:Visitor", "L2>Enter:Visitor"}));
 }
 
 TEST_F(PhysicsTest, ShapesOverlapExactly) {
@@ -173,12 +174,22 @@ TEST_F(PhysicsTest, ShapesOverlapExactly) {
         // Only the axis across both edges separates these two boxes.
         {"crossed box edges apart", box({}, {0, 45, 0}), box({1.45f, 0, 0}, {0, 0, 45}), false, {20, 30, 10}},
         {"crossed box edges touching", box({}, {0, 45, 0}), box({1.38f, 0, 0}, {0, 0, 45}), true, {20, 30, 10}},
-        {"a sphere scales with its largest axis, sign ignored", box(), sphere({1.4f, 0, 0}, 0.5f, {-2, 1, 0.5f}), true, {}},
+        {"a sphere scales with its largest axis, sign ignored",
+         box(),
+         sphere({1.4f, 0, 0}, 0.5f, {-2, 1, 0.5f}),
+         true,
+         {}},
         {"a box scales with its object", box({}, {}, {3, 1, 1}), sphere({1.45f, 0, 0}, 0.1f), true, {}},
-        {"a box centre offset turns with the object (not there)", box({}, {0, 90, 0}, Vector3::One(), {2, 0, 0}),
-         sphere({2, 0, 0}, 0.1f), false, {}},
-        {"a box centre offset turns with the object (there)", box({}, {0, 90, 0}, Vector3::One(), {2, 0, 0}),
-         sphere(offsetInWorld, 0.1f), true, {}},
+        {"a box centre offset turns with the object (not there)",
+         box({}, {0, 90, 0}, Vector3::One(), {2, 0, 0}),
+         sphere({2, 0, 0}, 0.1f),
+         false,
+         {}},
+        {"a box centre offset turns with the object (there)",
+         box({}, {0, 90, 0}, Vector3::One(), {2, 0, 0}),
+         sphere(offsetInWorld, 0.1f),
+         true,
+         {}},
     };
     for (const Case& c : cases) {
         World local;
@@ -186,8 +197,9 @@ TEST_F(PhysicsTest, ShapesOverlapExactly) {
         parent->SetLocalPosition({7, 1, -3});
         parent->SetLocalRotation(Quaternion::Euler(c.parentEuler));
         auto make = [&](const Shape& s, const char* name) -> Collider* {
-            Collider* collider = s.box ? static_cast<Collider*>(AddBox(local, name, s.position, false, Vector3::One(), parent))
-                                       : AddSphere(local, name, s.position, s.radius, false, parent);
+            Collider* collider =
+                s.box ? static_cast<Collider*>(AddBox(local, name, s.position, false, Vector3::One(), parent))
+                      : AddSphere(local, name, s.position, s.radius, false, parent);
             collider->GetSceneObject().SetLocalRotation(Quaternion::Euler(s.euler));
             collider->GetSceneObject().SetLocalScale(s.scale);
             collider->center = s.center;
@@ -258,7 +270,7 @@ TEST_F(PhysicsTest, AColliderLeavingWhileInsideIsReportedToBothSidesBeforeItGoes
     struct Way {
         const char* what;
         std::function<void(Setup&)> leave;
-        bool atOnce;                           // reported within the call, not at the end of the frame
+        bool atOnce;  // reported within the call, not at the end of the frame
         std::function<void(Setup&)> comeBack;  // empty: it is gone for good
     };
     const Way ways[] = {
@@ -268,7 +280,8 @@ TEST_F(PhysicsTest, AColliderLeavingWhileInsideIsReportedToBothSidesBeforeItGoes
          [](Setup& s) { s.visitor->SetActive(true); }},
         {"parent deactivated", [](Setup& s) { s.parent->SetActive(false); }, true,
          [](Setup& s) { s.parent->SetActive(true); }},
-        {"trigger deactivated", [](Setup& s) { s.area->SetActive(false); }, true, [](Setup& s) { s.area->SetActive(true); }},
+        {"trigger deactivated", [](Setup& s) { s.area->SetActive(false); }, true,
+         [](Setup& s) { s.area->SetActive(true); }},
         {"object destroyed", [](Setup& s) { s.world.Destroy(s.visitor); }, false, {}},
         {"collider destroyed", [](Setup& s) { s.world.Destroy(s.collider); }, false, {}},
         {"scene unloaded", [](Setup& s) { s.world.UnloadScene(s.world.FindScene("Shop")); }, true, {}},
@@ -312,8 +325,8 @@ TEST_F(PhysicsTest, HooksThatDeactivateOrUnloadOthersDuringReportsAreSafe) {
     area->onEnter = [](Collider& other) { other.GetSceneObject().SetActive(false); };
     for (const char* name : {"V1", "V2", "V3"}) Watch(AddSphere(world, name, {}, 0.5f, false));
     Frame(world);
-    EXPECT_EQ(TakeLog(), (Log{"Area>Enter:V1", "Area>Exit:V1", "Area>Enter:V2", "Area>Exit:V2", "Area>Enter:V3",
-                              "Area>Exit:V3"}));
+    EXPECT_EQ(TakeLog(),
+              (Log{"Area>Enter:V1", "Area>Exit:V1", "Area>Enter:V2", "Area>Exit:V2", "Area>Enter:V3", "Area>Exit:V3"}));
     EXPECT_TRUE(area->inside.empty());
 
     // Unloading destroys at once: the reports still waiting for the dead are dropped.

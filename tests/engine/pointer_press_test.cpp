@@ -96,7 +96,8 @@ TEST_F(PointerPressTest, APressTellsTheNearestObjectBeforeUpdateAndItsReleaseGoe
 
     input().PointerPress(ScreenOf({0, 0, 10}));
     Frame();
-    EXPECT_EQ(TakeLog(), (Log{"Crate>Down", "Crate2>Down", "Crate>Update"})) << "every enabled component, before Update";
+    EXPECT_EQ(TakeLog(), (Log{"Crate>Down", "Crate2>Down", "Crate>Update"}))
+        << "every enabled component, before Update";
     EXPECT_EQ(Pressed(), crate);
 
     Frame();

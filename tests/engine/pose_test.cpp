@@ -109,7 +109,8 @@ TEST_F(PoseTest, CarryingServiceAndBodyWidthPosesFollowTheParameters) {
     // The body widens with blend shape 0, and a weight beyond 0..100 is held in it.
     auto* skin = body->AddComponent<engine::SkinnedMeshRenderer>();
     pose->skin = skin;
-    for (auto [weight, width] : {std::pair{0.0f, 1.0f}, {50.0f, 1.25f}, {100.0f, 1.5f}, {250.0f, 1.5f}, {-10.0f, 1.0f}}) {
+    for (auto [weight, width] :
+         {std::pair{0.0f, 1.0f}, {50.0f, 1.25f}, {100.0f, 1.5f}, {250.0f, 1.5f}, {-10.0f, 1.0f}}) {
         skin->SetBlendShapeWeight(0, weight);
         EXPECT_FLOAT_EQ(pose->BodyPose().scale.x, width) << weight;
         EXPECT_FLOAT_EQ(pose->BodyPose().scale.z, width) << weight;

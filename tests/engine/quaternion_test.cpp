@@ -24,9 +24,9 @@ const Quaternion kYaw90 = Quaternion::Euler(0, 90, 0);
 TEST(QuaternionTest, LerpBlendsComponentsClampsAndTakesTheShortWay) {
     // A normalised blend, not an arc: a quarter of the way is not 22.5 degrees.
     const Quaternion quarter = Quaternion::Lerp(kIdentity, kYaw90, 0.25f);
-    const Quaternion byHand = Quaternion(0.75f * 0 + 0.25f * kYaw90.x, 0.25f * kYaw90.y, 0.25f * kYaw90.z,
-                                         0.75f + 0.25f * kYaw90.w)
-                                  .Normalized();
+    const Quaternion byHand =
+        Quaternion(0.75f * 0 + 0.25f * kYaw90.x, 0.25f * kYaw90.y, 0.25f * kYaw90.z, 0.75f + 0.25f * kYaw90.w)
+            .Normalized();
     EXPECT_NEAR(quarter.y, byHand.y, 1e-6f);
     EXPECT_NEAR(quarter.w, byHand.w, 1e-6f);
     EXPECT_LT(Quaternion::Angle(kIdentity, quarter), 22.4f);

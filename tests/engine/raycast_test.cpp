@@ -54,9 +54,8 @@ TEST(Raycast, MeetsTurnedScaledAndOffsetShapesWhereTheirSurfaceIs) {
         Vector3 direction;
         float distance;  // negative: a miss
     };
-    auto box = [](Vector3 euler = {}, Vector3 scale = Vector3::One(), Vector3 center = {}, Vector3 size = Vector3::One()) {
-        return Shape{true, {}, euler, scale, center, size, 0};
-    };
+    auto box = [](Vector3 euler = {}, Vector3 scale = Vector3::One(), Vector3 center = {},
+                  Vector3 size = Vector3::One()) { return Shape{true, {}, euler, scale, center, size, 0}; };
     auto sphere = [](float radius, Vector3 scale = Vector3::One(), Vector3 center = {}) {
         return Shape{false, {}, {}, scale, center, {}, radius};
     };
@@ -68,7 +67,11 @@ TEST(Raycast, MeetsTurnedScaledAndOffsetShapesWhereTheirSurfaceIs) {
         {"the turned box reaches further out", box({0, 45, 0}), {0.6f, 0, -5}, {0, 0, 1}, 5 - (diagonal - 0.6f)},
         {"the same ray passes the box unturned", box(), {0.6f, 0, -5}, {0, 0, 1}, -1},
         {"a box grows with its object", box({}, {3, 1, 1}), {-10, 0, 0}, {1, 0, 0}, 8.5f},
-        {"a box centre is in the object's own scaled units", box({}, {3, 1, 1}, {0.5f, 0, 0}), {-10, 0, 0}, {1, 0, 0}, 10},
+        {"a box centre is in the object's own scaled units",
+         box({}, {3, 1, 1}, {0.5f, 0, 0}),
+         {-10, 0, 0},
+         {1, 0, 0},
+         10},
         {"a long box turned across the ray", box({0, 90, 0}, Vector3::One(), {}, {1, 1, 4}), {-10, 0, 0}, {1, 0, 0}, 8},
         {"its turned-away end is short", box({0, 90, 0}, Vector3::One(), {}, {1, 1, 4}), {0, 0, -10}, {0, 0, 1}, 9.5f},
         {"a flat box (no height) is still met", box({}, Vector3::One(), {}, {2, 0, 2}), {0.5f, 3, 0}, {0, -1, 0}, 3},
@@ -133,7 +136,8 @@ TEST(Raycast, AnyRayAtAnOddlyPlacedBoxEntersOnItsSurface) {
         RaycastHit hit;
         ASSERT_TRUE(world.Physics().Raycast(from, middle - from, kFar, hit));
         const Vector3 local = object.InverseTransformPoint(hit.point) - box->center;
-        const float reach = std::max({std::abs(local.x) / half.x, std::abs(local.y) / half.y, std::abs(local.z) / half.z});
+        const float reach =
+            std::max({std::abs(local.x) / half.x, std::abs(local.y) / half.y, std::abs(local.z) / half.z});
         EXPECT_NEAR(reach, 1, 1e-3f) << "on a face, from " << from.x << "," << from.y << "," << from.z;
         EXPECT_NEAR(hit.distance, Vector3::Distance(from, hit.point), 1e-3f);
     }

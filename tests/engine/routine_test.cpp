@@ -46,8 +46,14 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartAndWaitsEndOnFrameBoundaries) {
 
 TEST_F(RoutineTest, GameTimeWaitsStandStillWhilePausedRealTimeWaitsDoNot) {
     bool game = false, real = false;
-    auto waitGame = [&]() -> Routine { co_await engine::WaitForSeconds{1}; game = true; };
-    auto waitReal = [&]() -> Routine { co_await engine::WaitForSecondsRealtime{1}; real = true; };
+    auto waitGame = [&]() -> Routine {
+        co_await engine::WaitForSeconds{1};
+        game = true;
+    };
+    auto waitReal = [&]() -> Routine {
+        co_await engine::WaitForSecondsRealtime{1};
+        real = true;
+    };
     runner->StartRoutine(waitGame());
     runner->StartRoutine(waitReal());
     world.GetTime().timeScale = 0;
@@ -151,7 +157,10 @@ TEST_F(RoutineTest, ARoutineThatThrowsIsLoggedAndEnds) {
 TEST_F(RoutineTest, ARoutineCanStopItselfAndStartOthers) {
     engine::RoutineHandle self;
     int after = 0;
-    auto other = [&]() -> Routine { ++after; co_return; };
+    auto other = [&]() -> Routine {
+        ++after;
+        co_return;
+    };
     auto r = [&]() -> Routine {
         co_await engine::WaitForNextFrame{};
         runner->StartRoutine(other());

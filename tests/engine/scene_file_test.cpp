@@ -61,7 +61,9 @@ public:
 class StationSpawner : public engine::Component {
 public:
     std::string prefab;
-    static void Describe(engine::Fields<StationSpawner>& f) { f.Field("prefab", &StationSpawner::prefab).TemplatePath<Station>(); }
+    static void Describe(engine::Fields<StationSpawner>& f) {
+        f.Field("prefab", &StationSpawner::prefab).TemplatePath<Station>();
+    }
 };
 
 }  // namespace
@@ -169,12 +171,14 @@ TEST_F(SceneFileTest, BrokenFilesAreRefusedWithOneLineNamingWhereAndNothingRuns)
          {"field \"next\"", "has no Station"}},
         {R"({"objects": [{"name": "A", "components": [{"type": "Needy"}]}]})",
          {"component Needy", "field \"station\"", "required"}},
-        {R"({"objects": [{"template": "Stations/Missing", "name": "M"}]})", {"object \"M\"", "no template \"Stations/Missing\""}},
+        {R"({"objects": [{"template": "Stations/Missing", "name": "M"}]})",
+         {"object \"M\"", "no template \"Stations/Missing\""}},
         {R"({"objects": [{"template": "Stations/Wash", "overrides": {"Nope#Station": {"size": 2}}}]})",
          {"override \"Nope#Station\"", "no object \"Nope\""}},
         {R"({"objects": [{"template": "Stations/Wash", "overrides": {"": {"name": "A/B"}}}]})",
          {"override \"\"", "without \"/\""}},
-        {R"({"objects": [{"template": "Stations/Spot"}]})", {"Broken.json", "component Needy", "field \"station\"", "required"}},
+        {R"({"objects": [{"template": "Stations/Spot"}]})",
+         {"Broken.json", "component Needy", "field \"station\"", "required"}},
         {R"({"objects": [{"template": "Stations/Loop"}]})", {"contains itself"}},
         {R"({"objects": [{"name": "A", "colour": 1}]})", {"object \"A\"", "unknown key \"colour\""}},
         {R"({"objects": [{"name": "A"}, {"name": "A"}]})", {"object \"A\"", "two root objects"}},
@@ -199,7 +203,9 @@ std::string NestedObjects(int levels) {
     return text;
 }
 
-std::string NestedLists(int levels) { return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']'); }
+std::string NestedLists(int levels) {
+    return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']');
+}
 
 TEST_F(SceneFileTest, HostileFilesAreRefusedWithOneLineAndNeverCrash) {
     Write("templates/Stations/Wash.json", R"({"name": "Wash", "components": [{"type": "Station"}]})");
@@ -217,7 +223,8 @@ TEST_F(SceneFileTest, HostileFilesAreRefusedWithOneLineAndNeverCrash) {
     const Case cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Station", "duration": 1e999}]}]})",
          {"Broken.json", "not valid JSON", "number overflow"}},
-        {R"({"objects": [{"template": "Stations/)" + longName + R"("}]})", {"no template", "File name too long", "xxx..."}},
+        {R"({"objects": [{"template": "Stations/)" + longName + R"("}]})",
+         {"no template", "File name too long", "xxx..."}},
         {R"({"objects": [{"template": "Stations/Wash\u0000"}]})", {"template path", "control characters"}},
         {R"({"objects": [)" + NestedObjects(65) + "]}", {"object \"L1/L2/", "nested deeper than 64 levels"}},
         {R"({"objects": [)" + NestedObjects(20000) + "]}", {"nested deeper than 64 levels"}},
@@ -230,7 +237,8 @@ TEST_F(SceneFileTest, HostileFilesAreRefusedWithOneLineAndNeverCrash) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Station", "size": 18446744073709551615}]}]})",
          {"field \"size\"", "out of range"}},
         {R"({"objects": [{"name": "A", "position": [1e300, 0, 0]}]})", {"\"position\"", "finite"}},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "size": ")" + std::string(5000, 'y') + R"("}]}]})",
+        {R"({"objects": [{"name": "A", "components": [{"type": "Station", "size": ")" + std::string(5000, 'y') +
+             R"("}]}]})",
          {"expected an integer", "yyy..."}},
         {R"({"objects": [{"name": "A\u001b[31m", "bad": 1}]})", {"object \"A\\x1b[31m\"", "unknown key \"bad\""}},
     };
@@ -238,7 +246,8 @@ TEST_F(SceneFileTest, HostileFilesAreRefusedWithOneLineAndNeverCrash) {
         Write("scenes/Broken.json", c.scene);
         const std::string message = ErrorOf("Broken");
         for (const std::string& fragment : c.expected) {
-            EXPECT_NE(message.find(fragment), std::string::npos) << c.scene.substr(0, 200) << "\n  gave: " << message.substr(0, 400);
+            EXPECT_NE(message.find(fragment), std::string::npos)
+                << c.scene.substr(0, 200) << "\n  gave: " << message.substr(0, 400);
         }
         EXPECT_EQ(message.find('\n'), std::string::npos) << message.substr(0, 400);
         EXPECT_LT(message.size(), 600u) << "a message quotes long input cut short";
@@ -259,10 +268,13 @@ TEST_F(SceneFileTest, EveryErrorOfAFileIsReportedOnItsOwnLineUpToTheLimit) {
         {"name": "B", "colour": 1, "components": [{"type": "Stattion"}, {"type": "Needy"}]},
         {"template": "Stations/Wash", "name": "W1"}, {"template": "Stations/Wash", "name": "W2"}
     ]})");
-    const std::vector<std::string> expected = {
-        "object \"A\", component Station, field \"size\"", "field \"mood\"", "no object at path \"Nowhere\"",
-        "object \"B\": unknown key \"colour\"", "unknown component type \"Stattion\"", "field \"station\": required",
-        "Wash.json: object \"Wash\", component Station: unknown field \"sise\""};
+    const std::vector<std::string> expected = {"object \"A\", component Station, field \"size\"",
+                                               "field \"mood\"",
+                                               "no object at path \"Nowhere\"",
+                                               "object \"B\": unknown key \"colour\"",
+                                               "unknown component type \"Stattion\"",
+                                               "field \"station\": required",
+                                               "Wash.json: object \"Wash\", component Station: unknown field \"sise\""};
     std::vector<std::string> lines;
     try {
         assets.ValidateScene("Broken");
@@ -273,12 +285,15 @@ TEST_F(SceneFileTest, EveryErrorOfAFileIsReportedOnItsOwnLineUpToTheLimit) {
     }
     EXPECT_EQ(lines.size(), expected.size()) << "one line per error; the template placed twice is broken once";
     for (const std::string& fragment : expected) {
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; }), 1)
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.find(fragment) != std::string::npos; }),
+                  1)
             << fragment;
     }
 
     std::string many = R"({"objects": [)";
-    for (int i = 0; i < 30; ++i) many += std::string(i ? "," : "") + R"({"name": "N)" + std::to_string(i) + R"(", "bad": 1})";
+    for (int i = 0; i < 30; ++i)
+        many += std::string(i ? "," : "") + R"({"name": "N)" + std::to_string(i) + R"(", "bad": 1})";
     Write("scenes/Many.json", many + "]}");
     try {
         assets.ValidateScene("Many");
@@ -293,11 +308,16 @@ TEST_F(SceneFileTest, EveryErrorOfAFileIsReportedOnItsOwnLineUpToTheLimit) {
 
 TEST_F(SceneFileTest, TemplatesThatTheRunCanInstantiateAreCheckedBeforeItStarts) {
     Write("templates/Stations/Wash.json", R"({"name": "Wash", "components": [{"type": "Station"}]})");
-    Write("templates/Stations/Broken.json", R"({"name": "Broken", "components": [{"type": "Station", "size": "big"}]})");
+    Write("templates/Stations/Broken.json",
+          R"({"name": "Broken", "components": [{"type": "Station", "size": "big"}]})");
     Write("templates/Stations/Bare.json", R"({"name": "Bare"})");
-    Write("templates/Stations/Spawns.json", R"({"name": "Spawns", "components": [{"type": "Station"}, {"type": "StationSpawner", "prefab": "Stations/Broken"}]})");
-    Write("scenes/Fine.json", R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Wash"}]}]})");
-    const auto refusal = [&](const std::vector<std::string>& scenes, const std::vector<engine::TemplateUse>& templates) {
+    Write(
+        "templates/Stations/Spawns.json",
+        R"({"name": "Spawns", "components": [{"type": "Station"}, {"type": "StationSpawner", "prefab": "Stations/Broken"}]})");
+    Write("scenes/Fine.json",
+          R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Wash"}]}]})");
+    const auto refusal = [&](const std::vector<std::string>& scenes,
+                             const std::vector<engine::TemplateUse>& templates) {
         try {
             assets.ValidateRun(scenes, templates);
         } catch (const AssetError& e) {
@@ -313,12 +333,15 @@ TEST_F(SceneFileTest, TemplatesThatTheRunCanInstantiateAreCheckedBeforeItStarts)
     };
     const Case cases[] = {
         // A field names a broken template, directly or through another template's field.
-        {R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Broken"}]}]})", {},
+        {R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Broken"}]}]})",
+         {},
          {"Broken.json: object \"Broken\", component Station, field \"size\""}},
-        {R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Spawns"}]}]})", {},
+        {R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Spawns"}]}]})",
+         {},
          {"Broken.json", "field \"size\""}},
         // The field's template lacks what the code takes from it.
-        {R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Bare"}]}]})", {},
+        {R"({"objects": [{"name": "S", "components": [{"type": "StationSpawner", "prefab": "Stations/Bare"}]}]})",
+         {},
          {"Bare.json", "needs the component Station"}},
         // Templates the code instantiates by its own paths.
         {R"({"objects": []})", {engine::TemplateUse{"Stations/Broken", {}, {}}}, {"Broken.json", "field \"size\""}},
@@ -335,7 +358,8 @@ TEST_F(SceneFileTest, TemplatesThatTheRunCanInstantiateAreCheckedBeforeItStarts)
 }
 
 TEST_F(SceneFileTest, AsyncLoadWaitsForActivationAndReplacesTheOldScene) {
-    Write("scenes/First.json", R"({"objects": [{"name": "Old", "components": [{"type": "Station"}]}, {"name": "Keep"}]})");
+    Write("scenes/First.json",
+          R"({"objects": [{"name": "Old", "components": [{"type": "Station"}]}, {"name": "Keep"}]})");
     Write("scenes/Second.json", R"({"objects": [{"name": "New", "components": [{"type": "Station"}]}]})");
     engine::SceneManager scenes(world, assets);
     scenes.LoadScene("First");

@@ -111,7 +111,8 @@ TEST(KeyValueStore, KeysAndValuesAreNeverReadAsSql) {
         store->DeleteKey("%");  // no LIKE: only that exact key would go
     }
     auto store = KeyValueStore::Open(dir / "save.db");
-    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(store->GetInt(keys[i]), static_cast<int32_t>(i) + 100) << keys[i];
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(store->GetInt(keys[i]), static_cast<int32_t>(i) + 100) << keys[i];
     EXPECT_EQ(store->GetString("value"), "x'); DELETE FROM kv; --");
     store->DeleteKey("O'Brien");
     EXPECT_FALSE(store->HasKey("O'Brien"));
@@ -230,25 +231,26 @@ TEST_P(KeyValueStoreForeignFile, IsKeptAsideAndAnEmptyStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyValueStoreForeignFile,
-    ::testing::Values(
-        ForeignFile{"Text", [](const fs::path& f) { WriteAll(f, "LevelNumber=3\nCoinsCount=120\n"); },
-                    "not a database"},
-        ForeignFile{"TruncatedStore",
-                    [](const fs::path& f) {
-                        {
-                            auto store = KeyValueStore::Open(f);
-                            for (int i = 0; i < 500; ++i) store->SetString(std::to_string(i) + "k", std::string(100, 'x'));
-                        }
-                        const std::string bytes = ReadAll(f);
-                        WriteAll(f, bytes.substr(0, bytes.size() / 2));
-                    },
-                    "malformed"},
-        ForeignFile{"OtherSqliteDatabase",
-                    [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(name TEXT, points INTEGER)"); },
-                    "without a usable kv table"},
-        ForeignFile{"KvTableOfAnotherShape",
-                    [](const fs::path& f) { RunSql(f, "CREATE TABLE kv(key TEXT, value INTEGER)"); },
-                    "without a usable kv table"}),
+    ::testing::Values(ForeignFile{"Text", [](const fs::path& f) { WriteAll(f, "LevelNumber=3\nCoinsCount=120\n"); },
+                                  "not a database"},
+                      ForeignFile{"TruncatedStore",
+                                  [](const fs::path& f) {
+                                      {
+                                          auto store = KeyValueStore::Open(f);
+                                          for (int i = 0; i < 500; ++i)
+                                              store->SetString(std::to_string(i) + "k", std::string(100, 'x'));
+                                      }
+                                      const std::string bytes = ReadAll(f);
+                                      WriteAll(f, bytes.substr(0, bytes.size() / 2));
+                                  },
+                                  "malformed"},
+                      ForeignFile{
+                          "OtherSqliteDatabase",
+                          [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(name TEXT, points INTEGER)"); },
+                          "without a usable kv table"},
+                      ForeignFile{"KvTableOfAnotherShape",
+                                  [](const fs::path& f) { RunSql(f, "CREATE TABLE kv(key TEXT, value INTEGER)"); },
+                                  "without a usable kv table"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KeyValueStore, AKeptFileGetsACounterWhenTheNameIsTakenAndTakesItsWalAlong) {
@@ -264,9 +266,9 @@ TEST(KeyValueStore, AKeptFileGetsACounterWhenTheNameIsTakenAndTakesItsWalAlong) 
     KeyValueStore::Open(file);
     testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(FilesIn(dir.Path()), (std::vector<fs::path>{"save.db.broken-20261223-051700",
-                                                           "save.db.broken-20261223-051700-2",
-                                                           "save.db.broken-20261223-051700-2-wal"}));
+    EXPECT_EQ(FilesIn(dir.Path()),
+              (std::vector<fs::path>{"save.db.broken-20261223-051700", "save.db.broken-20261223-051700-2",
+                                     "save.db.broken-20261223-051700-2-wal"}));
     EXPECT_EQ(ReadAll(dir / "save.db.broken-20261223-051700"), "an earlier one");
     EXPECT_EQ(ReadAll(dir / "save.db.broken-20261223-051700-2-wal"), "wal garbage");
     EXPECT_TRUE(log.Contains((dir / "save.db.broken-20261223-051700-2").string()));
@@ -334,9 +336,12 @@ TEST(KeyValueStore, AValueOfAnotherTypeIsSaidOnceAndKept) {
         const char* key;
         const char* found;
     };
-    const std::vector<Case> cases = {{"Text", "text"},           {"Digits", "text"},
-                                     {"Blob", "a blob"},         {"Real", "a real number"},
-                                     {"Big", "4294967296, beyond 32 bits"}, {"Null", "null"}};
+    const std::vector<Case> cases = {{"Text", "text"},
+                                     {"Digits", "text"},
+                                     {"Blob", "a blob"},
+                                     {"Real", "a real number"},
+                                     {"Big", "4294967296, beyond 32 bits"},
+                                     {"Null", "null"}};
 
     engine::LogCapture log;
     auto store = KeyValueStore::Open(file);

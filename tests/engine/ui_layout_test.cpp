@@ -160,7 +160,8 @@ TEST_F(UiLayoutTest, AButtonThatTakesNoClicksIsDrawnDimmed) {
         engine::Color color;
     };
     auto* group = canvasObject->AddComponent<engine::UiGroup>();
-    for (const Case& c : {Case{"usable", true, true, {0.4f, 0.8f, 0.4f, 1}}, Case{"not interactable", false, true, {0.4f * t, 0.8f * t, 0.4f * t, 0.5f}},
+    for (const Case& c : {Case{"usable", true, true, {0.4f, 0.8f, 0.4f, 1}},
+                          Case{"not interactable", false, true, {0.4f * t, 0.8f * t, 0.4f * t, 0.5f}},
                           Case{"in a group that takes no clicks", true, false, {0.4f * t, 0.8f * t, 0.4f * t, 0.5f}}}) {
         SCOPED_TRACE(c.what);
         button->interactable = c.button;
@@ -230,7 +231,8 @@ TEST_F(UiLayoutTest, BubblesKeptApartMoveUpBehindTheNearestAndStayOnTheScreen) {
     Build();
 
     // At 8 m a metre is 45 pixels.
-    ExpectRect(layout.RectOf(*near), {{640 - 22.5f, 360 - 11.25f}, {640 + 22.5f, 360 + 11.25f}}, "the nearest keeps its place");
+    ExpectRect(layout.RectOf(*near), {{640 - 22.5f, 360 - 11.25f}, {640 + 22.5f, 360 + 11.25f}},
+               "the nearest keeps its place");
     const float plainHalf = 360.0f / 9 * 0.5f;
     ExpectRect(layout.RectOf(*plain), {{640 - plainHalf, 360 - plainHalf / 2}, {640 + plainHalf, 360 + plainHalf / 2}},
                "an unmarked canvas is left where it is");
@@ -256,7 +258,8 @@ TEST_F(UiLayoutTest, BubblesKeptApartMoveUpBehindTheNearestAndStayOnTheScreen) {
     EXPECT_NEAR(placed[3].max.x, 1280 - 4, 0.01) << "partly off the right edge: pulled in";
     EXPECT_NEAR(placed[4].max.y, 720 - 4, 0.01) << "partly off the top: pulled in";
     ASSERT_TRUE(layout.RectOf(*outOfView));
-    EXPECT_NEAR(layout.RectOf(*outOfView)->Center().y, 360 - 10.5f * 36, 0.01) << "someone below the screen keeps the bubble there";
+    EXPECT_NEAR(layout.RectOf(*outOfView)->Center().y, 360 - 10.5f * 36, 0.01)
+        << "someone below the screen keeps the bubble there";
 }
 
 TEST_F(UiLayoutTest, AWorldCanvasNearTheCameraIsCappedAndOneUnderTheHudFades) {
@@ -264,7 +267,9 @@ TEST_F(UiLayoutTest, AWorldCanvasNearTheCameraIsCappedAndOneUnderTheHudFades) {
     camera->fieldOfView = 90;  // 720 / 2 pixels per metre at 1 m
     canvas->coversWorldLabels = true;
     Element("Bar", canvasObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {400, 100})->AddComponent<engine::UiImage>();
-    Element("Clear", canvasObject, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {300, 300})->AddComponent<engine::UiImage>()->color.a = 0;
+    Element("Clear", canvasObject, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {300, 300})
+        ->AddComponent<engine::UiImage>()
+        ->color.a = 0;
     auto label = [&](const char* name, engine::Vector3 at, float maxScale = 0) {
         SceneObject* object = world.CreateObject(name);
         object->SetPosition(at);
@@ -275,15 +280,16 @@ TEST_F(UiLayoutTest, AWorldCanvasNearTheCameraIsCappedAndOneUnderTheHudFades) {
         c->maxScale = maxScale;
         return object->AddComponent<engine::UiImage>();
     };
-    const engine::UiImage* near = label("Near", {0, 0, 2}, 0.8f);   // 1.8 screen pixels a canvas pixel, uncapped
-    const engine::UiImage* far = label("Far", {0, -3, 10}, 0.8f);   // 0.36: under the cap
-    const engine::UiImage* under = label("Under", {0, 8, 10});      // centred at y 648, in the bar's 620..720
-    const engine::UiImage* beside = label("Beside", {8, 8, 10});    // right of the bar
-    const engine::UiImage* corner = label("Corner", {-15, -8, 10}); // on a transparent HUD image
+    const engine::UiImage* near = label("Near", {0, 0, 2}, 0.8f);  // 1.8 screen pixels a canvas pixel, uncapped
+    const engine::UiImage* far = label("Far", {0, -3, 10}, 0.8f);  // 0.36: under the cap
+    const engine::UiImage* under = label("Under", {0, 8, 10});  // centred at y 648, in the bar's 620..720
+    const engine::UiImage* beside = label("Beside", {8, 8, 10});  // right of the bar
+    const engine::UiImage* corner = label("Corner", {-15, -8, 10});  // on a transparent HUD image
     const engine::UiImage* graze = label("Graze", {0, 7.05f, 10});  // 605..623: its top 3 pixels under the bar
     auto drawn = [&](const engine::UiImage* image) {
         const auto& items = layout.Items();
-        const auto it = std::find_if(items.begin(), items.end(), [&](const engine::UiDrawItem& i) { return i.image == image; });
+        const auto it =
+            std::find_if(items.begin(), items.end(), [&](const engine::UiDrawItem& i) { return i.image == image; });
         return it == items.end() ? nullptr : &*it;
     };
 
@@ -505,7 +511,8 @@ TEST_F(UiPointerTest, ASliderFollowsThePointerFromPressToReleaseAndNeverStartsTh
 
     // Drawn as one item in its fill colour.
     const auto& items = layout.Items();
-    const bool drawn = std::any_of(items.begin(), items.end(), [&](const engine::UiDrawItem& i) { return i.slider == slider; });
+    const bool drawn =
+        std::any_of(items.begin(), items.end(), [&](const engine::UiDrawItem& i) { return i.slider == slider; });
     EXPECT_TRUE(drawn);
 }
 

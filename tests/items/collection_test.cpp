@@ -90,8 +90,9 @@ TEST_F(ItemsTest, EventsComeInTheirOrder) {
     c->TryAddItem(item);
     c->RemoveItem(item);
     c->RemoveItem(item);  // not in the collection any more: no event
-    c->SetSize(2);        // unchanged, raised anyway
-    EXPECT_EQ(events, (std::vector<std::string>{"registered", "count", "added", "count", "removed", "count", "size 2"}));
+    c->SetSize(2);  // unchanged, raised anyway
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"registered", "count", "added", "count", "removed", "count", "size 2"}));
 
     // An item still on its way can be removed directly.
     Item* flying = MakeItem("flying");

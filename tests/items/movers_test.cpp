@@ -19,10 +19,11 @@ protected:
                    const std::string& boxPlacement = R"("position": [0, 0, 0])") {
         Load(R"([
             {"name": "Pile", "components": [{"type": "ItemsCollection", "_size": 10}]},
-            {"name": "Mover", "components": [{"type": ")" + type + R"(", "_itemsCollection": "Pile")" +
-             (fields.empty() ? "" : ", " + fields) + R"(}]},
+            {"name": "Mover", "components": [{"type": ")" +
+             type + R"(", "_itemsCollection": "Pile")" + (fields.empty() ? "" : ", " + fields) + R"(}]},
             {"name": "Slot", "position": [4, 1, 0], "rotation": [0, 90, 0], "components": [{"type": "ItemSlot"}]},
-            {"name": "Box", )" + boxPlacement + R"(, "components": [{"type": "Item", "_size": 0.3}]}
+            {"name": "Box", )" +
+             boxPlacement + R"(, "components": [{"type": "Item", "_size": 0.3}]}
         ])");
         Frame();
         box = ItemAt("Box");
@@ -58,7 +59,9 @@ TEST_F(MoversTest, InstantPlacementAndZeroDurationsArriveWithinMove) {
         {"ItemMover", "", {2, 2, 2}},
         {"DirectionLerpItemMover", R"("_moveDuration": 0)", {2, 2, 2}},
         {"BallisticLerpItemMover", R"("_moveDuration": 0)", {2, 2, 2}},
-        {"BallisticLerpAndScaleItemMover", R"("_moveDuration": 0, "_finishScale": [0.5, 0.5, 0.5])", {0.5f, 0.5f, 0.5f}},
+        {"BallisticLerpAndScaleItemMover",
+         R"("_moveDuration": 0, "_finishScale": [0.5, 0.5, 0.5])",
+         {0.5f, 0.5f, 0.5f}},
         {"ScaleCreateItemMover", R"("_scaleDuration": 0)", {1, 1, 1}},
     };
     for (const Case& c : cases) {
@@ -92,7 +95,7 @@ TEST_F(MoversTest, FlightsFollowTheSlotWhileItMovesAndBlendTheRotation) {
     Send();
     Frames(2);
     slot->Transform().SetPosition({0, 0, 8});  // the carrier walks on
-    Frame();                                    // t = 0.5
+    Frame();  // t = 0.5
     ExpectNear(box->Transform().Position(), {0, 0, 4});
     EXPECT_LT(Quaternion::Angle(box->Transform().Rotation(), Quaternion::Euler(0, 45, 0)), 0.1f);
     Frames(5);
@@ -134,7 +137,9 @@ TEST_F(MoversTest, TheScalingFlightEndsExactlyAtItsFinishScale) {
         // The default finish scale shrinks the item to nothing.
         {R"("_scaleCurve": "linear")", {1, 1, 1}, {0, 0, 0}},
         // A curve that stops short of 1 still lands on the finish scale.
-        {R"("_scaleCurve": [[0, 0, 0.9, 0.9], [1, 0.9, 0.9, 0.9]], "_finishScale": [1, 3, 1])", {1.55f, 2.45f, 1.55f}, {1, 3, 1}},
+        {R"("_scaleCurve": [[0, 0, 0.9, 0.9], [1, 0.9, 0.9, 0.9]], "_finishScale": [1, 3, 1])",
+         {1.55f, 2.45f, 1.55f},
+         {1, 3, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);

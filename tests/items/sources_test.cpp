@@ -91,7 +91,8 @@ TEST_F(SourcesTest, APileIsRefilledOnTheNextFrameThenOncePerCoolDown) {
 
     for (int i = 0; i < 3; ++i) takeOne();
     const float dt = 1.0f / 60;
-    const std::vector<std::pair<int, int>> countAtFrame = {{54, 2}, {66, 3}, {114, 3}, {126, 4}, {174, 4}, {186, 5}, {600, 5}};
+    const std::vector<std::pair<int, int>> countAtFrame = {{54, 2},  {66, 3},  {114, 3}, {126, 4},
+                                                           {174, 4}, {186, 5}, {600, 5}};
     int frame = 0;
     for (const auto& [at, count] : countAtFrame) {
         Step(dt, at - frame);

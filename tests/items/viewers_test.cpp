@@ -45,10 +45,12 @@ protected:
         const size_t at = component.find("$SLOTS");
         if (at != std::string::npos) component.replace(at, 6, slotRefs);
         Load(R"([
-            {"name": "Pile", "components": [{"type": "ItemsCollection", "_size": )" + std::to_string(size) + R"(}]},
-            {"name": "Mover", "components": [{)" + moverType + R"(, "_itemsCollection": "Pile"}]},
-            {"name": "View", "position": [10, 0, 0], "components": [)" + component + R"(], "children": [)" + slots + R"(]})" +
-             items + extra + "]");
+            {"name": "Pile", "components": [{"type": "ItemsCollection", "_size": )" +
+             std::to_string(size) + R"(}]},
+            {"name": "Mover", "components": [{)" +
+             moverType + R"(, "_itemsCollection": "Pile"}]},
+            {"name": "View", "position": [10, 0, 0], "components": [)" +
+             component + R"(], "children": [)" + slots + R"(]})" + items + extra + "]");
         pile = &Get<ItemsCollection>("Pile");
         _boxes.clear();
         for (int i = 0; i < boxes; ++i) _boxes.push_back(ItemAt(Numbered("B", i)));
@@ -98,8 +100,9 @@ TEST_F(ViewersTest, StackSlotsGlideToStackedHeightsAndCloseTheGapOfARemovedItem)
 }
 
 TEST_F(ViewersTest, StackColumnsKeepABigStackLowAndEachSlotInItsColumn) {
-    LoadViewer(R"({"type": "StackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_refreshPositionsDuration": 0.1, "_columns": [[-0.2, 0, 0], [0.2, 0, 0]]})",
-               5, 10, 5);
+    LoadViewer(
+        R"({"type": "StackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_refreshPositionsDuration": 0.1, "_columns": [[-0.2, 0, 0], [0.2, 0, 0]]})",
+        5, 10, 5);
     Frame();
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(pile->TryRegisterItem(Box(i), true));
     Frames(10);
@@ -115,8 +118,9 @@ TEST_F(ViewersTest, StackColumnsKeepABigStackLowAndEachSlotInItsColumn) {
 }
 
 TEST_F(ViewersTest, ANewRegistrationRestartsEveryGlideFromWhereTheSlotsAre) {
-    LoadViewer(R"({"type": "StackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_refreshPositionsDuration": 1})",
-               2);
+    LoadViewer(
+        R"({"type": "StackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_refreshPositionsDuration": 1})",
+        2);
     Frame();
     pile->TryRegisterItem(Box(0), true);  // slot 0 glides from 2 down to 0
     Frames(3);
@@ -130,8 +134,9 @@ TEST_F(ViewersTest, ANewRegistrationRestartsEveryGlideFromWhereTheSlotsAre) {
 }
 
 TEST_F(ViewersTest, DynamicStackLeansTowardsTheAnchorTheMoreTheHigherAnItemSits) {
-    LoadViewer(R"({"type": "DynamicStackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_upAnchor": "Anchor", "maxHigh": 0.6, "_positionCurve": "linear"})",
-               4, 10, 4, R"("type": "ItemMover")", R"(, {"name": "Anchor", "position": [10, 5, -1]})");
+    LoadViewer(
+        R"({"type": "DynamicStackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_upAnchor": "Anchor", "maxHigh": 0.6, "_positionCurve": "linear"})",
+        4, 10, 4, R"("type": "ItemMover")", R"(, {"name": "Anchor", "position": [10, 5, -1]})");
     Frame();
     for (int i = 0; i < 4; ++i) pile->TryRegisterItem(Box(i), true);
     Frame();
@@ -159,8 +164,10 @@ TEST_F(ViewersTest, TheAnchorLeavesItsParentAndChasesFasterTheFartherItLags) {
     const Case cases[] = {{0.5f, 10 * 0.25f * 0.625f * kFrame}, {1, 10 * 0.625f * kFrame}, {3, 10 * 0.625f * kFrame}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lag);
-        Load(R"([{"name": "Carrier", "position": [0, 0, )" + std::to_string(c.lag) + R"(], "rotation": [0, 90, 0], "children": [
-                   {"name": "Anchor", "position": [0, 0, -)" + std::to_string(c.lag) + R"(], "components": [
+        Load(R"([{"name": "Carrier", "position": [0, 0, )" + std::to_string(c.lag) +
+             R"(], "rotation": [0, 90, 0], "children": [
+                   {"name": "Anchor", "position": [0, 0, -)" +
+             std::to_string(c.lag) + R"(], "components": [
                      {"type": "UpAnchor", "_target": "Carrier", "_inertia": 5, "_maxSpeedSqrDeviation": 1, "_maxSpeed": 10}]}]}])");
         engine::SceneObject& anchor = Object("Carrier/Anchor");
         const Vector3 start = anchor.Position();
@@ -180,9 +187,12 @@ TEST_F(ViewersTest, APileFilledBeforeTheFirstFrameIsPlacedWithoutFlights) {
         std::vector<int> slotOf;  // slot index of B0, B1
     } cases[] = {
         {kStack, {0, 1}},
-        {R"({"type": "DynamicStackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_upAnchor": "View"})", {0, 1}},
-        {R"({"type": "FixPositionItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS]})", {0, 1}},
-        {R"({"type": "OnePointItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slot": "View/S0"})", {0, 0}},
+        {R"({"type": "DynamicStackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_upAnchor": "View"})",
+         {0, 1}},
+        {R"({"type": "FixPositionItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS]})",
+         {0, 1}},
+        {R"({"type": "OnePointItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slot": "View/S0"})",
+         {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.viewer);
@@ -205,8 +215,9 @@ TEST_F(ViewersTest, APileFilledBeforeTheFirstFrameIsPlacedWithoutFlights) {
 }
 
 TEST_F(ViewersTest, TheOnePointViewerHandsEveryItemToTheMoverWhileOthersFly) {
-    LoadViewer(R"({"type": "OnePointItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slot": "View/S0"})",
-               1, 10, 3, R"("type": "DirectionLerpItemMover", "_moveDuration": 1)");
+    LoadViewer(
+        R"({"type": "OnePointItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slot": "View/S0"})",
+        1, 10, 3, R"("type": "DirectionLerpItemMover", "_moveDuration": 1)");
     Frame();
     for (int i = 0; i < 3; ++i) {
         pile->TryRegisterItem(Box(i), true);
@@ -228,8 +239,10 @@ TEST_F(ViewersTest, TooFewSlotsLeaveTheExtraItemRegisteredAndUnmoved) {
     };
     const Case cases[] = {
         {kStack, 1},
-        {R"({"type": "DynamicStackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_upAnchor": "View"})", 1},
-        {R"({"type": "FixPositionItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS]})", 0},
+        {R"({"type": "DynamicStackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_upAnchor": "View"})",
+         1},
+        {R"({"type": "FixPositionItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS]})",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.viewer);
@@ -259,7 +272,8 @@ TEST_F(ViewersTest, AViewerMoverOrMonitorWithoutWhatItWorksOnIsRefused) {
     };
     const Case cases[] = {
         {R"({"type": "StackItemCollectionViewer", "_itemsCollection": "Pile"})", "_itemMover"},
-        {R"({"type": "DynamicStackItemCollectionViewer", "_itemMover": "Pile", "_upAnchor": "Pile"})", "_itemsCollection"},
+        {R"({"type": "DynamicStackItemCollectionViewer", "_itemMover": "Pile", "_upAnchor": "Pile"})",
+         "_itemsCollection"},
         {R"({"type": "FixPositionItemCollectionViewer", "_itemsCollection": "Pile"})", "_itemMover"},
         {R"({"type": "OnePointItemCollectionViewer", "_itemsCollection": "Pile", "_slot": "Pile"})", "_itemMover"},
         {R"({"type": "BallisticLerpItemMover"})", "_itemsCollection"},
@@ -268,7 +282,8 @@ TEST_F(ViewersTest, AViewerMoverOrMonitorWithoutWhatItWorksOnIsRefused) {
     for (const Case& c : cases) {
         const std::string message = RefusalOf(
             R"([{"name": "Pile", "components": [{"type": "ItemsCollection"}, {"type": "ItemMover", "_itemsCollection": "Pile"}, {"type": "ItemSlot"}]},
-                {"name": "View", "components": [)" + std::string(c.component) + "]}]");
+                {"name": "View", "components": [)" +
+            std::string(c.component) + "]}]");
         EXPECT_NE(message.find(std::string("field \"") + c.field + "\": required"), std::string::npos) << message;
         EXPECT_NE(message.find("object \"View\""), std::string::npos) << message;
     }

@@ -10,7 +10,8 @@ namespace {
 class BorderArrowTest : public ::testing::Test {
 protected:
     BorderArrow& Arrow(bool viewInScreen, float centerOffZone) {
-        engine::Json fields = {{"_borderOffset", 20}, {"_viewInScreen", viewInScreen}, {"_centerOffZone", centerOffZone}};
+        engine::Json fields = {
+            {"_borderOffset", 20}, {"_viewInScreen", viewInScreen}, {"_centerOffZone", centerOffZone}};
         auto* arrow = world.CreateObject("Arrow")->AddComponent<BorderArrow>();
         struct NoRefs : engine::ReadContext {
             void DeferReference(std::string, Binder) override {}
@@ -31,11 +32,11 @@ TEST_F(BorderArrowTest, OffScreenTargetsPutTheArrowOnTheEdgeTheyLieBeyond) {
         engine::Vector3 at;
     };
     const Case cases[] = {
-        {{0, 5000}, {640, 700, 0}},     // straight above: top edge centre
-        {{0, -5000}, {640, 20, 0}},     // straight below
+        {{0, 5000}, {640, 700, 0}},  // straight above: top edge centre
+        {{0, -5000}, {640, 20, 0}},  // straight below
         {{1240, 680}, {1260, 700, 0}},  // on the diagonal: the right edge wins the tie
-        {{-2000, 100}, {20, 391, 0}},   // left edge, slope 0.05
-        {{300, -1000}, {742, 20, 0}},   // bottom edge, x = 340 / (1000 / 300)
+        {{-2000, 100}, {20, 391, 0}},  // left edge, slope 0.05
+        {{300, -1000}, {742, 20, 0}},  // bottom edge, x = 340 / (1000 / 300)
     };
     for (const Case& c : cases) {
         const BorderArrow::Placement p = arrow.Place(c.r);

@@ -208,7 +208,9 @@ TEST_F(CashDeskTest, ThePileHasAPlaceForEveryCoinDuringTheHolderBoost) {
     EventManager::Instance().DispatchClientEvent(ClientEventType::UseHolderProp);
     ASSERT_EQ(Pile().Size(), 24);
     for (int i = 0; i < 24; ++i) {
-        ASSERT_TRUE(Pile().TryRegisterItem(AllServices::Container().Single<IItemsFactory>()->CreateMoneyItem({}, 2), true)) << i;
+        ASSERT_TRUE(
+            Pile().TryRegisterItem(AllServices::Container().Single<IItemsFactory>()->CreateMoneyItem({}, 2), true))
+            << i;
     }
     Frames(60);
     EXPECT_EQ(Pile().ContainedCount(), 24) << "every coin arrived on the tray";
@@ -347,8 +349,8 @@ TEST_F(CashDeskTest, ADeskWithoutItsMoneyPileOrLookPointIsRefused) {
                           Case{R"({"#CashClientService": {"_clientLookPoint": null}})", "_clientLookPoint"},
                           Case{R"({"Automation#CashAutomatizer": {"_service": null}})", "_service"},
                           Case{R"({"WorkerArea#DetectCashWorkerArea": {"_cash": null}})", "_cash"}}) {
-        const std::string message =
-            RefusalOf(std::string(R"({"template": "Stations/CashDesk", "name": "Desk", "overrides": )") + c.overrides + "}");
+        const std::string message = RefusalOf(
+            std::string(R"({"template": "Stations/CashDesk", "name": "Desk", "overrides": )") + c.overrides + "}");
         EXPECT_NE(message.find(std::string("field \"") + c.field + "\""), std::string::npos) << message;
         EXPECT_NE(message.find("required"), std::string::npos) << message;
     }

@@ -21,17 +21,19 @@ using engine::Vector3;
 std::string Wash(const std::string& name, float x, int slots, bool created = true) {
     std::string points;
     // References in overrides are scene paths.
-    for (int i = 0; i < slots; ++i) points += std::string(i ? ", " : "") + "\"" + name + "/Queue/Slot" + std::to_string(i) + "\"";
+    for (int i = 0; i < slots; ++i)
+        points += std::string(i ? ", " : "") + "\"" + name + "/Queue/Slot" + std::to_string(i) + "\"";
     return R"({"template": "Stations/WashingStation", "name": ")" + name + R"(", "position": [)" + std::to_string(x) +
-           R"(, 0, 6], "overrides": {"Queue#ClientsQueue": {"_waitPoints": [)" + points + R"(]}, "Queue": {"active": )" +
-           (created ? "true" : "false") + "}}}";
+           R"(, 0, 6], "overrides": {"Queue#ClientsQueue": {"_waitPoints": [)" + points +
+           R"(]}, "Queue": {"active": )" + (created ? "true" : "false") + "}}}";
 }
 
 std::string Manager(const std::vector<std::string>& queues) {
     std::string list;
     for (const auto& q : queues) list += std::string(list.empty() ? "" : ", ") + "\"" + q + "/Queue\"";
     return R"({"name": "WashQueues", "position": [0, 0, -2], "components": [{"type": "ClientQueuesManager",
-               "_serviceType": "WASH", "_customerServiceLocations": [)" + list + R"(], "_clientPoint": "WashQueues"}]})";
+               "_serviceType": "WASH", "_customerServiceLocations": [)" +
+           list + R"(], "_clientPoint": "WashQueues"}]})";
 }
 
 class ClientQueuesTest : public ShopTest {
@@ -173,11 +175,13 @@ TEST_F(ClientQueuesTest, AQueuedClientShowsItsMoodTurningSadWhileItsQueueDoesNot
 
 TEST_F(ClientQueuesTest, AQueueWithoutWaitPointsOrAStationWithoutItsPointIsRefusedAtLoad) {
     const std::string noSlots = RefusalOf(Wash("WashA", 0, 0) + ", " + Manager({"WashA"}));
-    EXPECT_NE(noSlots.find(R"(object "WashA/Queue", component ClientsQueue, field "_waitPoints": required)"), std::string::npos)
+    EXPECT_NE(noSlots.find(R"(object "WashA/Queue", component ClientsQueue, field "_waitPoints": required)"),
+              std::string::npos)
         << noSlots;
     const std::string noPoint = RefusalOf(
         R"({"template": "Stations/WashingStation", "name": "WashA", "overrides": {"#WashingClientService": {"_clientPoint": null}}})");
-    EXPECT_NE(noPoint.find(R"(object "WashA", component WashingClientService, field "_clientPoint": required)"), std::string::npos)
+    EXPECT_NE(noPoint.find(R"(object "WashA", component WashingClientService, field "_clientPoint": required)"),
+              std::string::npos)
         << noPoint;
 }
 

@@ -29,18 +29,21 @@ std::string MachineJson(const std::string& name, const std::string& machineField
     if (cost >= 0) {
         const std::string at = name + "/Open/Body/" + name + "Spot";
         spot = R"({"name": ")" + name + R"(Spot", "components": [
-            {"type": "MachineActivator", "_machine": ")" + name + R"(", "_cost": )" + std::to_string(cost) + R"(},
-            {"type": "MachineActivatorViewer", "_machine": ")" + at + R"(", "_costTextField": ")" + at +
+            {"type": "MachineActivator", "_machine": ")" +
+               name + R"(", "_cost": )" + std::to_string(cost) + R"(},
+            {"type": "MachineActivatorViewer", "_machine": ")" +
+               at + R"(", "_costTextField": ")" + at +
                R"(", "_refreshTextDuration": 0.5},
             {"type": "UiText"}]})";
     }
     return R"({"name": ")" + name + R"(", "components": [{"type": "Machine", "_openForm": ")" + name +
            R"(/Open", "_createForm": ")" + name + R"(/Built")" + machineFields + R"(}],
         "children": [
-          {"name": "Open", "components": [{"type": "SceneObjectAnimatedActivator", "_body": ")" + name +
-           R"(/Open/Body")" + openFormFields + R"(}], "children": [{"name": "Body", "children": [)" + spot + R"(]}]},
-          {"name": "Built", "components": [{"type": "SceneObjectAnimatedActivator", "_body": ")" + name +
-           R"(/Built/Body"}], "children": [{"name": "Body"}]}]})";
+          {"name": "Open", "components": [{"type": "SceneObjectAnimatedActivator", "_body": ")" +
+           name + R"(/Open/Body")" + openFormFields + R"(}], "children": [{"name": "Body", "children": [)" + spot +
+           R"(]}]},
+          {"name": "Built", "components": [{"type": "SceneObjectAnimatedActivator", "_body": ")" +
+           name + R"(/Built/Body"}], "children": [{"name": "Body"}]}]})";
 }
 
 class MachinesTest : public ShopFixture {
@@ -113,7 +116,8 @@ TEST_F(MachinesTest, SceneDefaultsRaiseTheStoredStateButNeverLowerIt) {
 }
 
 TEST_F(MachinesTest, ActivatorWithCostZeroBuildsItsMachineOnItsFirstFrame) {
-    Load("[" + MachineJson("Wash") + R"(, {"name": "Spot", "components": [{"type": "MachineActivator", "_machine": "Wash"}]}])");
+    Load("[" + MachineJson("Wash") +
+         R"(, {"name": "Spot", "components": [{"type": "MachineActivator", "_machine": "Wash"}]}])");
     Watch(Get<Machine>("Wash"));
     Frames(1);
     EXPECT_TRUE(Get<MachineActivator>("Spot").IsTargetSumReached());
@@ -344,12 +348,14 @@ TEST_F(MachinesTest, OpeningABuiltMachineInAHiddenHallKeepsItBuilt) {
 
 TEST_F(MachinesTest, TheZoneTintsItsVisibleMarkerOnlyOnARealChange) {
     // The marker is the pad's mesh on the floor, or an image on a canvas.
-    for (const std::string marker : {R"({"type": "MeshRenderer", "primitive": "Plane", "color": "#ff0000"})",
-                                     R"({"type": "UiCanvas", "renderMode": "WorldSpace"}, {"type": "UiImage", "color": "#ff0000"})"}) {
+    for (const std::string marker :
+         {R"({"type": "MeshRenderer", "primitive": "Plane", "color": "#ff0000"})",
+          R"({"type": "UiCanvas", "renderMode": "WorldSpace"}, {"type": "UiImage", "color": "#ff0000"})"}) {
         SCOPED_TRACE(marker);
         Load(R"([{"name": "Zone", "components": [
             {"type": "ActivatableZone", "_zoneSprite": "Zone/Marker", "_defaultColor": "#ffffff", "_activeColor": "#00ff00"}],
-            "children": [{"name": "Marker", "components": [)" + marker + "]}]}]");
+            "children": [{"name": "Marker", "components": [)" +
+             marker + "]}]}]");
         ActivatableZone& zone = Get<ActivatableZone>("Zone");
         auto* mesh = Object("Zone/Marker").GetComponent<engine::MeshRenderer>();
         auto* image = Object("Zone/Marker").GetComponent<engine::UiImage>();
@@ -365,9 +371,11 @@ TEST_F(MachinesTest, TheZoneTintsItsVisibleMarkerOnlyOnARealChange) {
         zone.SetIsActive(false);
         EXPECT_EQ(color(), (engine::Color{1, 1, 1, 1}));
     }
-    const std::string refusal = RefusalOf(R"([{"name": "Zone", "components": [{"type": "ActivatableZone", "_zoneSprite": "Zone"}]}])");
+    const std::string refusal =
+        RefusalOf(R"([{"name": "Zone", "components": [{"type": "ActivatableZone", "_zoneSprite": "Zone"}]}])");
     EXPECT_NE(refusal.find("has no MeshRenderer or UiImage"), std::string::npos) << refusal;
-    const std::string hidden = RefusalOf(R"([{"name": "Zone", "components": [{"type": "ActivatableZone", "_zoneSprite": "Zone/Floor"}],
+    const std::string hidden =
+        RefusalOf(R"([{"name": "Zone", "components": [{"type": "ActivatableZone", "_zoneSprite": "Zone/Floor"}],
         "children": [{"name": "Floor", "components": [{"type": "UiImage", "sprite": "upgrade"}]}]}])");
     EXPECT_NE(hidden.find("\"Zone/Floor\" has a UiImage on no canvas"), std::string::npos) << hidden;
     EXPECT_NE(RefusalOf(R"([{"name": "Zone", "components": [{"type": "ActivatableZone"}]}])").find("_zoneSprite"),
@@ -397,8 +405,10 @@ TEST_F(MachinesTest, ScenesThatWouldMixUpProgressOrMissAMachineAreRefused) {
         ASSERT_FALSE(refusal.empty()) << c.objects;
         // One line per error, each naming the file.
         std::istringstream lines(refusal);
-        for (std::string line; std::getline(lines, line);) EXPECT_NE(line.find("Shop.json: "), std::string::npos) << line;
-        for (const std::string& part : c.message) EXPECT_NE(refusal.find(part), std::string::npos) << part << " in " << refusal;
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_NE(line.find("Shop.json: "), std::string::npos) << line;
+        for (const std::string& part : c.message)
+            EXPECT_NE(refusal.find(part), std::string::npos) << part << " in " << refusal;
     }
     EXPECT_EQ(RefusalOf("[" + MachineJson("Wash") + "," + MachineJson("Groom", "", 5) + "]"), "");
 }

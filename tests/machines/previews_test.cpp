@@ -15,7 +15,8 @@ namespace {
 std::string Scene(bool created, const char* action = "CREATE") {
     return std::string(R"([
       {"name": "Staff", "components": [{"type": "Machine", "_openForm": "Staff/Open", "_createForm": "Staff/Built",
-        "_defaultCreated": )") + (created ? "true" : "false") + R"(}],
+        "_defaultCreated": )") +
+           (created ? "true" : "false") + R"(}],
        "children": [
          {"name": "Open", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "Staff/Open/Body"}],
           "children": [{"name": "Body"}]},
@@ -24,7 +25,8 @@ std::string Scene(bool created, const char* action = "CREATE") {
       {"name": "Table", "components": [{"type": "StaffTabel", "_staffMachine": "Staff", "_cameraObject": "Table/View",
         "_initViewDuration": 2}], "children": [{"name": "View", "active": false}]},
       {"name": "Preview", "components": [{"type": "MachinePreview", "_machine": "Staff", "_camera": "Preview/View",
-        "_previewAction": ")" + action + R"(", "_previewDelay": 1, "_previewDuration": 1.5}],
+        "_previewAction": ")" +
+           action + R"(", "_previewDelay": 1, "_previewDuration": 1.5}],
        "children": [{"name": "View", "active": false}]}])";
 }
 
@@ -99,9 +101,9 @@ TEST_F(PreviewsTest, OverlappingViewsStayOnUntilTheLastOneEnds) {
     Get<Machine>("Staff").CreateMachine();
     Seconds(1);
     Get<Machine>("Staff").CreateMachine();  // again, 1 s later: the second view ends 1 s after the first
-    Seconds(3.5f);                          // the first view has been on for 0.5 s
+    Seconds(3.5f);  // the first view has been on for 0.5 s
     EXPECT_TRUE(TableView());
-    Seconds(1);                             // the first has ended, the second has 0.5 s left
+    Seconds(1);  // the first has ended, the second has 0.5 s left
     EXPECT_TRUE(TableView()) << "the first view's end does not switch the second off";
     Seconds(1);
     EXPECT_FALSE(TableView());

@@ -23,13 +23,17 @@ using engine::Vector3;
 // client, its queue's manager, and a cash manager whose queue stands in for
 // the desk (a massage station that never gets a box).
 std::string Shop(const std::string& kind, const std::string& extraOverrides = "") {
-    const char* type = kind == "Washing" ? "WASH" : kind == "Grooming" ? "GROOMING" : kind == "Massage" ? "MASSAGE" : "TRAINING";
+    const char* type = kind == "Washing"    ? "WASH"
+                       : kind == "Grooming" ? "GROOMING"
+                       : kind == "Massage"  ? "MASSAGE"
+                                            : "TRAINING";
     return R"({"template": "Stations/)" + kind + R"(Station", "name": "Station", "position": [0, 0, 6],
                "overrides": {"Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [2, 2, 2]})" +
            extraOverrides + R"(}},
             {"template": "Stations/MassageStation", "name": "Desk", "position": [8, 0, 0]},
             {"name": "Queues", "position": [0, 0, -2], "components": [{"type": "ClientQueuesManager",
-              "_serviceType": ")" + type + R"(", "_customerServiceLocations": ["Station/Queue"], "_clientPoint": "Queues"}]},
+              "_serviceType": ")" +
+           type + R"(", "_customerServiceLocations": ["Station/Queue"], "_clientPoint": "Queues"}]},
             {"name": "CashQueues", "position": [5, 0, 0], "components": [{"type": "ClientQueuesManager",
               "_serviceType": "PAY", "_customerServiceLocations": ["Desk/Queue"], "_clientPoint": "CashQueues"}]})";
 }
@@ -71,7 +75,8 @@ TEST_F(ResourceStationsTest, OneBoxServesOneClientAndIsSpentOnlyAtTheVeryEnd) {
     // The jump back takes 0.81 s: fine frames tell it from 0.75 s or 0.875 s.
     const float paid = Now();
     constexpr float kFine = 1.0f / 240;
-    for (int i = 0; i < 480 && !log.Contains("Service: Station - client instruction - move to cash"); ++i) world.Step(kFine);
+    for (int i = 0; i < 480 && !log.Contains("Service: Station - client instruction - move to cash"); ++i)
+        world.Step(kFine);
     EXPECT_NEAR(Now() - paid, 0.81f, kFine + 1e-4f);
     EXPECT_TRUE(boxRef);
     EXPECT_TRUE(Station().IsProcessing()) << "the pause after a client is part of processing";
@@ -150,8 +155,11 @@ TEST_F(ResourceStationsTest, TrainingWalksTheCourseAndShrinksTheClient) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wayPoints);
-        Load(Shop("Training", std::string(R"(, "Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [12, 12, 12]},
-                                     "#TrainingClientService": {"_wayPoints": )") + c.wayPoints + "}"));
+        Load(Shop(
+            "Training",
+            std::string(R"(, "Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [12, 12, 12]},
+                                     "#TrainingClientService": {"_wayPoints": )") +
+                c.wayPoints + "}"));
         AddBox(Stack());
         Client& client = Queued("Client");
         auto& station = Get<TrainingClientService>("Station");
@@ -176,7 +184,9 @@ TEST_F(ResourceStationsTest, TrainingWalksTheCourseAndShrinksTheClient) {
         ASSERT_EQ(stops.size(), static_cast<size_t>(c.walked + 1));
         EXPECT_LT(FlatDistance(stops[0], Object("Station/ClientPoint").Position()), 0.4f);
         for (int i = 0; i < c.walked; ++i) {
-            EXPECT_LT(FlatDistance(stops[static_cast<size_t>(i) + 1], Object("Station/Course/Way" + std::to_string(i)).Position()), 0.4f);
+            EXPECT_LT(FlatDistance(stops[static_cast<size_t>(i) + 1],
+                                   Object("Station/Course/Way" + std::to_string(i)).Position()),
+                      0.4f);
         }
         ASSERT_TRUE(RunUntil([&] { return !station.IsProcessing(); }));
         EXPECT_EQ(Stack().Count(), 0);

@@ -29,7 +29,8 @@ protected:
         AllServices::Container().RegisterSingle<IInputService>(stick);
         AllServices::Container().RegisterSingle<IAssetProvider>(assetProvider);
         AllServices::Container().RegisterSingle<IItemsFactory>(std::make_shared<ItemsFactory>(*assetProvider));
-        AllServices::Container().RegisterSingle<IBorderArrowFactory>(std::make_shared<BorderArrowFactory>(*assetProvider));
+        AllServices::Container().RegisterSingle<IBorderArrowFactory>(
+            std::make_shared<BorderArrowFactory>(*assetProvider));
         gameVariables->TrySpendCoins(gameVariables->CoinsCount());
     }
     std::shared_ptr<Stick> stick = std::make_shared<Stick>();

@@ -31,7 +31,9 @@ public:
 class PanelWatch final : public IClientEventListener {
 public:
     PanelWatch() { EventManager::Instance().RegisterClientEventListener(ClientEventType::OpenAddMoneyPanel, this); }
-    ~PanelWatch() override { EventManager::Instance().UnRegisterClientEventListener(ClientEventType::OpenAddMoneyPanel, this); }
+    ~PanelWatch() override {
+        EventManager::Instance().UnRegisterClientEventListener(ClientEventType::OpenAddMoneyPanel, this);
+    }
     void OnClientEventHandler(ClientEventType, const std::vector<std::any>&) override { ++requests; }
     int requests = 0;
 };

@@ -217,7 +217,8 @@ TEST_F(GuidanceTest, PartsWithoutTheReferencesTheyWorkWithAreRefusedNamingObject
     };
     const Case cases[] = {
         {R"({"name": "Spot", "components": [{"type": "MachineActivator", "_machine": "Wash"},
-             {"type": "SpendMoneyArea", "_machineActivator": "Spot", "_moneyCollection": "Till"}]})", "_zone"},
+             {"type": "SpendMoneyArea", "_machineActivator": "Spot", "_moneyCollection": "Till"}]})",
+         "_zone"},
         {R"({"name": "Spot", "components": [{"type": "StartMoney", "_firstMachine": "Wash", "_moneyCollection": "Till"}]})",
          "_moneyItems"},
         {R"({"name": "Spot", "components": [{"type": "Tutor", "_initMachine": "Wash", "_washerItemsCollection": "Till",
@@ -225,7 +226,8 @@ TEST_F(GuidanceTest, PartsWithoutTheReferencesTheyWorkWithAreRefusedNamingObject
          "_cashPoint"},
         {R"({"name": "Spot", "components": [{"type": "BorderArrow"}]})", "_arrowPivot"},
     };
-    const std::string wash = R"({"name": "Wash", "components": [{"type": "Machine", "_openForm": "Wash/Open", "_createForm": "Wash/Built"}],
+    const std::string wash =
+        R"({"name": "Wash", "components": [{"type": "Machine", "_openForm": "Wash/Open", "_createForm": "Wash/Built"}],
        "children": [
          {"name": "Open", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "Wash/Open"}]},
          {"name": "Built", "components": [{"type": "SceneObjectAnimatedActivator", "_body": "Wash/Built"}]}]},

@@ -60,8 +60,8 @@ TEST_F(StationIndicatorsTest, SpendingTheLastBoxTurnsTheLampOffFirstThenTheEffec
     // Seen by listeners that come after the indicators.
     std::vector<std::string> seen;
     auto snapshot = [&](const char* what) {
-        seen.push_back(std::string(what) + (Lamp() ? " lamp" : "") + (Effects() ? " fx" : "") + (Attendant() ? " do" : "") +
-                       " @" + std::to_string(world.GetTime().frameCount));
+        seen.push_back(std::string(what) + (Lamp() ? " lamp" : "") + (Effects() ? " fx" : "") +
+                       (Attendant() ? " do" : "") + " @" + std::to_string(world.GetTime().frameCount));
     };
     Wash().WorkStatusChangeEvent.Add([&](bool) { snapshot("work"); });
     Wash().ProcessingStatusChangeEvent.Add([&](bool) { snapshot("processing"); });
@@ -107,7 +107,10 @@ TEST_F(StationIndicatorsTest, TheUpgradePopupOffersTheLookOnceTheStackIsUpgraded
     Object("WashA/UpgradeZone/Popup/Body").SetActive(true);  // the popup's body, as the popup opens it
     Frame();
     const std::string gate = "WashA/UpgradeZone/Popup/Body/Rows/LookGate/";
-    auto shown = [&] { return std::string(Object(gate + "Look").ActiveSelf() ? "look" : "") + (Object(gate + "Locked").ActiveSelf() ? "locked" : ""); };
+    auto shown = [&] {
+        return std::string(Object(gate + "Look").ActiveSelf() ? "look" : "") +
+               (Object(gate + "Locked").ActiveSelf() ? "locked" : "");
+    };
     EXPECT_EQ(shown(), "locked");
     Get<SaveableVariable>("WashA/StackLevel").SetValue(1);
     EXPECT_EQ(shown(), "look");
@@ -175,9 +178,10 @@ TEST_F(StationIndicatorsTest, ALevelBeyondATableSetByCodeKeepsThePreviousValueAn
     EXPECT_EQ(Stack().Size(), 5);
     Get<SaveableVariable>("WashA/StackLevel").SetValue(2);
     EXPECT_EQ(Stack().Size(), 5) << "the previous size stays";
-    EXPECT_EQ(log.Count(engine::LogLevel::Error,
-                        R"(ServiceInputStackSizeChanger on "WashA/Upgrades": level 2 is outside _stackSizeByLevelValues)"),
-              1);
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error,
+                  R"(ServiceInputStackSizeChanger on "WashA/Upgrades": level 2 is outside _stackSizeByLevelValues)"),
+        1);
 }
 
 }  // namespace

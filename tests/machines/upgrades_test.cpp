@@ -22,12 +22,14 @@ using engine::HapticKind;
 // A machine "<name>" with empty open and create forms.
 std::string Machine(const std::string& name, bool created = false) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "Machine", "_openForm": ")" + name +
-           R"(/Open", "_createForm": ")" + name + R"(/Built", "_defaultCreated": )" + (created ? "true" : "false") + R"(}],
+           R"(/Open", "_createForm": ")" + name + R"(/Built", "_defaultCreated": )" + (created ? "true" : "false") +
+           R"(}],
         "children": [
-          {"name": "Open", "components": [{"type": "SceneObjectAnimatedActivator", "_body": ")" + name +
+          {"name": "Open", "components": [{"type": "SceneObjectAnimatedActivator", "_body": ")" +
+           name +
            R"(/Open/Body"}], "children": [{"name": "Body"}]},
-          {"name": "Built", "components": [{"type": "SceneObjectAnimatedActivator", "_body": ")" + name +
-           R"(/Built/Body"}], "children": [{"name": "Body"}]}]})";
+          {"name": "Built", "components": [{"type": "SceneObjectAnimatedActivator", "_body": ")" +
+           name + R"(/Built/Body"}], "children": [{"name": "Body"}]}]})";
 }
 
 // "Shop/Speed", a level of at most `max`.
@@ -39,7 +41,8 @@ std::string Variable(int max = 2) {
 
 std::string Panel(const std::string& prices = "[10, 25]") {
     return R"({"name": "Row", "components": [
-        {"type": "VariableUpgradePanel", "_variable": "Shop/Speed", "_costValues": )" + prices + R"(,
+        {"type": "VariableUpgradePanel", "_variable": "Shop/Speed", "_costValues": )" +
+           prices + R"(,
          "_valueText": "Row/Level", "_costText": "Row/Price", "_upgreadButton": "Row/Buy"}],
         "children": [{"name": "Level", "components": [{"type": "UiText"}]},
                      {"name": "Price", "components": [{"type": "UiText"}]},
@@ -105,7 +108,8 @@ TEST_F(UpgradesTest, APanelSellsOneLevelAtATimeAndItsButtonFollowsTheCoins) {
 TEST_F(UpgradesTest, ARowShowsItsLevelOnTheFrameItsPopupOpens) {
     saveLoad->SaveInt("Shop_Speed", 1);
     std::string row = Panel();
-    for (std::size_t at = row.find("\"Row/"); at != std::string::npos; at = row.find("\"Row/", at + 8)) row.insert(at + 1, "Popup/");
+    for (std::size_t at = row.find("\"Row/"); at != std::string::npos; at = row.find("\"Row/", at + 8))
+        row.insert(at + 1, "Popup/");
     Load(List({Variable(), R"({"name": "Popup", "active": false, "children": [)" + row + "]}"}));
     Frames(2);
     Object("Popup").SetActive(true);
@@ -138,8 +142,7 @@ TEST_F(UpgradesTest, PriceTablesShorterThanTheLevelsAreRefusedAtLoad) {
         {"type": "MachineUpgrader", "_upgreadableObject": "Tap#UpgreadableVariable", "_cost": [5], "_body": "Tap/Body"}],
         "children": [{"name": "Body"}]})";
     const Case cases[] = {
-        {List({Variable(3), Panel()}),
-         R"(object "Row", component VariableUpgradePanel, field "_costValues")"},
+        {List({Variable(3), Panel()}), R"(object "Row", component VariableUpgradePanel, field "_costValues")"},
         {List({Variable(2), upgrader}), R"(object "Tap", component MachineUpgrader, field "_cost")"},
     };
     for (const Case& c : cases) {
@@ -264,10 +267,8 @@ TEST_F(UpgradesTest, AStatusActivatorShowsItsObjectOnlyWhileTheMachineIsBuiltAnd
     };
     // The object is active in the scene: a hidden wanted state must hide it at the first refresh.
     const Case cases[] = {
-        {false, 0, R"(["Shop/Speed"])", false},
-        {false, 2, R"(["Shop/Speed"])", false},
-        {true, 2, R"(["Shop/Speed"])", false},
-        {true, 0, "[]", false},
+        {false, 0, R"(["Shop/Speed"])", false}, {false, 2, R"(["Shop/Speed"])", false},
+        {true, 2, R"(["Shop/Speed"])", false},  {true, 0, "[]", false},
         {true, 1, R"(["Shop/Speed"])", true},
     };
     for (const Case& c : cases) {
@@ -275,7 +276,8 @@ TEST_F(UpgradesTest, AStatusActivatorShowsItsObjectOnlyWhileTheMachineIsBuiltAnd
         saveLoad->SaveInt("Shop_Speed", c.level);
         const std::string sign = std::string(R"({"name": "Sign", "components": [
               {"type": "ByMachineStatusActivator", "_machine": "Wash", "_activatedObject": "Sign/Look",
-               "_saveableVariables": )") + c.variables + R"(}], "children": [{"name": "Look"}]})";
+               "_saveableVariables": )") +
+                                 c.variables + R"(}], "children": [{"name": "Look"}]})";
         Load(List({Variable(), Machine("Wash", c.created), sign}));
         Frames(1);
         EXPECT_EQ(Object("Sign/Look").ActiveSelf(), c.shown)

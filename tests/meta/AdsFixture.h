@@ -18,12 +18,11 @@ namespace shopfloor::testing {
 
 class AdEventRecorder : public IClientEventListener {
 public:
-    static constexpr ClientEventType Watched[] = {ClientEventType::OpenBanner,     ClientEventType::HiddenBanner,
-                                                  ClientEventType::OpenBigNative,  ClientEventType::HidenBigNative,
-                                                  ClientEventType::OpenInters,     ClientEventType::OpenRewardVideo,
-                                                  ClientEventType::OpenIcon,       ClientEventType::HiddenIcon,
-                                                  ClientEventType::RewardTimer,    ClientEventType::ReturnGame,
-                                                  ClientEventType::PauseGame};
+    static constexpr ClientEventType Watched[] = {
+        ClientEventType::OpenBanner,     ClientEventType::HiddenBanner, ClientEventType::OpenBigNative,
+        ClientEventType::HidenBigNative, ClientEventType::OpenInters,   ClientEventType::OpenRewardVideo,
+        ClientEventType::OpenIcon,       ClientEventType::HiddenIcon,   ClientEventType::RewardTimer,
+        ClientEventType::ReturnGame,     ClientEventType::PauseGame};
     AdEventRecorder() {
         for (ClientEventType type : Watched) EventManager::Instance().RegisterClientEventListener(type, this);
     }

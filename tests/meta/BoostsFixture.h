@@ -13,10 +13,10 @@ namespace shopfloor::testing {
 class BoostEventRecorder : public IClientEventListener {
 public:
     static constexpr ClientEventType Watched[] = {
-        ClientEventType::OpenTryPropPanel, ClientEventType::OnClickTryProp, ClientEventType::RemoveProp,
-        ClientEventType::UseSpeedProp,     ClientEventType::EndSpeedProp,   ClientEventType::UseHolderProp,
-        ClientEventType::EndHolderProp,    ClientEventType::OpenMoneyPanel, ClientEventType::OpenSettingPanel,
-        ClientEventType::OpenDailyRewardPanel, ClientEventType::TurnOffMusic, ClientEventType::TurnOnMusic};
+        ClientEventType::OpenTryPropPanel,     ClientEventType::OnClickTryProp, ClientEventType::RemoveProp,
+        ClientEventType::UseSpeedProp,         ClientEventType::EndSpeedProp,   ClientEventType::UseHolderProp,
+        ClientEventType::EndHolderProp,        ClientEventType::OpenMoneyPanel, ClientEventType::OpenSettingPanel,
+        ClientEventType::OpenDailyRewardPanel, ClientEventType::TurnOffMusic,   ClientEventType::TurnOnMusic};
     BoostEventRecorder() {
         for (ClientEventType type : Watched) EventManager::Instance().RegisterClientEventListener(type, this);
     }
@@ -53,7 +53,8 @@ protected:
     void LoadWith(const std::vector<std::string>& templates, const std::string& more = "") {
         LoadAds("XiaoMi", more);
         Ads();
-        for (const std::string& path : templates) world->AttachRoot(gameAssets.BuildTemplate(*world, path), world->ActiveScene());
+        for (const std::string& path : templates)
+            world->AttachRoot(gameAssets.BuildTemplate(*world, path), world->ActiveScene());
         boosts = std::make_unique<BoostEventRecorder>();
         Frames(1);
     }

@@ -125,9 +125,9 @@ struct GateCase {
 };
 
 TEST_F(AdPacingTest, BannersAndInterstitialsWaitForTheChannelsInterval) {
-    for (const GateCase& c : {GateCase{"TikTaok", 5, false}, GateCase{"TikTaok", 16, true},
-                              GateCase{"XiaoMi", 1.0f / 60.0f, true}, GateCase{"Oppo", 1.0f / 60.0f, true},
-                              GateCase{"_233", 1.0f / 60.0f, true}}) {
+    for (const GateCase& c :
+         {GateCase{"TikTaok", 5, false}, GateCase{"TikTaok", 16, true}, GateCase{"XiaoMi", 1.0f / 60.0f, true},
+          GateCase{"Oppo", 1.0f / 60.0f, true}, GateCase{"_233", 1.0f / 60.0f, true}}) {
         SCOPED_TRACE(std::string(c.channel) + " after " + std::to_string(c.after));
         AdsSession::Begin(AdsMode::Sim, false);
         LoadAds(c.channel);
@@ -147,8 +147,9 @@ TEST_F(AdPacingTest, BannersAndInterstitialsWaitForTheChannelsInterval) {
 TEST_F(AdPacingTest, ABannerHidesTheOtherAdsFirstAndABigNativeHasNoGate) {
     LoadAds("XiaoMi");
     Ads().ShowBanner("0");
-    EXPECT_EQ(recorder->events, (std::vector<ClientEventType>{ClientEventType::HiddenBanner, ClientEventType::HidenBigNative,
-                                                              ClientEventType::OpenBanner}));
+    EXPECT_EQ(recorder->events,
+              (std::vector<ClientEventType>{ClientEventType::HiddenBanner, ClientEventType::HidenBigNative,
+                                            ClientEventType::OpenBanner}));
     recorder->events.clear();
     Ads().ShowBigNative();
     Ads().ShowBigNative();

@@ -23,7 +23,8 @@ class AdPanelsTest : public AdsFixture {
 protected:
     AdPanelsTest() {
         std::filesystem::create_directories(dir / "templates/UI");
-        std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates/UI/Ads", dir / "templates/UI/Ads");
+        std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates/UI/Ads",
+                              dir / "templates/UI/Ads");
     }
     void LoadPanels(bool scriptedViewer = false) {
         AdsSession::Begin(AdsMode::Sim, scriptedViewer);
@@ -37,7 +38,8 @@ protected:
 
 TEST_F(AdPanelsTest, PanelsStartHiddenAndOutliveTheSceneWhileFirstIntoGame) {
     LoadPanels();
-    for (const char* panel : {"SimulatedBanner", "SimulatedBigNative", "SimulatedIcon", "SimulatedInters", "SimulatedRewardVideo"}) {
+    for (const char* panel :
+         {"SimulatedBanner", "SimulatedBigNative", "SimulatedIcon", "SimulatedInters", "SimulatedRewardVideo"}) {
         EXPECT_FALSE(Shown(panel)) << panel;
         EXPECT_EQ(Object(panel).GetScene(), &world->PersistentScene()) << panel;
     }

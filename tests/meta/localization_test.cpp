@@ -20,12 +20,15 @@ protected:
 };
 
 TEST_F(LocalizationTest, TextsFollowTheLanguageAndItsSwitch) {
-    LoadAds("XiaoMi", std::string(Manager) + ", " +
-                          Text("Title", "", R"("selectType": "Switch", "_chinesizeStringGroup": {"chinesizeStr": "设置", "englishStr": "Settings"},
-                                "switchTextColor": true, "chinesizeColorGroup": {"chinesizeColor": "#ff0000", "englishColor": "#0000ff"})") + ", " +
-                          Text("Lines", "", R"("selectType": "Switch", "useSwitchLine": true, "switchChar": "|",
-                                "_chinesizeStringGroup": {"chinesizeStr": "一|二|三", "englishStr": "one two"})") + ", " +
-                          Text("ChineseOnly", "中", R"("disableSelfInEnglish": true)"));
+    LoadAds(
+        "XiaoMi",
+        std::string(Manager) + ", " +
+            Text("Title", "",
+                 R"("selectType": "Switch", "_chinesizeStringGroup": {"chinesizeStr": "设置", "englishStr": "Settings"},
+                                "switchTextColor": true, "chinesizeColorGroup": {"chinesizeColor": "#ff0000", "englishColor": "#0000ff"})") +
+            ", " + Text("Lines", "", R"("selectType": "Switch", "useSwitchLine": true, "switchChar": "|",
+                                "_chinesizeStringGroup": {"chinesizeStr": "一|二|三", "englishStr": "one two"})") +
+            ", " + Text("ChineseOnly", "中", R"("disableSelfInEnglish": true)"));
     Frames(1);
     EXPECT_EQ(Shown("Title"), "设置") << "a fresh install plays in Chinese";
     EXPECT_EQ(Get<engine::UiText>("Title").color, (engine::Color{1, 0, 0, 1}));
@@ -48,7 +51,8 @@ TEST_F(LocalizationTest, TextsFollowTheLanguageAndItsSwitch) {
 }
 
 TEST_F(LocalizationTest, ASecondManagerRemovesItselfAndTheFirstOutlivesTheScene) {
-    LoadAds("XiaoMi", std::string(Manager) + R"(, {"name": "Second", "components": [{"type": "LocalizationManager"}]})");
+    LoadAds("XiaoMi",
+            std::string(Manager) + R"(, {"name": "Second", "components": [{"type": "LocalizationManager"}]})");
     Frames(1);
     EXPECT_EQ(world->FindObjectsOfType<LocalizationManager>().size(), 1u);
     EXPECT_EQ(&LocalizationManager::Instance()->GetSceneObject(), &Object("Localization"));

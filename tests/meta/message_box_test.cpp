@@ -26,7 +26,7 @@ TEST_F(MessageBoxTest, LayoutsShowTheirButtonsLabelsAndCallBack) {
         MessageBoxType type;
         const char* usable;  // L, M, R, W(hole page)
         const char* labels;  // left|middle|right
-        const char* press;   // the button pressed
+        const char* press;  // the button pressed
         const char* called;
     };
     const Case cases[] = {
@@ -42,7 +42,8 @@ TEST_F(MessageBoxTest, LayoutsShowTheirButtonsLabelsAndCallBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.labels) + " press " + c.press);
         calls.clear();
-        Box().Show(c.type, "hello", [this] { calls += "y"; }, [this] { calls += "n"; }, "picture");
+        Box().Show(
+            c.type, "hello", [this] { calls += "y"; }, [this] { calls += "n"; }, "picture");
         EXPECT_TRUE(Box().IsOpen());
         EXPECT_EQ(Box().MessageBox_Message->text, "hello");
         std::string usable;
@@ -54,8 +55,10 @@ TEST_F(MessageBoxTest, LayoutsShowTheirButtonsLabelsAndCallBack) {
         EXPECT_EQ(Box().Left_Label->text + "|" + Box().Middle_Label->text + "|" + Box().Right_Label->text, c.labels);
         EXPECT_EQ(Box().MessageBox_MiddleImage->Enabled(), c.type == MessageBoxType::ImageOnClick);
         const std::string press = c.press;
-        auto& button = press == "L" ? Box().Left_Button : press == "M" ? Box().Middle_Button
-                     : press == "R" ? Box().Right_Button : Box().Whole_Button;
+        auto& button = press == "L"   ? Box().Left_Button
+                       : press == "M" ? Box().Middle_Button
+                       : press == "R" ? Box().Right_Button
+                                      : Box().Whole_Button;
         ASSERT_TRUE(button->Click());
         EXPECT_FALSE(Box().IsOpen());
         EXPECT_EQ(calls, c.called);
@@ -64,7 +67,8 @@ TEST_F(MessageBoxTest, LayoutsShowTheirButtonsLabelsAndCallBack) {
 }
 
 TEST_F(MessageBoxTest, EndShowPressesTheDefaultButtonAndLoadingLeavesAfterASecond) {
-    Box().Show(MessageBoxType::OKCancel, "sure?", [this] { calls += "y"; }, [this] { calls += "n"; });
+    Box().Show(
+        MessageBoxType::OKCancel, "sure?", [this] { calls += "y"; }, [this] { calls += "n"; });
     Box().EndShow();
     EXPECT_EQ(calls, "n");
     EXPECT_FALSE(Box().IsOpen());

@@ -15,7 +15,8 @@ namespace {
 
 const std::vector<std::string> Panels = {"UI/Panels/AddMoney", "UI/Panels/DailyReward", "UI/Panels/MoneyPanel",
                                          "UI/Panels/Setting"};
-const char* MusicObject = R"({"name": "Music", "components": [{"type": "AudioSource", "clip": "Music"}, {"type": "AudioManaer"}]})";
+const char* MusicObject =
+    R"({"name": "Music", "components": [{"type": "AudioSource", "clip": "Music"}, {"type": "AudioManaer"}]})";
 
 class PanelsTest : public BoostsFixture {
 protected:

@@ -88,8 +88,8 @@ TEST(CustomeEventNameTable, Holds24NamesEachItsOwnText) {
     EXPECT_EQ(names.size(), 24u);
     EXPECT_EQ(std::string_view(CustomeEventName::MainUI_show), "MainUI_show");
     EXPECT_EQ(std::string_view(CustomeEventName::Achievement_mission60), "Achievement_mission60");
-    for (const char* mission : {"Achievement_mission1", "Achievement_mission3", "Achievement_mission6", "Achievement_mission30",
-                                "Achievement_mission35", "Achievement_mission60"}) {
+    for (const char* mission : {"Achievement_mission1", "Achievement_mission3", "Achievement_mission6",
+                                "Achievement_mission30", "Achievement_mission35", "Achievement_mission60"}) {
         EXPECT_TRUE(names.contains(mission)) << mission;
     }
     EXPECT_FALSE(names.contains("Achievement_mission33"));
@@ -100,10 +100,11 @@ TEST(GameButtonsNames, TheFirstMarkerInTheNameDecides) {
         const char* name;
         const char* event;
     };
-    for (const Case& c : {Case{"StartGame_Bt_1", "MainUI_Start_Click"}, Case{"HomeReturn_Bt", "MainUI_show"},
-                          Case{"SelectLv_Bt (2)", "MainUI_GameSel_Click"}, Case{"TiShi_Bt", "promote_Vclick"},
-                          Case{"GetAnswerTip_Bt", "video_promote_Vclick"}, Case{"HomeReturn_Bt_StartGame_Bt", "MainUI_show"},
-                          Case{"Close", nullptr}, Case{"startgame_bt", nullptr}}) {
+    for (const Case& c :
+         {Case{"StartGame_Bt_1", "MainUI_Start_Click"}, Case{"HomeReturn_Bt", "MainUI_show"},
+          Case{"SelectLv_Bt (2)", "MainUI_GameSel_Click"}, Case{"TiShi_Bt", "promote_Vclick"},
+          Case{"GetAnswerTip_Bt", "video_promote_Vclick"}, Case{"HomeReturn_Bt_StartGame_Bt", "MainUI_show"},
+          Case{"Close", nullptr}, Case{"startgame_bt", nullptr}}) {
         const char* event = GameButtons::EventFor(c.name);
         EXPECT_EQ(event ? std::string(event) : "", c.event ? std::string(c.event) : "") << c.name;
     }

@@ -12,7 +12,7 @@ namespace playthrough {
 
 struct EarnBoostGains {
     int doubled = 0;  // gains of 2v while the boost ran
-    int plain = 0;    // gains of v outside it
+    int plain = 0;  // gains of v outside it
     std::vector<std::string> wrong;  // any other gain, with the line
 };
 

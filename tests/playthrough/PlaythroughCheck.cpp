@@ -168,18 +168,21 @@ void ReadLog(int fd, std::string& pending, F until) {
 // The upgrade and staff levels of a save: every key the shop sells levels of.
 std::map<std::string, int> UpgradeLevels(const std::map<std::string, std::string>& save) {
     std::map<std::string, int> levels;
-    for (const char* key : {"Player_Power", "Player_Speed", "CashDesk_CashAutomation", "Room1_Assistants", "Room2_Assistants",
-                            "Room3_Assistants"}) {
+    for (const char* key : {"Player_Power", "Player_Speed", "CashDesk_CashAutomation", "Room1_Assistants",
+                            "Room2_Assistants", "Room3_Assistants"}) {
         levels[key] = save.count(key) ? std::atoi(save.at(key).c_str()) : 0;
     }
     for (const auto& [key, value] : save) {
-        if (key.ends_with("_StackLevel") || key.ends_with("_TimeLevel") || key.ends_with("_FormLevel")) levels[key] = std::atoi(value.c_str());
+        if (key.ends_with("_StackLevel") || key.ends_with("_TimeLevel") || key.ends_with("_FormLevel"))
+            levels[key] = std::atoi(value.c_str());
     }
     return levels;
 }
 
 // The longest stretch the autopilot had nothing useful to do, from its summary.
-double LongestIdle(const json& s) { return s.contains("autopilot") ? s["autopilot"]["longest_idle_s"].get<double>() : 1e9; }
+double LongestIdle(const json& s) {
+    return s.contains("autopilot") ? s["autopilot"]["longest_idle_s"].get<double>() : 1e9;
+}
 
 // A run stopped and killed once it has paid two instalments for the second
 // washer. A reader beside the stopped game sees every commit but the one it
@@ -188,14 +191,16 @@ double LongestIdle(const json& s) { return s.contains("autopilot") ? s["autopilo
 void KilledRun() {
     const fs::path save = g_dir / "killed.db";
     int logFd = -1;
-    const pid_t pid = Start({"--headless", "--autopilot", "--seconds", "900", "--seed", "5", "--verbose", "--save", save.string()},
-                            g_dir / "killed.json", &logFd, {});
+    const pid_t pid =
+        Start({"--headless", "--autopilot", "--seconds", "900", "--seed", "5", "--verbose", "--save", save.string()},
+              g_dir / "killed.json", &logFd, {});
     std::string pending;
     int paymentsForWashB = -1;
     int paid1 = 0, paid2 = 0;  // the first two instalments, as logged
     ReadLog(logFd, pending, [&](const std::string& line) {
         const std::string spent = "\xe8\x8a\xb1\xe8\xb4\xb9\xe9\x87\x91\xe5\xb8\x81\xef\xbc\x9a";  // 花费金币：
-        if (paymentsForWashB < 0 && line.find("autopilot:") != std::string::npos && line.find("Buy WashB") != std::string::npos) {
+        if (paymentsForWashB < 0 && line.find("autopilot:") != std::string::npos &&
+            line.find("Buy WashB") != std::string::npos) {
             paymentsForWashB = 0;
         } else if (const size_t at = line.find(spent); paymentsForWashB >= 0 && at != std::string::npos) {
             (paymentsForWashB == 0 ? paid1 : paid2) = std::atoi(line.c_str() + at + spent.size());
@@ -240,7 +245,8 @@ void KilledRun() {
     // write in flight may change both.
     std::size_t writes = differing.size();
     const auto differs = [&](auto pred) {
-        return std::any_of(differing.begin(), differing.end(), [&](const std::string& d) { return pred(d.substr(0, d.find(' '))); });
+        return std::any_of(differing.begin(), differing.end(),
+                           [&](const std::string& d) { return pred(d.substr(0, d.find(' '))); });
     };
     if (differs([](const std::string& key) { return key == "CoinsCount"; }) &&
         differs([](const std::string& key) { return key.ends_with("CurrentSum"); })) {
@@ -248,12 +254,15 @@ void KilledRun() {
     }
     Check(writes <= 1, std::to_string(held.size()) + " saved values restored, at most the one write in flight differs" +
                            (list.empty() ? "" : " (" + list + ")"));
-    const auto savedInt = [&](const std::string& key) { return after.count(key) ? std::atoi(after.at(key).c_str()) : 0; };
+    const auto savedInt = [&](const std::string& key) {
+        return after.count(key) ? std::atoi(after.at(key).c_str()) : 0;
+    };
     Check((*restored)["coins"] == savedInt("CoinsCount"), "coins restored as saved");
     Check((*restored)["level"] == std::max(1, savedInt("LevelNumber")), "level restored as saved");
     bool machinesMatch = true;
     for (const char* machine : {"WashA", "WashB", "Expand1"}) {
-        machinesMatch = machinesMatch && Built(*restored, machine) == (savedInt(std::string("Machine_") + machine + "IsCreated") == 1);
+        machinesMatch = machinesMatch &&
+                        Built(*restored, machine) == (savedInt(std::string("Machine_") + machine + "IsCreated") == 1);
     }
     Check(machinesMatch && Built(*restored, "WashA"), "machines restored as saved");
     // A spot takes a sixth of its price (rounded up) at a time; WashB costs 50.
@@ -262,7 +271,8 @@ void KilledRun() {
     // that the sum is whole instalments (or the price) and what the save held.
     const int paid = savedInt("WashBSpotCurrentSum");
     const int heldPaid = held.count("WashBSpotCurrentSum") ? std::atoi(held.at("WashBSpotCurrentSum").c_str()) : 0;
-    Check(paid >= instalment && (paid % instalment == 0 || paid == price) && paid >= heldPaid && paid - heldPaid <= instalment,
+    Check(paid >= instalment && (paid % instalment == 0 || paid == price) && paid >= heldPaid &&
+              paid - heldPaid <= instalment,
           "the instalments paid for WashB are kept (" + std::to_string(paid) + " of " + std::to_string(price) + ", " +
               std::to_string(heldPaid) + " held at the stop, the log's first two " + std::to_string(paid1) + " + " +
               std::to_string(paid2) + ")");
@@ -281,7 +291,8 @@ long long CoinsAndPaid(const std::map<std::string, std::string>& save) {
 void WriteSave(const fs::path& file, const std::map<std::string, int>& values) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value)", nullptr, nullptr,
+                 nullptr);
     for (const auto& [key, value] : values) {
         const std::string sql = "INSERT INTO kv VALUES('" + key + "', " + std::to_string(value) + ")";
         sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
@@ -319,7 +330,8 @@ void KillsDuringPayments(int kills) {
     std::vector<std::string> lost;
     for (int k = 0; k < kills; ++k) {
         const fs::path save = folder / ("kill" + std::to_string(k) + ".db");
-        std::map<std::string, int> values{{"CoinsCount", Coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}};
+        std::map<std::string, int> values{
+            {"CoinsCount", Coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}};
         // Today's daily gift and video money already taken (tomorrow's too, for a
         // run across midnight), so that no coin comes in but what the save holds.
         for (const std::string& day : DayStamps()) {
@@ -330,8 +342,8 @@ void KillsDuringPayments(int kills) {
         const int payments = 1 + static_cast<int>(roll(30));
         const auto pause = std::chrono::microseconds(roll(300));
         int logFd = -1;
-        const pid_t pid = Start({"--headless", "--autopilot", "--verbose", "--seconds", "120", "--seed", std::to_string(k + 1),
-                                 "--save", save.string()},
+        const pid_t pid = Start({"--headless", "--autopilot", "--verbose", "--seconds", "120", "--seed",
+                                 std::to_string(k + 1), "--save", save.string()},
                                 folder / ("kill" + std::to_string(k) + ".json"), &logFd, {});
         std::string pending;
         int seen = 0;
@@ -348,7 +360,8 @@ void KillsDuringPayments(int kills) {
         ++killed;
         const long long total = CoinsAndPaid(ReadSave(save));
         if (total != Coins) {
-            lost.push_back("kill " + std::to_string(k) + " after " + std::to_string(payments) + " payments: " + std::to_string(total));
+            lost.push_back("kill " + std::to_string(k) + " after " + std::to_string(payments) +
+                           " payments: " + std::to_string(total));
         }
     }
     std::string list;
@@ -407,7 +420,8 @@ void Sessions(const std::string& save) {
         Check(s["tutorial_complete"] == true, "the tutorial ended");
         Check(s["clients_served"].get<int>() >= 20, "at least 20 clients paid");
         Check(s["level"].get<int>() >= 2, "the shop reached level 2");
-        Check(LongestIdle(s) < 20.0, "the autopilot is never idle for 20 s (longest " + std::to_string(LongestIdle(s)) + " s)");
+        Check(LongestIdle(s) < 20.0,
+              "the autopilot is never idle for 20 s (longest " + std::to_string(LongestIdle(s)) + " s)");
 
         std::puts("a quiet start on the same save");
         if (auto quiet = Play("restored", {"--headless", "--seconds", "2", "--save", save})) {
@@ -419,7 +433,8 @@ void Sessions(const std::string& save) {
         }
         const auto levels = ReadSave(save);
         std::puts("second session: 900 s more on the same save");
-        if (auto second = Play("second", {"--headless", "--autopilot", "--seconds", "900", "--seed", "1", "--save", save})) {
+        if (auto second =
+                Play("second", {"--headless", "--autopilot", "--seconds", "900", "--seed", "1", "--save", save})) {
             std::printf("  %s\n", Show(*second).c_str());
             Check((*second)["level"].get<int>() >= 3, "the shop reached level 3");
             Check(Built(*second, "GroomA") && Built(*second, "Expand2"), "the second room was built up");
@@ -431,18 +446,20 @@ void Sessions(const std::string& save) {
             for (const auto& [key, level] : UpgradeLevels(after)) bought += level;
             Check(bought >= 4, "upgrades and staff were bought (" + std::to_string(bought) + " levels)");
             Check(UpgradeLevels(after)["Room1_Assistants"] >= 1, "the first room's assistant was hired");
-            Check(LongestIdle(*second) < 20.0, "the autopilot is never idle for 20 s (longest " + std::to_string(LongestIdle(*second)) + " s)");
+            Check(LongestIdle(*second) < 20.0,
+                  "the autopilot is never idle for 20 s (longest " + std::to_string(LongestIdle(*second)) + " s)");
             // Over both sessions: about 10 of 420 (12 % when one slow lane before
             // the till fed three rooms and the autopilot stayed behind it).
             const int served = s["clients_served"].get<int>() + (*second)["clients_served"].get<int>();
             const int walked = s["clients_left_unserved"].get<int>() + (*second)["clients_left_unserved"].get<int>();
-            Check(walked * 10 < served, "clients who walked out are under 10 % of those served (" + std::to_string(walked) +
-                                            " of " + std::to_string(served) + ")");
+            Check(walked * 10 < served, "clients who walked out are under 10 % of those served (" +
+                                            std::to_string(walked) + " of " + std::to_string(served) + ")");
 
             // Nobody plays this start: boxes on the stations came from the assistants.
             std::puts("20 s with nobody playing after the second session");
             if (auto quiet = Play("restored-again", {"--headless", "--seconds", "20", "--save", save})) {
-                Check((*quiet)["level"] == (*second)["level"] && (*quiet)["machines_created"] == (*second)["machines_created"],
+                Check((*quiet)["level"] == (*second)["level"] &&
+                          (*quiet)["machines_created"] == (*second)["machines_created"],
                       "level and machines restored");
                 const auto restoredLevels = UpgradeLevels(ReadSave(save));
                 Check(restoredLevels == UpgradeLevels(after), "upgrade and staff levels restored");
@@ -451,8 +468,10 @@ void Sessions(const std::string& save) {
                     if (c["name"] == "Assistant") ++assistants;
                     if (c["name"] == "InStack") stocked += c["count"].get<int>();
                 }
-                const int hired = restoredLevels.at("Room1_Assistants") + restoredLevels.at("Room2_Assistants") + restoredLevels.at("Room3_Assistants");
-                Check(assistants == hired, "every hired assistant is back (" + std::to_string(assistants) + " of " + std::to_string(hired) + ")");
+                const int hired = restoredLevels.at("Room1_Assistants") + restoredLevels.at("Room2_Assistants") +
+                                  restoredLevels.at("Room3_Assistants");
+                Check(assistants == hired, "every hired assistant is back (" + std::to_string(assistants) + " of " +
+                                               std::to_string(hired) + ")");
                 Check(stocked > 0, "the assistants stock the stations");
             }
         }
@@ -462,9 +481,11 @@ void Sessions(const std::string& save) {
     for (const char* seed : {"2", "3", "4"}) {
         std::printf("seed %s: a fresh save, 300 s\n", seed);
         const std::string seedSave = (g_dir / (std::string("seed") + seed + ".db")).string();
-        if (auto run = Play(std::string("seed") + seed, {"--headless", "--autopilot", "--seconds", "300", "--seed", seed, "--save", seedSave})) {
+        if (auto run = Play(std::string("seed") + seed,
+                            {"--headless", "--autopilot", "--seconds", "300", "--seed", seed, "--save", seedSave})) {
             std::printf("  %s\n", Show(*run).c_str());
-            Check(Built(*run, "WashA") && (*run)["tutorial_complete"] == true, "the first washer is built and the tutorial ends");
+            Check(Built(*run, "WashA") && (*run)["tutorial_complete"] == true,
+                  "the first washer is built and the tutorial ends");
             Check((*run)["clients_served"].get<int>() >= 15, "at least 15 clients paid");
             if (!seed2) seed2 = run;
         }
@@ -478,7 +499,6 @@ void Sessions(const std::string& save) {
         seed2->erase("wall_ms_per_frame");
         Check(*again == *seed2, "the same save and seed play the same run");
     }
-
 }
 
 // The autopilot takes what the HUD offers: the daily gift, and every boost;
@@ -486,12 +506,14 @@ void Sessions(const std::string& save) {
 void BoostRun() {
     std::puts("boosts: a fresh save, 600 s, seed 1");
     const std::string save = (g_dir / "boosts.db").string();
-    const auto run = Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "1", "--verbose", "--save", save});
+    const auto run =
+        Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "1", "--verbose", "--save", save});
     if (!run) return;
     const json& s = *run;
     std::printf("  %s, boosts %s\n", Show(s).c_str(), s["boosts"].dump().c_str());
     Check(s["daily_reward"] == true, "the daily gift was taken");
-    Check(s["boosts"]["earn"].get<int>() >= 1 && s["boosts"]["move"].get<int>() >= 1 && s["boosts"]["holder"].get<int>() >= 1,
+    Check(s["boosts"]["earn"].get<int>() >= 1 && s["boosts"]["move"].get<int>() >= 1 &&
+              s["boosts"]["holder"].get<int>() >= 1,
           "every kind of boost was taken");
     std::ifstream log(g_dir / "boosts.log");
     const playthrough::EarnBoostGains gains = playthrough::ReadEarnBoostGains(log);

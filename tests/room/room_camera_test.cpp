@@ -51,9 +51,10 @@ TEST_F(RoomCameraTest, ABuiltMachineGetsAShortLookAndTheStartDoesNot) {
     // The view looks at the machine from the follow's angle.
     const engine::Vector3 machine = Object("WashB").Position();
     const engine::Vector3 looked = Live()->ViewPosition() + Live()->ViewRotation() * engine::Vector3::Forward() *
-                                                                 Get<engine::CameraFollow>("Main Camera").distance;
+                                                                Get<engine::CameraFollow>("Main Camera").distance;
     EXPECT_NEAR(looked.x, machine.x, 1.0f);
-    EXPECT_EQ(Live()->ViewRotation().y, Get<engine::CameraFollow>("Main Camera").ViewRotation().y) << "same angle: the stick steers the same";
+    EXPECT_EQ(Live()->ViewRotation().y, Get<engine::CameraFollow>("Main Camera").ViewRotation().y)
+        << "same angle: the stick steers the same";
     Frames(3 * 60);
     EXPECT_EQ(Live(), nullptr) << "and back to the player";
 }

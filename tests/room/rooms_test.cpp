@@ -179,7 +179,8 @@ TEST_F(RoomsTest, LevelGatedObjectsSwitchOnceTheLevelIsReachedAndNeverBack) {
 }
 
 TEST_F(RoomsTest, TheDoorStaysOpenWhileAnythingStandsInFrontOfIt) {
-    Load(R"([{"name": "Door", "components": [{"type": "Door"}, {"type": "Animator", "parameters": {"bools": {"IsOpen": true}}}]},
+    Load(
+        R"([{"name": "Door", "components": [{"type": "Door"}, {"type": "Animator", "parameters": {"bools": {"IsOpen": true}}}]},
              {"name": "Front", "components": [{"type": "DoorOpener", "_door": "Door"},
                                              {"type": "BoxCollider", "isTrigger": true, "size": [2, 2, 2]}]},
              {"name": "Player", "position": [10, 0, 0], "components": [{"type": "SphereCollider"}]},

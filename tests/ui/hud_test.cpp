@@ -153,7 +153,8 @@ TEST_F(HudTest, ExtraCoinCountersFollowExtraCoinsOnly) {
 TEST_F(HudTest, TheLevelLabelFollowsTheLevel) {
     gameVariables->IterateLevelNumber();
     gameVariables->IterateLevelNumber();
-    Load(R"([{"name": "Level", "components": [{"type": "UiText"}, {"type": "LevelNumberViewer", "_textField": "Level"}]}])");
+    Load(
+        R"([{"name": "Level", "components": [{"type": "UiText"}, {"type": "LevelNumberViewer", "_textField": "Level"}]}])");
     Frames(1);
     EXPECT_EQ(Get<engine::UiText>("Level").text, "LEVEL 3");
     gameVariables->IterateLevelNumber();

@@ -44,7 +44,8 @@ TEST_F(ScreenWidgetsTest, DestroyWithChanceKeepsOnlyWhatTheDrawAllows) {
 }
 
 TEST_F(ScreenWidgetsTest, SmoothSliderApproachesPerFrameAndJumpsWithoutSmoothness) {
-    Load(R"([{"name": "Bar", "components": [{"type": "UiSlider"}, {"type": "SmoothSlider", "_slider": "Bar", "_smoothnes": 0.5}]}])");
+    Load(
+        R"([{"name": "Bar", "components": [{"type": "UiSlider"}, {"type": "SmoothSlider", "_slider": "Bar", "_smoothnes": 0.5}]}])");
     auto& smooth = Get<SmoothSlider>("Bar");
     auto& slider = Get<engine::UiSlider>("Bar");
     smooth.SetValue(1);
@@ -68,8 +69,8 @@ TEST(SlerpPosition, TurnsByAngleScalesByLengthAndSurvivesZeroAndOppositeVectors)
     const Case cases[] = {
         {{1, 0, 0}, {0, 0, 3}, 0.5f, Vector3{std::sqrt(0.5f), 0, std::sqrt(0.5f)} * 2.0f},
         {{1, 0, 0}, {0, 0, 1}, 1.0f, {0, 0, 1}},
-        {{0, 0, 0}, {0, 0, 2}, 0.5f, {0, 0, 1}},    // no direction: a straight blend
-        {{1, 0, 0}, {0, 1, 0}, 2.0f, {-1, 0, 0}},   // unclamped: on past the target
+        {{0, 0, 0}, {0, 0, 2}, 0.5f, {0, 0, 1}},  // no direction: a straight blend
+        {{1, 0, 0}, {0, 1, 0}, 2.0f, {-1, 0, 0}},  // unclamped: on past the target
     };
     for (const Case& c : cases) {
         const Vector3 got = SlerpPositionUnclamped(c.a, c.b, c.t);
@@ -94,7 +95,8 @@ TEST_F(ScreenWidgetsTest, FollowerModesCloseInAsTheyShould) {
         SCOPED_TRACE(c.mode);
         Load(std::string(R"([{"name": "Target", "position": [10, 0, 0], "rotation": [0, 90, 0]},
                               {"name": "Tag", "position": [0.0001, 0, 0], "components": [{"type": "Follower", "_followTarget": "Target",
-                               "_updateMode": "FRAME", "_followMode": ")") + c.mode + R"(", "_speed": 20, "_isRotate": true,
+                               "_updateMode": "FRAME", "_followMode": ")") +
+             c.mode + R"(", "_speed": 20, "_isRotate": true,
                                "_maxDeltaPos": 5, "_maxDeltaRot": 45}]}])");
         Get<Follower>("Tag")._speed = 20;
         Frames(1, 0.1f);

@@ -73,7 +73,9 @@ bool Play(const std::string& game, const std::filesystem::path& dir, const std::
     return true;
 }
 
-bool Has(const std::string& summary, const std::string& fragment) { return summary.find(fragment) != std::string::npos; }
+bool Has(const std::string& summary, const std::string& fragment) {
+    return summary.find(fragment) != std::string::npos;
+}
 
 }  // namespace
 
@@ -95,8 +97,10 @@ int main(int argc, char** argv) {
     if (!Has(open.summary, "\"inters\":1") || !Has(open.summary, "\"banner\":1")) {
         return Fail("the opened popup did not bring one interstitial and no banner: " + open.summary);
     }
-    if (open.centre < 0.8) return Fail("no interstitial in the middle of the screen (" + std::to_string(open.centre) + " purple)");
-    if (open.bottom > 0.2) return Fail("a banner shows while the popup is open (" + std::to_string(open.bottom) + " purple)");
+    if (open.centre < 0.8)
+        return Fail("no interstitial in the middle of the screen (" + std::to_string(open.centre) + " purple)");
+    if (open.bottom > 0.2)
+        return Fail("a banner shows while the popup is open (" + std::to_string(open.bottom) + " purple)");
 
     // A click closes the interstitial; closing the popup brings the banner.
     Shot closed;

@@ -155,8 +155,9 @@ std::string ReadAll(const std::filesystem::path& path) {
 // and plays headless instead of drawing into nothing.
 std::string OffscreenDriverProblem(const char* binary, const std::filesystem::path& dir) {
     const std::filesystem::path out = dir / "offscreen.json", err = dir / "offscreen.err";
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen DISPLAY=:0 '") + binary + "' --seconds 1 --save '" +
-                                (dir / "offscreen.db").string() + "' > '" + out.string() + "' 2> '" + err.string() + "'";
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen DISPLAY=:0 '") + binary +
+                                "' --seconds 1 --save '" + (dir / "offscreen.db").string() + "' > '" + out.string() +
+                                "' 2> '" + err.string() + "'";
     if (const int status = std::system(command.c_str()); status != 0) {
         return "the game exited with status " + std::to_string(status) + ": " + command;
     }
@@ -210,9 +211,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path replay = dir / "walk.replay";
     std::ofstream(replay) << "1.1 axis 0 1\n2.8 axis 0 0\n";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + argv[1] +
-                                "' --strict --offline --scene ShopfloorPlayground --seconds 3.2 --replay '" + replay.string() +
-                                "' --screenshot '" + png.string() + "' --save '" + (dir / "save.db").string() +
-                                "' > '" + (dir / "summary.json").string() + "'";
+                                "' --strict --offline --scene ShopfloorPlayground --seconds 3.2 --replay '" +
+                                replay.string() + "' --screenshot '" + png.string() + "' --save '" +
+                                (dir / "save.db").string() + "' > '" + (dir / "summary.json").string() + "'";
     if (const int status = std::system(command.c_str()); status != 0) {
         return Fail("the game exited with status " + std::to_string(status) + ": " + command);
     }
@@ -273,7 +274,8 @@ int main(int argc, char** argv) {
     int pointer = 0;
     if (const std::string problem = FirstViewProblem(argv[1], dir, pointer); !problem.empty()) return Fail(problem);
     if (const std::string problem = OffscreenDriverProblem(argv[1], dir); !problem.empty()) return Fail(problem);
-    std::printf("window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; first view: %d of the tutorial pointer; offscreen driver: headless\n",
-                colours.size(), coinText, contrast, priceCoin, zone, pointer);
+    std::printf(
+        "window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; first view: %d of the tutorial pointer; offscreen driver: headless\n",
+        colours.size(), coinText, contrast, priceCoin, zone, pointer);
     return 0;
 }

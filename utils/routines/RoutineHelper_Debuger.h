@@ -12,7 +12,7 @@ namespace shopfloor {
 class RoutineHelper_Debuger final : public engine::Component, public engine::DebugOverlayDrawer {
 public:
     struct Texts {
-        std::string RoutineCount;   // the running-routine count
+        std::string RoutineCount;  // the running-routine count
         std::string PoolTotalSize;  // "Pool Total Size: " and the free wait objects
     };
 

@@ -23,12 +23,12 @@ RoutinePool::~RoutinePool() {
 
 void RoutinePool::Initialization(RoutineCreator customRoutineCreator, RoutineTeminator customRoutineTeminator) {
     if (mIsInitialized) throw std::logic_error("RoutinePool::Initialization: the pool is already initialized");
-    mRoutineCreator = customRoutineCreator ? std::move(customRoutineCreator)
-                                           : [](engine::Routine routine) {
-                                                 return RoutineHelper::StartRoutine(std::move(routine));
-                                             };
-    mRoutineTeminator = customRoutineTeminator ? std::move(customRoutineTeminator)
-                                               : [](engine::RoutineHandle handle) { RoutineHelper::StopRoutine(handle); };
+    mRoutineCreator = customRoutineCreator ? std::move(customRoutineCreator) : [](engine::Routine routine) {
+        return RoutineHelper::StartRoutine(std::move(routine));
+    };
+    mRoutineTeminator = customRoutineTeminator ? std::move(customRoutineTeminator) : [](engine::RoutineHandle handle) {
+        RoutineHelper::StopRoutine(handle);
+    };
     for (RoutineSlot& slot : mRoutinesArray) {
         slot.mTask = std::make_unique<Task>();
         slot.mTask->OnTaskFinished = [this] { FeedFromQueue(); };
@@ -166,9 +166,8 @@ void RoutinePool::ImmediateStopAllRoutines() {
 }
 
 int RoutinePool::GetRuningRoutineCount() const {
-    return static_cast<int>(std::count_if(mRoutinesArray.begin(), mRoutinesArray.end(), [](const RoutineSlot& slot) {
-        return slot.mTask && !slot.mTask->IsIdle();
-    }));
+    return static_cast<int>(std::count_if(mRoutinesArray.begin(), mRoutinesArray.end(),
+                                          [](const RoutineSlot& slot) { return slot.mTask && !slot.mTask->IsIdle(); }));
 }
 
 }  // namespace shopfloor

@@ -33,8 +33,8 @@ void Lathe(MeshData& mesh, int slices, const std::vector<float>& radius, const s
         for (int s = 0; s <= slices; ++s) {
             const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(s) / static_cast<float>(slices);
             const float cx = std::cos(a), cz = std::sin(a);
-            Vertex(mesh, cx * radius[static_cast<size_t>(r)], height[static_cast<size_t>(r)], cz * radius[static_cast<size_t>(r)],
-                   cx * nr, ny, cz * nr);
+            Vertex(mesh, cx * radius[static_cast<size_t>(r)], height[static_cast<size_t>(r)],
+                   cz * radius[static_cast<size_t>(r)], cx * nr, ny, cz * nr);
         }
     }
     const auto stride = static_cast<std::uint32_t>(slices + 1);
@@ -54,7 +54,8 @@ void Disc(MeshData& mesh, int slices, float y, float ny) {
         Vertex(mesh, std::cos(a) * 0.5f, y, std::sin(a) * 0.5f, 0, ny, 0);
     }
     for (int s = 0; s < slices; ++s) {
-        for (std::uint32_t i : {centre, centre + 1 + static_cast<std::uint32_t>(s), centre + 2 + static_cast<std::uint32_t>(s)}) {
+        for (std::uint32_t i :
+             {centre, centre + 1 + static_cast<std::uint32_t>(s), centre + 2 + static_cast<std::uint32_t>(s)}) {
             mesh.indices.push_back(i);
         }
     }
@@ -88,7 +89,8 @@ void Profile(MeshData& mesh, int slices, const std::vector<ProfilePoint>& points
 // A quarter (or any part) of an elliptic arc about (cr, cy) with radii (fr, fy),
 // from angle `from` to `to` (radians; 0 points outwards, pi/2 up), normals of
 // the circular arc it becomes once scaled.
-void Arc(std::vector<ProfilePoint>& points, float cr, float cy, float fr, float fy, float from, float to, int segments) {
+void Arc(std::vector<ProfilePoint>& points, float cr, float cy, float fr, float fy, float from, float to,
+         int segments) {
     for (int i = 0; i <= segments; ++i) {
         const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(segments);
         const float c = std::cos(a), s = std::sin(a);
@@ -142,7 +144,8 @@ MeshData SphereMesh(int slices, int stacks) {
     MeshData mesh;
     std::vector<float> radius, height, normalY;
     for (int i = 0; i <= stacks; ++i) {
-        const float phi = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(stacks) - std::numbers::pi_v<float> / 2;
+        const float phi = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(stacks) -
+                          std::numbers::pi_v<float> / 2;
         radius.push_back(0.5f * std::cos(phi));
         height.push_back(0.5f * std::sin(phi));
         normalY.push_back(std::sin(phi));
@@ -164,7 +167,8 @@ MeshData CapsuleMesh(float height, int slices, int stacks) {
     const float half = std::max(height * 0.5f - 0.5f, 0.0f);  // half the straight part
     std::vector<float> radius, y, normalY;
     for (int i = 0; i <= stacks; ++i) {  // lower cap, bottom up
-        const float phi = std::numbers::pi_v<float> / 2 * static_cast<float>(i) / static_cast<float>(stacks) - std::numbers::pi_v<float> / 2;
+        const float phi = std::numbers::pi_v<float> / 2 * static_cast<float>(i) / static_cast<float>(stacks) -
+                          std::numbers::pi_v<float> / 2;
         radius.push_back(0.5f * std::cos(phi));
         y.push_back(-half + 0.5f * std::sin(phi));
         normalY.push_back(std::sin(phi));
@@ -186,7 +190,8 @@ MeshData RoundedBoxMesh(float fx, float fy, float fz, int segments) {
     auto grid = [segments](float b) {
         std::vector<float> values;
         for (int i = 0; i <= segments; ++i) {
-            const float t = std::tan(std::numbers::pi_v<float> / 4 * static_cast<float>(segments - i) / static_cast<float>(segments));
+            const float t = std::tan(std::numbers::pi_v<float> / 4 * static_cast<float>(segments - i) /
+                                     static_cast<float>(segments));
             values.push_back(-0.5f + b - b * t);
         }
         for (int i = segments; i >= 0; --i) values.push_back(-values[static_cast<size_t>(i)]);
@@ -225,7 +230,8 @@ MeshData RoundedBoxMesh(float fx, float fy, float fz, int segments) {
             const auto stride = static_cast<std::uint32_t>(gu.size());
             for (size_t j = 0; j + 1 < gv.size(); ++j) {
                 for (size_t i = 0; i + 1 < gu.size(); ++i) {
-                    const std::uint32_t k = first + static_cast<std::uint32_t>(j) * stride + static_cast<std::uint32_t>(i);
+                    const std::uint32_t k =
+                        first + static_cast<std::uint32_t>(j) * stride + static_cast<std::uint32_t>(i);
                     Quad(mesh, k, k + 1, k + stride + 1, k + stride);
                 }
             }

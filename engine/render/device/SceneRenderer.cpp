@@ -157,7 +157,9 @@ unsigned Link(const char* vertex, const char* fragment, const char* defines, std
 void SetMatrix(unsigned program, const char* name, const Matrix4x4& m) {
     glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, m.Data());
 }
-void SetVector(unsigned program, const char* name, Vector3 v) { glUniform3f(glGetUniformLocation(program, name), v.x, v.y, v.z); }
+void SetVector(unsigned program, const char* name, Vector3 v) {
+    glUniform3f(glGetUniformLocation(program, name), v.x, v.y, v.z);
+}
 void SetColor(unsigned program, const char* name, Color c, float scale = 1) {
     glUniform3f(glGetUniformLocation(program, name), c.r * scale, c.g * scale, c.b * scale);
 }
@@ -264,7 +266,8 @@ bool SceneRenderer::Init(std::string& error) {
     if (_software) _shadowSize = 768;
     glGenTextures(1, &_shadowDepth);
     glBindTexture(GL_TEXTURE_2D, _shadowDepth);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
     // Linear filtering of a comparison texture: each lookup blends four comparisons, a soft edge for one tap.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -300,7 +303,9 @@ SceneRenderer::Mesh& SceneRenderer::KitMesh(PrimitiveType primitive, Vector3 siz
         case PrimitiveType::Capsule:
             a = std::clamp(static_cast<int>(std::lround(size.y / std::max(size.x, 1e-3f) * 20)), 20, 400);
             break;
-        case PrimitiveType::RoundedBox: a = fraction(size.x, 0.5f), b = fraction(size.y, 0.5f), c = fraction(size.z, 0.5f); break;
+        case PrimitiveType::RoundedBox:
+            a = fraction(size.x, 0.5f), b = fraction(size.y, 0.5f), c = fraction(size.z, 0.5f);
+            break;
         case PrimitiveType::BevelCylinder: a = fraction(size.x, 0.25f), b = fraction(size.y, 0.5f); break;
         case PrimitiveType::Bowl: a = fraction(size.x, 0.2f), b = fraction(size.y, 0.3f); break;
         case PrimitiveType::Torus: a = fraction(size.x, 0.25f); break;
@@ -314,7 +319,8 @@ SceneRenderer::Mesh& SceneRenderer::KitMesh(PrimitiveType primitive, Vector3 siz
     const int slices = kSlices[level];
     const int segments = kCapStacks[level];
     const int rounding = kKitSegments[level];
-    const float fa = static_cast<float>(a) / 100.0f, fb = static_cast<float>(b) / 100.0f, fc = static_cast<float>(c) / 100.0f;
+    const float fa = static_cast<float>(a) / 100.0f, fb = static_cast<float>(b) / 100.0f,
+                fc = static_cast<float>(c) / 100.0f;
     MeshData data;
     switch (primitive) {
         case PrimitiveType::Capsule: data = CapsuleMesh(static_cast<float>(a) / 20.0f, slices, segments); break;
@@ -375,7 +381,8 @@ bool SceneRenderer::PoseOf(const SceneObject& object, Matrix4x4& pose) const {
     if (_poses.empty()) return false;
     bool posed = false;
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        auto it = std::lower_bound(_poses.begin(), _poses.end(), o, [](const auto& entry, const SceneObject* x) { return entry.first < x; });
+        auto it = std::lower_bound(_poses.begin(), _poses.end(), o,
+                                   [](const auto& entry, const SceneObject* x) { return entry.first < x; });
         if (it == _poses.end() || it->first != o) continue;
         // The poses of one object apply in their order; outer objects' poses go on the left.
         Matrix4x4 own = it->second;
@@ -401,7 +408,8 @@ void SceneRenderer::CollectRenderers(const World& world) {
             // Small or far shapes get fewer vertices: a software rasteriser pays for every one of them twice
             // (shadow and picture), and they are never seen.
             const Vector3 scale = object.LossyScale();
-            const float extent = std::max({std::abs(size.x * scale.x), std::abs(size.y * scale.y), std::abs(size.z * scale.z)});
+            const float extent =
+                std::max({std::abs(size.x * scale.x), std::abs(size.y * scale.y), std::abs(size.z * scale.z)});
             level = DetailLevel(object.Position(), extent);
         }
         Mesh* mesh = nullptr;
@@ -442,7 +450,8 @@ void SceneRenderer::CollectParticles(const World& world) {
             const float angle = Unit(k) * 6.2831853f;
             const float spread = 0.8f + Unit(k + 1) * 1.6f;
             const float lift = 3.0f + Unit(k + 2) * 2.5f;
-            const Vector3 p = origin + Vector3{std::cos(angle) * spread * t, lift * t - 4.9f * t * t, std::sin(angle) * spread * t};
+            const Vector3 p =
+                origin + Vector3{std::cos(angle) * spread * t, lift * t - 4.9f * t * t, std::sin(angle) * spread * t};
             const float size = 0.16f * (1.0f - age) + 0.02f;
             AddDraw(cube, Matrix4x4::TRS(p, Quaternion::Euler(angle * 57.3f, angle * 30.0f, 0), {size, size, size}),
                     effect->color, false, 2);
@@ -471,7 +480,8 @@ void SceneRenderer::BuildBatches() {
     auto rank = [box, plane](const Batch& batch) { return batch.mesh == plane ? 2 : batch.mesh == box ? 1 : 0; };
     std::vector<size_t> order(_batches.size());
     for (size_t b = 0; b < order.size(); ++b) order[b] = b;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rank(_batches[a]) < rank(_batches[b]); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return rank(_batches[a]) < rank(_batches[b]); });
     size_t first = 0;
     std::vector<size_t> casterAt(_batches.size()), otherAt(_batches.size());
     for (size_t b : order) {
@@ -524,7 +534,8 @@ void SceneRenderer::EnsureTargets(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _msaaColor);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _msaaDepth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) _samples = 0;  // draw straight to the window
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        _samples = 0;  // draw straight to the window
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -538,10 +549,12 @@ void SceneRenderer::DrawBatches(bool shadowPass) {
         const size_t base = batch.first * sizeof(Instance);
         auto at = [base](size_t floats) { return reinterpret_cast<void*>(base + floats * sizeof(float)); };
         for (unsigned column = 0; column < 4; ++column) {
-            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, model) / sizeof(float) + column * 4));
+            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(Instance, model) / sizeof(float) + column * 4));
         }
         for (unsigned column = 0; column < 3; ++column) {
-            glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, normal) / sizeof(float) + column * 3));
+            glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(Instance, normal) / sizeof(float) + column * 3));
         }
         glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color) / sizeof(float)));
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
@@ -625,7 +638,8 @@ void SceneRenderer::DrawScene(const Camera& cameraRef, int width, int height, Co
     glUseProgram(program);
     SetMatrix(program, "uViewProjection", viewProjection);
     SetVector(program, "uLightDirection", sunDirection);
-    SetColor(program, "uLightColor", _light ? _light->color : Color{1, 0.95f, 0.85f, 1}, _light ? _light->intensity : 1.0f);
+    SetColor(program, "uLightColor", _light ? _light->color : Color{1, 0.95f, 0.85f, 1},
+             _light ? _light->intensity : 1.0f);
     SetColor(program, "uAmbient", _light ? _light->ambient : Color{0.6f, 0.56f, 0.52f, 1});
     SetColor(program, "uFogColor", background);
     SetVector(program, "uEye", eye);

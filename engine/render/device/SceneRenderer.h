@@ -97,7 +97,7 @@ private:
     std::vector<Instance> _instances;
     size_t _calls = 0;
     Vector3 _eye;
-    float _pixelsPerMetre = 0;       // on the screen, one metre in front of the camera
+    float _pixelsPerMetre = 0;  // on the screen, one metre in front of the camera
     unsigned _shadowFbo = 0, _shadowDepth = 0;
     int _shadowSize = 1536;
     unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;

@@ -41,9 +41,11 @@ const SvgIcons::Source& SvgIcons::SourceOf(const std::string& name) {
     text << file.rdbuf();
     source.data = text.str();
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data.data()), source.data.size(), &error);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data.data()), source.data.size(), &error);
     if (!handle) {
-        Log::Warning("picture " + path.string() + " is not a readable SVG: " + (error ? error->message : "unknown error"));
+        Log::Warning("picture " + path.string() +
+                     " is not a readable SVG: " + (error ? error->message : "unknown error"));
         if (error) g_error_free(error);
         return _sources.emplace(name, std::move(source)).first->second;
     }
@@ -84,7 +86,8 @@ const SvgIcons::Texture* SvgIcons::Get(const std::string& name, float width, flo
 
     Texture& texture = _textures[key];
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data.data()), source.data.size(), &error);
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data.data()), source.data.size(), &error);
     if (!handle) {
         if (error) g_error_free(error);
         return nullptr;
@@ -114,7 +117,9 @@ const SvgIcons::Texture* SvgIcons::Get(const std::string& name, float width, flo
             const std::uint32_t p = row[x];
             const unsigned a = p >> 24;
             unsigned char* out = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-            auto straight = [a](unsigned c) { return static_cast<unsigned char>(a ? std::min(255u, (c * 255u + a / 2) / a) : 0u); };
+            auto straight = [a](unsigned c) {
+                return static_cast<unsigned char>(a ? std::min(255u, (c * 255u + a / 2) / a) : 0u);
+            };
             out[0] = straight((p >> 16) & 255u);
             out[1] = straight((p >> 8) & 255u);
             out[2] = straight(p & 255u);

@@ -42,7 +42,7 @@ private:
         bool ok = false;
         double width = 0, height = 0;  // the view box
         float slice = 0;
-        std::string data;               // the file's text
+        std::string data;  // the file's text
     };
     const Source& SourceOf(const std::string& name);
 

@@ -23,7 +23,6 @@ namespace engine {
 
 namespace {
 
-
 // Fonts with the Chinese characters of the game's texts, in order of preference.
 const char* const kFontCandidates[] = {
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
@@ -103,7 +102,8 @@ size_t MoneySignAt(const std::string& text, size_t from, size_t& length) {
             length = 1;
             return i;
         }
-        if (static_cast<unsigned char>(text[i]) == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xA5) {
+        if (static_cast<unsigned char>(text[i]) == 0xC2 && i + 1 < text.size() &&
+            static_cast<unsigned char>(text[i + 1]) == 0xA5) {
             length = 2;
             return i;
         }
@@ -114,8 +114,8 @@ size_t MoneySignAt(const std::string& text, size_t from, size_t& length) {
 
 // A one-line text with money signs, centred in its rectangle, each sign
 // drawn as the coin picture; false when there is none to draw.
-bool UiRenderer::DrawTextWithCoins(ImDrawList* list, const std::string& text, float size, ImVec2 topLeft, float w, float h,
-                                   unsigned colour, unsigned shade, float drop, float alpha) {
+bool UiRenderer::DrawTextWithCoins(ImDrawList* list, const std::string& text, float size, ImVec2 topLeft, float w,
+                                   float h, unsigned colour, unsigned shade, float drop, float alpha) {
     size_t length = 0;
     if (text.find('\n') != std::string::npos || MoneySignAt(text, 0, length) == std::string::npos) return false;
     const float coin = size * 0.9f, gap = size * 0.12f;
@@ -170,10 +170,16 @@ bool UiRenderer::DrawPicture(ImDrawList* list, const UiDrawItem& item, ImVec2 to
     // A nine-slice keeps its corners at the canvas's scale; a picture is drawn at its rectangle's size.
     const bool nine = slice > 0;
     const SvgIcons::Texture* texture =
-        nine ? _pictures.Get(image.sprite, viewWidth * item.scale, viewHeight * item.scale) : _pictures.Get(image.sprite, w, h);
+        nine ? _pictures.Get(image.sprite, viewWidth * item.scale, viewHeight * item.scale)
+             : _pictures.Get(image.sprite, w, h);
     if (!texture) return false;
-    const PictureQuad quad{list, ImVec2(topLeft.x + w / 2, topLeft.y + h / 2), w, h,
-                           std::cos(item.rotation), std::sin(item.rotation), ToImColor(item.color)};
+    const PictureQuad quad{list,
+                           ImVec2(topLeft.x + w / 2, topLeft.y + h / 2),
+                           w,
+                           h,
+                           std::cos(item.rotation),
+                           std::sin(item.rotation),
+                           ToImColor(item.color)};
     list->PushTextureID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture->id)));
     const float fill = image.FillAmount();
     switch (image.fillMethod) {
@@ -190,7 +196,8 @@ bool UiRenderer::DrawPicture(ImDrawList* list, const UiDrawItem& item, ImVec2 to
                 const float xs[] = {0, bx, 1 - bx, 1}, ys[] = {0, by, 1 - by, 1};
                 const float us[] = {0, bu, 1 - bu, 1}, vs[] = {0, bv, 1 - bv, 1};
                 for (int j = 0; j < 3; ++j) {
-                    for (int i = 0; i < 3; ++i) quad.Part(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+                    for (int i = 0; i < 3; ++i)
+                        quad.Part(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
                 }
             }
             break;
@@ -354,17 +361,22 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
                         const float a = -item.rotation;  // screen y points down
                         const float c = std::cos(a), s = std::sin(a);
                         const ImVec2 centre(topLeft.x + w / 2, topLeft.y + h / 2);
-                        auto corner = [&](float x, float y) { return ImVec2(centre.x + x * c - y * s, centre.y + x * s + y * c); };
-                        list->AddQuadFilled(corner(-w / 2, -h / 2), corner(w / 2, -h / 2), corner(w / 2, h / 2), corner(-w / 2, h / 2), colour);
+                        auto corner = [&](float x, float y) {
+                            return ImVec2(centre.x + x * c - y * s, centre.y + x * s + y * c);
+                        };
+                        list->AddQuadFilled(corner(-w / 2, -h / 2), corner(w / 2, -h / 2), corner(w / 2, h / 2),
+                                            corner(-w / 2, h / 2), colour);
                     } else {
                         list->AddRectFilled(topLeft, bottomRight, colour, rounding);
                     }
                     break;
                 case UiImage::FillMethod::Horizontal:
-                    if (fill > 0) list->AddRectFilled(topLeft, ImVec2(topLeft.x + w * fill, bottomRight.y), colour, rounding);
+                    if (fill > 0)
+                        list->AddRectFilled(topLeft, ImVec2(topLeft.x + w * fill, bottomRight.y), colour, rounding);
                     break;
                 case UiImage::FillMethod::Vertical:
-                    if (fill > 0) list->AddRectFilled(ImVec2(topLeft.x, bottomRight.y - h * fill), bottomRight, colour, rounding);
+                    if (fill > 0)
+                        list->AddRectFilled(ImVec2(topLeft.x, bottomRight.y - h * fill), bottomRight, colour, rounding);
                     break;
                 case UiImage::FillMethod::Radial:
                     RadialFill(list, ImVec2(topLeft.x + w / 2, topLeft.y + h / 2), std::min(w, h) / 2, fill, colour);
@@ -383,7 +395,9 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
             const float x = topLeft.x + w * slider.NormalizedValue();
             list->AddRectFilled(ImVec2(topLeft.x, midY - track / 2), ImVec2(bottomRight.x, midY + track / 2),
                                 faded(slider.backgroundColor), track / 2);
-            if (x > topLeft.x) list->AddRectFilled(ImVec2(topLeft.x, midY - track / 2), ImVec2(x, midY + track / 2), colour, track / 2);
+            if (x > topLeft.x)
+                list->AddRectFilled(ImVec2(topLeft.x, midY - track / 2), ImVec2(x, midY + track / 2), colour,
+                                    track / 2);
             list->AddCircleFilled(ImVec2(x, midY), h * 0.45f, faded(slider.handleColor), 24);
         } else {
             const UiText& text = *item.text;
@@ -399,7 +413,8 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
             // A shadow keeps light text readable on light floors.
             Color shade{0.2f, 0.12f, 0.08f, item.color.a * 0.35f};
             const float drop = std::max(1.0f, size * 0.05f);
-            if (DrawTextWithCoins(list, text.text, size, topLeft, w, h, colour, ToImColor(shade), drop, item.color.a)) continue;
+            if (DrawTextWithCoins(list, text.text, size, topLeft, w, h, colour, ToImColor(shade), drop, item.color.a))
+                continue;
             const float wrap = std::max(w, size);
             const ImVec2 extent = _font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end);
             const ImVec2 at(topLeft.x + (w - extent.x) / 2, topLeft.y + (h - extent.y) / 2);
@@ -419,7 +434,8 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
         list->AddCircle(knob, radius * 0.45f, IM_COL32(70, 45, 30, 90), 32, 2.0f);
     }
 
-    if (overlay && !overlay->Boxes().empty()) RenderOverlay(*overlay, std::max(16.0f * sy * static_cast<float>(height) / 720.0f, 12.0f));
+    if (overlay && !overlay->Boxes().empty())
+        RenderOverlay(*overlay, std::max(16.0f * sy * static_cast<float>(height) / 720.0f, 12.0f));
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -53,7 +53,7 @@ private:
     float _fontBaseSize = 36;
     std::string _fontFile;
     std::set<unsigned> _extraGlyphs;  // asked for beyond the common set
-    std::set<unsigned> _tried;        // looked for once, found or not
+    std::set<unsigned> _tried;  // looked for once, found or not
     bool _glyphsWanted = false;
     std::vector<unsigned short> _ranges;
     SvgIcons _pictures;

@@ -89,7 +89,8 @@ TEST_F(DebugerTest, AnyFormattableValueAndANullText) {
 
 TEST_F(DebugerTest, TaggedLineFormatsPositionalArguments) {
     Debuger::Log("Shop", "{0} has {1} coins, {0}", "Ann", 30);
-    EXPECT_EQ(OnlyLine(), "-> 14:05:09.123 <color=#800080ff>Shop</color>::<color=#00ff00>Ann has 30 coins, Ann</color>");
+    EXPECT_EQ(OnlyLine(),
+              "-> 14:05:09.123 <color=#800080ff>Shop</color>::<color=#00ff00>Ann has 30 coins, Ann</color>");
 }
 
 TEST_F(DebugerTest, SwitchedOffSilencesInfoButNotWarningsErrorsOrBadFormats) {

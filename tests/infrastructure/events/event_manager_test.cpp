@@ -152,8 +152,8 @@ TEST_F(EventManagerTest, AListenerRegisteredDuringDispatchWaitsForTheNextOne) {
 TEST_F(EventManagerTest, RemovingEarlierListenersDuringDispatchCallsEachRemainingOnceInOrder) {
     struct Case {
         const char* name;
-        const char* actor;                  // the listener that removes
-        std::vector<const char*> removes;   // what it removes, itself included or not
+        const char* actor;  // the listener that removes
+        std::vector<const char*> removes;  // what it removes, itself included or not
         Calls expected;
     };
     const Case cases[] = {

@@ -60,23 +60,36 @@ Value Int(std::int64_t v) { return {Value::Integer, v, 0, {}}; }
 
 // The shop halfway through its second room, and the whole shop built.
 Save MidGame() {
-    return {{"CoinsCount", Int(85)},          {"LevelNumber", Int(2)},
-            {"IsStartMoneyCollected", Int(1)}, {"Player_Power", Int(1)},
-            {"Player_Speed", Int(0)},         {"CashDesk_CashAutomation", Int(0)},
-            {"Machine_WashAIsOpen", Int(1)},  {"Machine_WashAIsCreated", Int(1)},
-            {"WashASpotCurrentSum", Int(30)}, {"Machine_WashBIsOpen", Int(1)},
-            {"Machine_WashBIsCreated", Int(1)}, {"WashBSpotCurrentSum", Int(60)},
-            {"Machine_Expand1IsOpen", Int(1)}, {"Machine_Expand1IsCreated", Int(1)},
-            {"Expand1SpotCurrentSum", Int(120)}, {"Machine_GroomAIsOpen", Int(1)},
-            {"GroomASpotCurrentSum", Int(40)}, {"WashAStation_StackLevel", Int(1)},
-            {"WashAStation_TimeLevel", Int(2)}, {"WashBStation_StackLevel", Int(0)}};
+    return {{"CoinsCount", Int(85)},
+            {"LevelNumber", Int(2)},
+            {"IsStartMoneyCollected", Int(1)},
+            {"Player_Power", Int(1)},
+            {"Player_Speed", Int(0)},
+            {"CashDesk_CashAutomation", Int(0)},
+            {"Machine_WashAIsOpen", Int(1)},
+            {"Machine_WashAIsCreated", Int(1)},
+            {"WashASpotCurrentSum", Int(30)},
+            {"Machine_WashBIsOpen", Int(1)},
+            {"Machine_WashBIsCreated", Int(1)},
+            {"WashBSpotCurrentSum", Int(60)},
+            {"Machine_Expand1IsOpen", Int(1)},
+            {"Machine_Expand1IsCreated", Int(1)},
+            {"Expand1SpotCurrentSum", Int(120)},
+            {"Machine_GroomAIsOpen", Int(1)},
+            {"GroomASpotCurrentSum", Int(40)},
+            {"WashAStation_StackLevel", Int(1)},
+            {"WashAStation_TimeLevel", Int(2)},
+            {"WashBStation_StackLevel", Int(0)}};
 }
 
 Save WholeShop() {
-    Save save = {{"CoinsCount", Int(4000)}, {"LevelNumber", Int(3)}, {"IsStartMoneyCollected", Int(1)},
-                 {"ExtraCoinsCount", Int(3)}, {"CashDesk_CashAutomation", Int(1)}};
-    const std::vector<std::pair<std::string, int>> machines = {{"WashA", 30},  {"WashB", 60},  {"Expand1", 120},
-                                                               {"GroomA", 60}, {"GroomB", 90}, {"Expand2", 180},
+    Save save = {{"CoinsCount", Int(4000)},
+                 {"LevelNumber", Int(3)},
+                 {"IsStartMoneyCollected", Int(1)},
+                 {"ExtraCoinsCount", Int(3)},
+                 {"CashDesk_CashAutomation", Int(1)}};
+    const std::vector<std::pair<std::string, int>> machines = {{"WashA", 30},     {"WashB", 60},  {"Expand1", 120},
+                                                               {"GroomA", 60},    {"GroomB", 90}, {"Expand2", 180},
                                                                {"MassageA", 150}, {"TrainA", 220}};
     for (const auto& [name, cost] : machines) {
         save.push_back({"Machine_" + name + "IsOpen", Int(1)});
@@ -94,8 +107,9 @@ void Write(const fs::path& file, const Save& save) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     // The game's own layout: WAL journal, kv(key PRIMARY KEY, untyped value).
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value)", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(
+        db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF; CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value)",
+        nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv VALUES(?1, ?2)", -1, &insert, nullptr);
     for (const auto& [key, value] : save) {
@@ -104,10 +118,12 @@ void Write(const fs::path& file, const Save& save) {
             case Value::Integer: sqlite3_bind_int64(insert, 2, value.integer); break;
             case Value::Real: sqlite3_bind_double(insert, 2, value.real); break;
             case Value::Text:
-                sqlite3_bind_text(insert, 2, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(insert, 2, value.bytes.data(), static_cast<int>(value.bytes.size()),
+                                  SQLITE_TRANSIENT);
                 break;
             case Value::Blob:
-                sqlite3_bind_blob(insert, 2, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_blob(insert, 2, value.bytes.data(), static_cast<int>(value.bytes.size()),
+                                  SQLITE_TRANSIENT);
                 break;
             case Value::Null: sqlite3_bind_null(insert, 2); break;
         }
@@ -130,12 +146,31 @@ void Overwrite(const fs::path& file, const std::string& bytes) { std::ofstream(f
 Value BadValue(Dice& dice) {
     constexpr std::int64_t IntMax = std::numeric_limits<int>::max();
     constexpr std::int64_t IntMin = std::numeric_limits<int>::min();
-    static const std::vector<std::int64_t> integers = {IntMin, -1000, -1, 0, 1, 2, 3, 7, 99, 1000, IntMax - 1, IntMax,
-                                                       IntMax + 1, IntMin - 1, std::int64_t{1} << 40,
+    static const std::vector<std::int64_t> integers = {IntMin,
+                                                       -1000,
+                                                       -1,
+                                                       0,
+                                                       1,
+                                                       2,
+                                                       3,
+                                                       7,
+                                                       99,
+                                                       1000,
+                                                       IntMax - 1,
+                                                       IntMax,
+                                                       IntMax + 1,
+                                                       IntMin - 1,
+                                                       std::int64_t{1} << 40,
                                                        std::numeric_limits<std::int64_t>::max()};
     static const std::vector<double> reals = {0.5, -2.5, 1.0, 1e300, -0.0};
-    static const std::vector<std::string> texts = {"", "abc", "12", "1e999", std::string(4096, '9'), "\xff\xfe\x01",
-                                                   "\xe5\xa2\x9e\xe5\x8a\xa0", std::string("a\0b", 3)};
+    static const std::vector<std::string> texts = {"",
+                                                   "abc",
+                                                   "12",
+                                                   "1e999",
+                                                   std::string(4096, '9'),
+                                                   "\xff\xfe\x01",
+                                                   "\xe5\xa2\x9e\xe5\x8a\xa0",
+                                                   std::string("a\0b", 3)};
     switch (dice.Below(6)) {
         case 0:
         case 1: return Int(dice.Pick(integers));
@@ -240,8 +275,8 @@ TEST(SaveFuzz, BrokenSavesPlayOnWithOneLinePerProblem) {
         SCOPED_TRACE("case " + std::to_string(index) + ": " + what);
 
         engine::LogCapture log;
-        std::vector<std::string> args = {"--headless", "--seconds", "2", "--seed", std::to_string(index), "--save",
-                                         file.string()};
+        std::vector<std::string> args = {"--headless",          "--seconds", "2",          "--seed",
+                                         std::to_string(index), "--save",    file.string()};
         if (index % 3 == 0) args.push_back("--autopilot");
         const RunResult run = RunGame(args);
 

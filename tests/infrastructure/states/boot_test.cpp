@@ -45,8 +45,8 @@ TEST(Boot, RunsFromTheBootSceneThroughTheOneSecondLoadIntoTheGameLoop) {
     EXPECT_NE(services.Single<IGameFactory>(), nullptr);
     // In this order: the store before the variables that load from it, the
     // asset provider before the factories that build from it.
-    std::vector<const IService*> expected{services.Single<IInputService>(), services.Single<IAssetProvider>(),
-                                          services.Single<ISaveLoadService>(), services.Single<IGameVariables>(),
+    std::vector<const IService*> expected{services.Single<IInputService>(),       services.Single<IAssetProvider>(),
+                                          services.Single<ISaveLoadService>(),    services.Single<IGameVariables>(),
                                           services.Single<IBorderArrowFactory>(), services.Single<IItemsFactory>(),
                                           services.Single<IGameFactory>()};
     std::vector<const IService*> registered;

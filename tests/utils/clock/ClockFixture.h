@@ -51,7 +51,8 @@ protected:
     }
 
     engine::RoutineHandle Start(std::vector<shopfloor::BaseClock> servers, int maxRetries) {
-        return shopfloor::RoutineHelper::StartRoutine(shopfloor::CloudClock::InitializeCloudClock(std::move(servers), maxRetries));
+        return shopfloor::RoutineHelper::StartRoutine(
+            shopfloor::CloudClock::InitializeCloudClock(std::move(servers), maxRetries));
     }
     void Frame() { world.Step(1.0f / 60.0f); }
     // Frames until the clock's run has ended; with `realWait` each frame also

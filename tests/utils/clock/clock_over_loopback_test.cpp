@@ -23,7 +23,9 @@ using namespace std::chrono_literals;
 
 class ClockOverLoopbackTest : public testsupport::ClockFixture {
 protected:
-    void UseTransport(CurlWebTransport::Options options) { CloudClock::SetTransport(std::make_shared<CurlWebTransport>(options)); }
+    void UseTransport(CurlWebTransport::Options options) {
+        CloudClock::SetTransport(std::make_shared<CurlWebTransport>(options));
+    }
     engine::LogCapture log;
 };
 
@@ -33,7 +35,8 @@ TEST_F(ClockOverLoopbackTest, ScriptedAnswersSucceedOrFailAsOneTry) {
         ScriptedAnswer answer;
         const char* error;  // nullptr: the clock initializes
     };
-    const std::string tooLarge = "{\"datetime\": \"2024-03-07T10:00:00.000000+00:00\", \"pad\": \"" + std::string(100000, 'x') + "\"}";
+    const std::string tooLarge =
+        "{\"datetime\": \"2024-03-07T10:00:00.000000+00:00\", \"pad\": \"" + std::string(100000, 'x') + "\"}";
     const Case cases[] = {
         {"a good date", DateAnswer("2024-03-07T10:00:00.000000+00:00"), nullptr},
         {"a server error", {500, R"({"error": "busy"})", {}}, "HTTP 500"},
@@ -166,7 +169,8 @@ TEST(WebAddress, OnlyHttpsOrPlainHttpToLoopbackIsAsked) {
         {"", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CurlWebTransport::CheckAddress(c.url).empty(), c.allowed) << c.url << ": " << CurlWebTransport::CheckAddress(c.url);
+        EXPECT_EQ(CurlWebTransport::CheckAddress(c.url).empty(), c.allowed)
+            << c.url << ": " << CurlWebTransport::CheckAddress(c.url);
     }
     // A refused address finishes at once, without a request.
     CurlWebTransport transport;

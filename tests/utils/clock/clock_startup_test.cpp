@@ -58,7 +58,8 @@ TEST(ClockStartup, AWindowRunAsksTheScenesServersInOrder) {
         if (!object.contains("components")) continue;  // a template's instance
         for (nlohmann::json& component : object["components"]) {
             if (component["type"] != "CloudClockStartup") continue;
-            component["_cloudClockList"] = {{{"name", "down"}, {"url", down.Url()}}, {{"name", "up"}, {"url", up.Url()}}};
+            component["_cloudClockList"] = {{{"name", "down"}, {"url", down.Url()}},
+                                            {{"name", "up"}, {"url", up.Url()}}};
             component["_maxRetries"] = 1;
             replaced = true;
         }
@@ -159,8 +160,8 @@ TEST(ClockStartup, TheScenesServerListIsCheckedWhenTheSceneIsRead) {
     engine::AssetDatabase assets(dir.Path(), registry);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
-        std::ofstream(dir / "scenes/Clock.json") << R"({"objects": [{"name": "CloudClock", "components": [)" << c.component
-                                                 << "]}]}";
+        std::ofstream(dir / "scenes/Clock.json")
+            << R"({"objects": [{"name": "CloudClock", "components": [)" << c.component << "]}]}";
         assets.ClearCache();
         std::string error;
         try {

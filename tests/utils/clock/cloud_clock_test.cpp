@@ -23,7 +23,9 @@ public:
         WebResponse response;
         int polls = 1;
     };
-    void Ok(const std::string& url, const std::string& body, int polls = 1) { replies[url].push_back({{true, body, {}}, polls}); }
+    void Ok(const std::string& url, const std::string& body, int polls = 1) {
+        replies[url].push_back({{true, body, {}}, polls});
+    }
     void Fail(const std::string& url, const std::string& error) { replies[url].push_back({{false, {}, error}, 1}); }
 
     std::unique_ptr<IWebRequest> Get(const std::string& url) override {
@@ -134,7 +136,8 @@ TEST_F(CloudClockTest, AnAnswerWithoutAUsableDateIsAFailedTryWithItsOwnWarning) 
         EXPECT_NE(CloudClock::errorMessage.find(c.problem), std::string::npos) << CloudClock::errorMessage;
         int own = 0;
         for (const engine::LogLine& line : log.Lines()) {
-            own += line.level == engine::LogLevel::Warning && line.text.rfind("Time server https://a.test/time: ", 0) == 0 &&
+            own += line.level == engine::LogLevel::Warning &&
+                   line.text.rfind("Time server https://a.test/time: ", 0) == 0 &&
                    line.text.find(c.problem) != std::string::npos;
         }
         EXPECT_EQ(own, 1);
@@ -144,7 +147,8 @@ TEST_F(CloudClockTest, AnAnswerWithoutAUsableDateIsAFailedTryWithItsOwnWarning) 
 }
 
 TEST_F(CloudClockTest, ReadsCurrentDateTimeBeforeDatetimeWithTheServersFormat) {
-    transport->Ok("https://c.test/", R"({"currentDateTime": "2024-12-31T22:30+00:00", "datetime": "1999-01-01T00:00+00:00",
+    transport->Ok("https://c.test/",
+                  R"({"currentDateTime": "2024-12-31T22:30+00:00", "datetime": "1999-01-01T00:00+00:00",
                                          "dayOfTheWeek": "Tuesday", "currentFileTime": 133800000000000000})");
     Start({Server("https://c.test/", "yyyy-MM-dd'T'HH:mmzzz")}, 3);
     FramesUntilDone();

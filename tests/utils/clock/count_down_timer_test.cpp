@@ -22,7 +22,8 @@ public:
 class CountDownTimerTest : public ::testing::Test {
 protected:
     CountDownTimer MakeTimer(float duration, bool autocycle = false) {
-        return CountDownTimer(duration, [this] { ++calls; }, autocycle, false, clock);
+        return CountDownTimer(
+            duration, [this] { ++calls; }, autocycle, false, clock);
     }
     ManualClock clock;
     int calls = 0;
@@ -115,7 +116,8 @@ TEST_F(CountDownTimerTest, ZeroDurationsAndEndNeverCallBack) {
     EXPECT_FALSE(timer.IsStoped()) << "found expired, but it never ran out, so it was not ended";
     EXPECT_EQ(calls, 0);
 
-    CountDownTimer negative(-3, [this] { ++calls; }, false, true, clock);
+    CountDownTimer negative(
+        -3, [this] { ++calls; }, false, true, clock);
     EXPECT_EQ(negative.Duration(), 0.0f);
 
     timer.Reset(5, false);

@@ -22,11 +22,11 @@ TEST(DateTimeFormat, ReadsExactlyTheGivenForm) {
         {"2024-03-07T05:04-05:30", kMinutes, true, {2024, 3, 7, 5, 4, 0, 0}, -330},
         {"2024-02-29T00:00:00.000000+00:00", kSeconds, true, {2024, 2, 29, 0, 0, 0, 0}, 0},
         {"7/3/2024 9:05", "d/M/yyyy H:mm", true, {2024, 3, 7, 9, 5, 0, 0}, 0},
-        {"2024-03-07T23:59:30.12345+08:00", kSeconds, false, {}, 0},    // five digits of a second
-        {"2024-03-07T23:59:30.123456Z", kSeconds, false, {}, 0},        // no offset
+        {"2024-03-07T23:59:30.12345+08:00", kSeconds, false, {}, 0},  // five digits of a second
+        {"2024-03-07T23:59:30.123456Z", kSeconds, false, {}, 0},  // no offset
         {"2024-03-07T23:59:30.123456+08:00 ", kSeconds, false, {}, 0},  // trailing text
-        {"2024-03-07 23:59:30.123456+08:00", kSeconds, false, {}, 0},   // the literal T
-        {"2023-02-29T00:00:00.000000+00:00", kSeconds, false, {}, 0},   // not a leap year
+        {"2024-03-07 23:59:30.123456+08:00", kSeconds, false, {}, 0},  // the literal T
+        {"2023-02-29T00:00:00.000000+00:00", kSeconds, false, {}, 0},  // not a leap year
         {"2024-13-01T00:00:00.000000+00:00", kSeconds, false, {}, 0},
         {"2024-03-07T24:00:00.000000+00:00", kSeconds, false, {}, 0},
         {"2024-03-07T10:00:00.000000+15:00", kSeconds, false, {}, 0},

@@ -23,10 +23,8 @@ struct DelayCase {
 // after the call" is a sharp edge: 8 frames are exactly 2 s and must not do.
 TEST(DelayInvokeClockTest, RunsOnTheFirstFrameMoreThanTheDelayAfterTheCallOnItsClock) {
     const DelayCase cases[] = {
-        {"game time", false, 1.0f, 9},
-        {"game time, half speed", false, 0.5f, 17},
-        {"game time, paused", false, 0.0f, -1},
-        {"real time, paused", true, 0.0f, 9},
+        {"game time", false, 1.0f, 9},          {"game time, half speed", false, 0.5f, 17},
+        {"game time, paused", false, 0.0f, -1}, {"real time, paused", true, 0.0f, 9},
         {"real time", true, 1.0f, 9},
     };
     for (const DelayCase& c : cases) {

@@ -238,11 +238,7 @@ TEST(RoutinePoolIDTest, IDsRunUpToOneBelowTheLargestThenRestartAboveTheSmallest)
     constexpr std::int64_t min = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
     const std::int64_t cases[][2] = {
-        {min, min + 1},
-        {-1, 0},
-        {41, 42},
-        {max - 2, max - 1},
-        {max - 1, min + 1},
+        {min, min + 1}, {-1, 0}, {41, 42}, {max - 2, max - 1}, {max - 1, min + 1},
     };
     for (const auto& c : cases) EXPECT_EQ(RoutinePool::NextRoutineID(c[0]), c[1]) << c[0];
 }
