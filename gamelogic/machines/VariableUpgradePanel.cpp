@@ -77,6 +77,7 @@ void VariableUpgradePanel::RefreshView() {
         const int price = NextPrice();
         _costText->text = price >= 0 ? AbbrevationUtility::AbbreviateNumber(static_cast<float>(price)) : MaxLevelText;
     }
+    if (_costIcon) _costIcon->SetActive(NextPrice() >= 0);
 }
 
 void VariableUpgradePanel::RefreshButton() {

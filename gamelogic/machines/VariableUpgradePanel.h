@@ -39,6 +39,7 @@ public:
         f.Field("_valueText", &P::_valueText);
         f.Field("_costText", &P::_costText);
         f.Field("_upgreadButton", &P::_upgreadButton).Required();
+        f.Field("_costIcon", &P::_costIcon);
     }
 
 protected:
@@ -58,6 +59,7 @@ private:
     engine::Ref<engine::UiText> _valueText;
     engine::Ref<engine::UiText> _costText;
     engine::Ref<engine::UiButton> _upgreadButton;
+    engine::Ref<engine::SceneObject> _costIcon;  // the coin beside the price, hidden at the maximum
     IGameVariables* _gameVariables = nullptr;
     bool _listensToVariable = false;
     bool _listensToButton = false;

@@ -43,10 +43,10 @@ std::string Panel(const std::string& prices = "[10, 25]") {
     return R"({"name": "Row", "components": [
         {"type": "VariableUpgradePanel", "_variable": "Shop/Speed", "_costValues": )" +
            prices + R"(,
-         "_valueText": "Row/Level", "_costText": "Row/Price", "_upgreadButton": "Row/Buy"}],
+         "_valueText": "Row/Level", "_costText": "Row/Price", "_upgreadButton": "Row/Buy", "_costIcon": "Row/Buy/Coin"}],
         "children": [{"name": "Level", "components": [{"type": "UiText"}]},
                      {"name": "Price", "components": [{"type": "UiText"}]},
-                     {"name": "Buy", "components": [{"type": "UiButton"}]}]})";
+                     {"name": "Buy", "components": [{"type": "UiButton"}], "children": [{"name": "Coin"}]}]})";
 }
 
 // The root objects as a JSON list.
@@ -85,6 +85,7 @@ TEST_F(UpgradesTest, APanelSellsOneLevelAtATimeAndItsButtonFollowsTheCoins) {
     Frames(1);
     EXPECT_EQ(Text("Row/Level"), "0");
     EXPECT_EQ(Text("Row/Price"), "10");
+    EXPECT_TRUE(Object("Row/Buy/Coin").ActiveSelf());
     EXPECT_FALSE(Buy().interactable) << "no coins";
 
     SetCoins(12);
@@ -124,6 +125,7 @@ TEST_F(UpgradesTest, AMaxedPanelShowsTheMarkerAndIsNeverUsableWhateverTheCoins) 
     Frames(1);
     EXPECT_EQ(Text("Row/Level"), "2");
     EXPECT_EQ(Text("Row/Price"), "最高");
+    EXPECT_FALSE(Object("Row/Buy/Coin").ActiveSelf()) << "no coin beside the maximum";
     EXPECT_FALSE(Buy().interactable);
     Get<VariableUpgradePanel>("Row").Upgrade();  // even when called directly
     EXPECT_EQ(gameVariables->CoinsCount(), 1000000);
