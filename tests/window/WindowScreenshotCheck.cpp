@@ -193,6 +193,51 @@ std::string FirstViewProblem(const char* binary, const std::filesystem::path& di
     return "";
 }
 
+// The language switch: the settings opened with Escape, English chosen and
+// the settings closed, against a run that leaves Chinese on. The HUD's two
+// buttons at the top right ("设置", "每日奖励" against "Settings", "Daily
+// Gift") must read differently; the rest of the picture moves on its own.
+std::string LanguageSwitchProblem(const char* binary, const std::filesystem::path& dir, int& changed) {
+    const std::filesystem::path replay = dir / "language.replay";
+    std::ofstream(replay) << "3.0 key_down Escape\n3.1 key_up Escape\n3.5 click SettingPanel/Window/Language/Switch\n"
+                             "4.0 click SettingPanel/Window/BtnClose\n";
+    unsigned char* shots[2] = {nullptr, nullptr};
+    int width = 0, height = 0;
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = i == 0 ? "chinese" : "english";
+        const std::filesystem::path png = dir / (name + ".png");
+        const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + binary +
+                                    "' --strict --offline --seconds 5 --screenshot '" + png.string() + "' --save '" +
+                                    (dir / (name + ".db")).string() + "'" +
+                                    (i == 1 ? " --replay '" + replay.string() + "'" : std::string()) + " > '" +
+                                    (dir / (name + ".json")).string() + "'";
+        if (const int status = std::system(command.c_str()); status != 0) {
+            for (unsigned char* shot : shots) stbi_image_free(shot);
+            return "the shop exited with status " + std::to_string(status) + ": " + command;
+        }
+        int channels = 0;
+        shots[i] = stbi_load(png.c_str(), &width, &height, &channels, 3);
+        if (!shots[i] || width != 1280 || height != 720) {
+            for (unsigned char* shot : shots) stbi_image_free(shot);
+            return "no 1280x720 screenshot at " + png.string();
+        }
+    }
+    changed = 0;
+    for (int y = 15; y < 140; ++y) {
+        for (int x = 1110; x < 1268; ++x) {
+            const unsigned char* a = shots[0] + (y * width + x) * 3;
+            const unsigned char* b = shots[1] + (y * width + x) * 3;
+            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 90) ++changed;
+        }
+    }
+    for (unsigned char* shot : shots) stbi_image_free(shot);
+    if (changed < 300) {
+        return "the language switch changed no text of the HUD's buttons: " + std::to_string(changed) +
+               " pixels differ between the Chinese and the English run";
+    }
+    return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -274,8 +319,11 @@ int main(int argc, char** argv) {
     int pointer = 0;
     if (const std::string problem = FirstViewProblem(argv[1], dir, pointer); !problem.empty()) return Fail(problem);
     if (const std::string problem = OffscreenDriverProblem(argv[1], dir); !problem.empty()) return Fail(problem);
+    int language = 0;
+    if (const std::string problem = LanguageSwitchProblem(argv[1], dir, language); !problem.empty())
+        return Fail(problem);
     std::printf(
-        "window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; first view: %d of the tutorial pointer; offscreen driver: headless\n",
-        colours.size(), coinText, contrast, priceCoin, zone, pointer);
+        "window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; first view: %d of the tutorial pointer; offscreen driver: headless; language switch: %d pixels of the HUD's buttons changed\n",
+        colours.size(), coinText, contrast, priceCoin, zone, pointer, language);
     return 0;
 }
