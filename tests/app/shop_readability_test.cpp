@@ -17,33 +17,19 @@
 #include "engine/ui/UiText.h"
 #include "gamelogic/machines/Machine.h"
 #include "infrastructure/services/AllServices.h"
+#include "tests/support/MainSceneFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace shopfloor::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class ShopReadabilityTest : public ::testing::Test {
+class ShopReadabilityTest : public MainSceneFixture {
 protected:
     ShopReadabilityTest() {
-        SessionSettings settings;
-        settings.assets = SHOPFLOOR_DEFAULT_ASSETS;
-        session = std::make_unique<GameSession>(settings);
-        while (session->StateName() != "GameLoopState" && session->FatalError().empty()) session->Step(kFrame);
+        Boot();
         Frames(2);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) session->Step(kFrame);
-    }
-    engine::SceneObject& Object(const std::string& path) { return testsupport::FindObject(session->World(), path); }
-    template <class T>
-    T& Get(const std::string& path) {
-        return testsupport::FindComponent<T>(session->World(), path);
-    }
     Item* NewBox() { return AllServices::Container().Single<IItemsFactory>()->CreateResourceItem({0, 0, 0}); }
-
-    std::unique_ptr<GameSession> session;
 };
 
 // Taking boxes off a pile and letting it grow back leaves every box in one of

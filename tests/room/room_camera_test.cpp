@@ -12,32 +12,16 @@
 #include "gamelogic/machines/Machine.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
+#include "tests/support/MainSceneFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace shopfloor::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class RoomCameraTest : public ::testing::Test {
+class RoomCameraTest : public MainSceneFixture {
 protected:
-    RoomCameraTest() {
-        SessionSettings settings;
-        settings.assets = SHOPFLOOR_DEFAULT_ASSETS;
-        session = std::make_unique<GameSession>(settings);
-        while (session->StateName() != "GameLoopState" && session->FatalError().empty()) session->Step(kFrame);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) session->Step(kFrame);
-    }
-    engine::SceneObject& Object(const std::string& path) { return testsupport::FindObject(session->World(), path); }
-    template <class T>
-    T& Get(const std::string& path) {
-        return testsupport::FindComponent<T>(session->World(), path);
-    }
+    RoomCameraTest() { Boot(); }
     const engine::VirtualCamera* Live() { return engine::Camera::Main()->LiveVirtualCamera(); }
-
-    std::unique_ptr<GameSession> session;
 };
 
 TEST_F(RoomCameraTest, ABuiltMachineGetsAShortLookAndTheStartDoesNot) {

@@ -13,33 +13,26 @@
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/services/AllServices.h"
+#include "tests/support/MainSceneFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace shopfloor::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-class GameSoundsTest : public ::testing::Test {
+class GameSoundsTest : public MainSceneFixture {
 protected:
+    // A session on the test's save, so that a second one finds the first's settings.
     void Boot() {
         SessionSettings settings;
-        settings.assets = SHOPFLOOR_DEFAULT_ASSETS;
         settings.save = dir / "save.db";
-        session.reset();
-        session = std::make_unique<GameSession>(settings);
-        while (session->StateName() != "GameLoopState" && session->FatalError().empty()) session->Step(kFrame);
+        MainSceneFixture::Boot(settings);
         Frames(3 * 60);  // past the start, when built machines announce themselves again
-        sounds = &testsupport::FindComponent<engine::AudioSource>(session->World(), "Sounds");
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) session->Step(kFrame);
+        sounds = &Get<engine::AudioSource>("Sounds");
     }
     std::vector<std::string> Heard() { return sounds->OneShotClips(); }
     IGameVariables& Variables() { return *AllServices::Container().Single<IGameVariables>(); }
 
     testsupport::TempDir dir;
-    std::unique_ptr<GameSession> session;
     engine::AudioSource* sounds = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/TutorPointer.h"
 #include "gamelogic/ui/MarketingHand.h"
+#include "tests/support/MainSceneFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace shopfloor::testing {
@@ -108,24 +109,12 @@ TEST(BorderArrowOnScreen, TheArrowImageTurnsTowardsItsTarget) {
     engine::Screen::ResetSize();
 }
 
-class FirstRunTest : public ::testing::Test {
+class FirstRunTest : public MainSceneFixture {
 protected:
     FirstRunTest() {
-        SessionSettings settings;
-        settings.assets = SHOPFLOOR_DEFAULT_ASSETS;
-        session = std::make_unique<GameSession>(settings);
-        while (session->StateName() != "GameLoopState" && session->FatalError().empty()) session->Step(kFrame);
+        Boot();
         Frames(2);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) session->Step(kFrame);
-    }
-    engine::SceneObject& Object(const std::string& path) { return testsupport::FindObject(session->World(), path); }
-    template <class T>
-    T& Get(const std::string& path) {
-        return testsupport::FindComponent<T>(session->World(), path);
-    }
-    std::unique_ptr<GameSession> session;
 };
 
 // The pointer leads through the first run: the start money, the washer's

@@ -53,18 +53,29 @@ int ActiveZonePixels(const unsigned char* pixels, int width, int height) {
     return count;
 }
 
-// Pixels of the region that stand out from its most common colour (the
-// background behind the text).
-int MarkedPixels(const unsigned char* pixels, int width, int left, int right, int top, int bottom) {
+// How often each colour occurs in the region, and the most common one (the
+// background behind a text).
+std::map<unsigned, int> ColourCounts(const unsigned char* pixels, int width, int left, int right, int top, int bottom) {
     std::map<unsigned, int> counts;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) ++counts[Rgb(pixels + (y * width + x) * 3)];
     }
+    return counts;
+}
+
+unsigned MostCommon(const std::map<unsigned, int>& counts) {
     unsigned background = 0;
     int most = 0;
     for (auto [colour, count] : counts) {
         if (count > most) most = count, background = colour;
     }
+    return background;
+}
+
+// Pixels of the region that stand out from its most common colour (the
+// background behind the text).
+int MarkedPixels(const unsigned char* pixels, int width, int left, int right, int top, int bottom) {
+    const unsigned background = MostCommon(ColourCounts(pixels, width, left, right, top, bottom));
     auto channel = [](unsigned c, int shift) { return static_cast<int>((c >> shift) & 255u); };
     int marked = 0;
     for (int y = top; y < bottom; ++y) {
@@ -90,15 +101,8 @@ double Luminance(unsigned c) {
 // region's most common colour (the backdrop) that its 25 most contrasting
 // pixels reach at least (anti-aliased edges and shadows lie between).
 double TextContrast(const unsigned char* pixels, int width, int left, int right, int top, int bottom) {
-    std::map<unsigned, int> counts;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) ++counts[Rgb(pixels + (y * width + x) * 3)];
-    }
-    unsigned background = 0;
-    int most = 0;
-    for (auto [colour, count] : counts) {
-        if (count > most) most = count, background = colour;
-    }
+    const std::map<unsigned, int> counts = ColourCounts(pixels, width, left, right, top, bottom);
+    const unsigned background = MostCommon(counts);
     const double back = Luminance(background);
     std::vector<double> differences;
     for (auto [colour, count] : counts) {
