@@ -3,12 +3,21 @@
 // duration (or loops), and can be stopped. Placed from a template like any
 // object; `destroyWhenDone` removes the effect's object once it is done
 // (played out, or stopped).
+#include <cstdint>
+
 #include "engine/assets/Fields.h"
 #include "engine/math/Vector.h"
 #include "engine/render/EnabledList.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+// One particle of a playing effect, where it stands now.
+struct Particle {
+    Vector3 position;
+    Quaternion rotation;
+    float size = 0;
+};
 
 class ParticleEffect : public Component {
 public:
@@ -24,6 +33,11 @@ public:
     bool IsPlaying() const { return _playing; }
     // Seconds since the last Play.
     float Elapsed() const { return _elapsed; }
+    // The i-th of the `burst` particles (0 <= i < burst): a fountain, out and
+    // up from the effect's object and falling back under gravity, shrinking
+    // over the effect's life. Each play scatters its particles differently,
+    // the same way for the same run.
+    Particle ParticleAt(int i) const;
 
     static void Describe(Fields<ParticleEffect>& f) {
         f.Field("duration", &ParticleEffect::duration).Field("loop", &ParticleEffect::loop);
@@ -45,6 +59,7 @@ private:
 
     bool _playing = false;
     float _elapsed = 0;
+    std::uint32_t _seed = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/fx/ParticleEffect.h"
 #include "engine/scene/World.h"
 
@@ -46,6 +48,43 @@ TEST(ParticleEffect, PlaysForItsDurationLoopsOrStopsAndCanTakeItsObjectAlong) {
     once.effect->Play();
     EXPECT_TRUE(once.effect->IsPlaying());
     EXPECT_EQ(once.effect->Elapsed(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleEffect, AFountainThatRisesFallsAndShrinksTheSameWayEveryRun) {
+    auto particles = [](engine::Vector3 at) {
+        engine::World world;
+        Fx fx = MakeEffect(world, 1.0f, false, false);
+        fx.object->SetLocalPosition(at);
+        fx.effect->Play();
+        std::vector<engine::Particle> start, middle, end;
+        for (int i = 0; i < fx.effect->burst; ++i) start.push_back(fx.effect->ParticleAt(i));
+        for (int i = 0; i < 4; ++i) world.Step(0.125f);
+        for (int i = 0; i < fx.effect->burst; ++i) middle.push_back(fx.effect->ParticleAt(i));
+        for (int i = 0; i < 4; ++i) world.Step(0.125f);
+        for (int i = 0; i < fx.effect->burst; ++i) end.push_back(fx.effect->ParticleAt(i));
+        return std::vector<std::vector<engine::Particle>>{start, middle, end};
+    };
+    const engine::Vector3 at{2, 1, -3};
+    auto first = particles(at);
+    auto again = particles(at);
+    auto elsewhere = particles({5, 1, 4});
+    int scatteredDifferently = 0;
+    for (size_t i = 0; i < first[0].size(); ++i) {
+        EXPECT_NEAR(engine::Vector3::Distance(first[0][i].position, at), 0, 1e-5f)
+            << "every particle starts at the effect";
+        EXPECT_GT(first[1][i].position.y, at.y) << "half way it is in the air";
+        EXPECT_LT(first[1][i].size, first[0][i].size) << "and smaller";
+        EXPECT_EQ(first[1][i].position.x, again[1][i].position.x) << "the same run looks the same";
+        EXPECT_EQ(first[2][i].position.z, again[2][i].position.z);
+        const engine::Vector3 spreadHere = first[1][i].position - at;
+        const engine::Vector3 spreadThere = elsewhere[1][i].position - engine::Vector3{5, 1, 4};
+        if (engine::Vector3::Distance(spreadHere, spreadThere) > 1e-3f) ++scatteredDifferently;
+    }
+    EXPECT_GT(scatteredDifferently, 0) << "two effects do not scatter alike";
 }
 
 }  // namespace

@@ -12,157 +12,12 @@
 #include "engine/render/PoseFromAnimator.h"
 #include "engine/render/device/GL.h"
 #include "engine/render/device/PrimitiveMeshes.h"
+#include "engine/render/device/Shaders.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
 namespace {
-
-// Lighting and fog are worked out per vertex, so that a software rasteriser
-// draws it fast too: a pixel costs one filtered shadow lookup (a 2x2
-// comparison the texture unit blends) in the shadowed variant, and nothing
-// in the other. On flat faces the sun and the sky are the same at every
-// point; the view-dependent sheen and rim light are only given to round
-// shapes, whose vertices lie close together. Every shape comes as an
-// instance: its matrices, colour and kind are vertex attributes.
-const char* kLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-layout(location = 6) in vec3 aNormal0;
-layout(location = 7) in vec3 aNormal1;
-layout(location = 8) in vec3 aNormal2;
-layout(location = 9) in vec4 aColor;  // rgb, and the kind: 0 flat, 1 round, 2 unlit
-uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;  // world to shadow map texture space
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-uniform vec3 uFogColor;
-out vec3 vBase;      // lit by the sky alone, fogged
-out vec3 vSun;       // what the sun adds where it is not shadowed
-#ifdef SHADOWS
-out vec3 vShadow;
-#endif
-void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    gl_Position = uViewProjection * world;
-    float fog = clamp((length(uEye - world.xyz) - 40.0) / 120.0, 0.0, 0.6);
-    vec3 color = aColor.rgb;
-    float facing = 1.0;
-    if (aColor.a > 1.5) {
-        vBase = mix(color, uFogColor, fog);
-        vSun = vec3(0.0);
-    } else {
-        vec3 n = normalize(mat3(aNormal0, aNormal1, aNormal2) * aNormal);
-        vec3 toLight = -uLightDirection;
-        vec3 view = normalize(uEye - world.xyz);
-        facing = dot(n, toLight);
-        float diffuse = max(facing, 0.0);
-        // Warm sky above, a darker bounce from the floor below.
-        vec3 ambient = uAmbient * mix(vec3(0.76, 0.70, 0.68), vec3(1.06, 1.01, 0.96), n.y * 0.5 + 0.5);
-        vec3 base = color * ambient;
-        vec3 sun = color * uLightColor * diffuse * 0.6;
-        if (aColor.a > 0.5) {
-            sun += uLightColor * pow(max(dot(n, normalize(toLight + view)), 0.0), 32.0) * 0.18;
-            // A warm rim where the surface turns away: characters stand out from the floor.
-            base += vec3(1.0, 0.93, 0.82) * pow(1.0 - max(dot(n, view), 0.0), 2.5) * 0.28;
-        }
-        vBase = mix(base, uFogColor, fog);
-        vSun = facing > 0.0 ? sun * (1.0 - fog) : vec3(0.0);
-    }
-#ifdef SHADOWS
-    vec4 p = uShadowMatrix * world;
-    float bias = max(0.0025 * (1.0 - facing), 0.0008);
-    vShadow = vec3(p.xy, min(p.z - bias, 1.0));
-#endif
-}
-)";
-
-const char* kLitFragment = R"(
-in vec3 vBase;
-in vec3 vSun;
-#ifdef SHADOWS
-in vec3 vShadow;
-uniform sampler2DShadow uShadowMap;
-#endif
-out vec4 fragColor;
-void main() {
-#ifdef SHADOWS
-    fragColor = vec4(vBase + vSun * texture(uShadowMap, vShadow), 1.0);
-#else
-    fragColor = vec4(vBase + vSun, 1.0);
-#endif
-}
-)";
-
-const char* kDepthVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0); }
-)";
-
-const char* kDepthFragment = R"(
-void main() {}
-)";
-
-unsigned Compile(GLenum kind, const char* source, const char* defines, std::string& error) {
-    const unsigned shader = glCreateShader(kind);
-    const char* parts[] = {"#version 330 core\n", defines, source};
-    glShaderSource(shader, 3, parts, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        error = std::string("shader did not compile: ") + log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-unsigned Link(const char* vertex, const char* fragment, const char* defines, std::string& error) {
-    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex, defines, error);
-    if (!vs) return 0;
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, fragment, defines, error);
-    if (!fs) return 0;
-    const unsigned program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
-        error = std::string("shader did not link: ") + log;
-        return 0;
-    }
-    return program;
-}
-
-void SetMatrix(unsigned program, const char* name, const Matrix4x4& m) {
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, m.Data());
-}
-void SetVector(unsigned program, const char* name, Vector3 v) {
-    glUniform3f(glGetUniformLocation(program, name), v.x, v.y, v.z);
-}
-void SetColor(unsigned program, const char* name, Color c, float scale = 1) {
-    glUniform3f(glGetUniformLocation(program, name), c.r * scale, c.g * scale, c.b * scale);
-}
 
 // Round shapes come in three levels of detail, by their size on the screen.
 constexpr int kSlices[] = {32, 16, 10};
@@ -175,16 +30,6 @@ Vector3 FocusPoint(Vector3 eye, Vector3 forward) {
     if (forward.y < -0.05f) return eye + forward * (-eye.y / forward.y);
     return eye + forward * 20.0f;
 }
-
-std::uint32_t Hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-float Unit(std::uint32_t x) { return static_cast<float>(Hash(x) & 0xFFFFFF) / static_cast<float>(0xFFFFFF); }
 
 }  // namespace
 
@@ -241,11 +86,11 @@ bool SceneRenderer::Init(std::string& error) {
     _software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                 name.find("SwiftShader") != std::string::npos;
     Log::Info("OpenGL renderer: " + name);
-    _litProgram = Link(kLitVertex, kLitFragment, "", error);
+    _litProgram = LinkProgram(kLitVertex, kLitFragment, "", error);
     if (!_litProgram) return false;
-    _litShadowProgram = Link(kLitVertex, kLitFragment, "#define SHADOWS 1\n", error);
+    _litShadowProgram = LinkProgram(kLitVertex, kLitFragment, "#define SHADOWS 1\n", error);
     if (!_litShadowProgram) return false;
-    _depthProgram = Link(kDepthVertex, kDepthFragment, "", error);
+    _depthProgram = LinkProgram(kDepthVertex, kDepthFragment, "", error);
     if (!_depthProgram) return false;
     glGenBuffers(1, &_instanceBuffer);
 
@@ -439,22 +284,9 @@ void SceneRenderer::CollectParticles(const World& world) {
     Mesh* cube = &_meshes[0][static_cast<int>(PrimitiveType::Box)];
     for (const ParticleEffect* effect : EnabledList<ParticleEffect>::All()) {
         if (&effect->GetWorld() != &world || !effect->IsPlaying() || effect->IsDestroying()) continue;
-        const float life = effect->duration > 0 ? effect->duration : 1.0f;
-        const float t = effect->loop ? std::fmod(effect->Elapsed(), life) : std::min(effect->Elapsed(), life);
-        const float age = t / life;
-        const Vector3 origin = effect->GetSceneObject().Position();
-        const auto seed = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(effect));
         for (int i = 0; i < effect->burst; ++i) {
-            const auto k = seed + static_cast<std::uint32_t>(i) * 3u;
-            // A fountain: out and up, falling back under gravity.
-            const float angle = Unit(k) * 6.2831853f;
-            const float spread = 0.8f + Unit(k + 1) * 1.6f;
-            const float lift = 3.0f + Unit(k + 2) * 2.5f;
-            const Vector3 p =
-                origin + Vector3{std::cos(angle) * spread * t, lift * t - 4.9f * t * t, std::sin(angle) * spread * t};
-            const float size = 0.16f * (1.0f - age) + 0.02f;
-            AddDraw(cube, Matrix4x4::TRS(p, Quaternion::Euler(angle * 57.3f, angle * 30.0f, 0), {size, size, size}),
-                    effect->color, false, 2);
+            const Particle p = effect->ParticleAt(i);
+            AddDraw(cube, Matrix4x4::TRS(p.position, p.rotation, {p.size, p.size, p.size}), effect->color, false, 2);
         }
     }
 }
