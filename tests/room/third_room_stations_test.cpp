@@ -1,5 +1,6 @@
 // The third room of the real shop: each of its services has two stations fed
-// from one queue manager, and clients of that service end up at both.
+// from one queue manager, and clients of that service end up at both; a save
+// from before the second pair goes on with them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,8 +11,10 @@
 #include "core/items/IItemsFactory.h"
 #include "core/items/Item.h"
 #include "core/items/ItemsCollection.h"
+#include "engine/store/KeyValueStore.h"
 #include "gamelogic/machines/CustomClientService.h"
 #include "gamelogic/machines/Machine.h"
+#include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
 #include "tests/support/MainSceneFixture.h"
@@ -22,17 +25,15 @@ namespace {
 
 class ThirdRoomStationsTest : public MainSceneFixture {
 protected:
-    ThirdRoomStationsTest() {
+    // Every purchase up to the third room, as a player who got there made them.
+    void BuildUpToTheThirdRoom() {
         Boot();
-        // Every purchase up to the third room, as the save of a player who got there.
         for (const char* name : {"WashA", "WashB", "Expand1", "GroomA", "GroomB", "Expand2"}) {
             Get<Machine>(name).CreateMachine();
             Frames(30);
         }
     }
-    static std::string Station(const std::string& machine) {
-        return machine + "/Built/Body/" + machine + "Station";
-    }
+    static std::string Station(const std::string& machine) { return machine + "/Built/Body/" + machine + "Station"; }
     // Keeps a station's stack full, so that only the queues decide who is served.
     void Restock(const std::string& machine) {
         auto& stack = Get<ItemsCollection>(Station(machine) + "/InStack");
@@ -48,6 +49,7 @@ protected:
 };
 
 TEST_F(ThirdRoomStationsTest, BothStationsOfEachServiceServeClientsFromItsOneQueue) {
+    BuildUpToTheThirdRoom();
     ASSERT_EQ(AllServices::Container().Single<IGameVariables>()->LevelNumber(), 3);
     const std::vector<std::string> stations = {"MassageA", "TrainA", "MassageB", "TrainB"};
     for (const std::string& name : stations) {
@@ -69,12 +71,41 @@ TEST_F(ThirdRoomStationsTest, BothStationsOfEachServiceServeClientsFromItsOneQue
         }
     }
     // The second station of a service is no spare: it takes a fair share.
-    for (const auto& [first, second] : {std::pair<std::string, std::string>{"MassageA", "MassageB"}, {"TrainA", "TrainB"}}) {
+    for (const auto& [first, second] :
+         {std::pair<std::string, std::string>{"MassageA", "MassageB"}, {"TrainA", "TrainB"}}) {
         const int total = served[first] + served[second];
         EXPECT_GE(total, 10) << first << " and " << second << " together";
         EXPECT_GE(served[first] * 4, total) << first << " served " << served[first] << " of " << total;
         EXPECT_GE(served[second] * 4, total) << second << " served " << served[second] << " of " << total;
     }
+}
+
+// The whole shop as it was with one bed and one course: the save loads as it
+// stands, and the second bed is the next purchase.
+TEST_F(ThirdRoomStationsTest, ASaveFromBeforeTheSecondPairOpensTheSecondBed) {
+    testsupport::TempDir dir;
+    const auto file = dir / "save.db";
+    {
+        auto store = engine::KeyValueStore::Open(file);
+        for (const char* name : {"WashA", "WashB", "Expand1", "GroomA", "GroomB", "Expand2", "MassageA", "TrainA"}) {
+            store->SetInt(std::string("Machine_") + name + "IsOpen", 1);
+            store->SetInt(std::string("Machine_") + name + "IsCreated", 1);
+        }
+        store->SetInt("LevelNumber", 3);
+        store->SetInt("IsStartMoneyCollected", 1);
+        store->SetInt("MassageAStation_StackLevel", 2);
+    }
+    SessionSettings settings;
+    settings.save = file;
+    Boot(settings);
+    Frames(2 * 60);
+    EXPECT_TRUE(Get<Machine>("TrainA").IsCreated());
+    EXPECT_TRUE(Get<Machine>("MassageB").IsOpen());
+    EXPECT_FALSE(Get<Machine>("MassageB").IsCreated());
+    EXPECT_FALSE(Get<Machine>("TrainB").IsOpen()) << "the second course waits for the second bed";
+    EXPECT_EQ(Get<SaveableVariable>(Station("MassageA") + "/StackLevel").Value(), 2);
+    EXPECT_EQ(Get<ItemsCollection>(Station("MassageA") + "/InStack").Size(), 8);
+    EXPECT_EQ(Get<SaveableVariable>(Station("MassageB") + "/StackLevel").Value(), 0) << "a key of its own";
 }
 
 }  // namespace
