@@ -359,9 +359,15 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         anyStarving = anyStarving || s.Starving();
         anyNeeds = anyNeeds || s.NeedsBoxes();
     }
+    const bool tillMoneyUrgent =
+        till.till && static_cast<float>(till.money) >= kTillMoneyUrgentShare * static_cast<float>(till.moneyRoom);
     const bool tillUrgent =
-        till.till && (till.waiting >= (till.automated ? kAutomatedTillQueueUrgent : kTillQueueUrgent) ||
-                      static_cast<float>(till.money) >= kTillMoneyUrgentShare * static_cast<float>(till.moneyRoom));
+        till.till &&
+        (till.waiting >= (till.automated ? kAutomatedTillQueueUrgent : kTillQueueUrgent) || tillMoneyUrgent);
+    // A long queue at the till waits for a starving station; its money does
+    // not: a full pile stops the till, and then every client of the shop
+    // walks out there.
+    const bool tillFirst = tillMoneyUrgent || (tillUrgent && !anyStarving);
     const bool tillBusy = till.till && (till.waiting > 0 || till.money > 0);
     _tillBusy = tillBusy;
     const Goal atTill = till.till ? Goal{Errand::Till, till.workerArea->Position(), 0.15f, till.workerArea} : Goal{};
@@ -399,28 +405,28 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     // 4. Keep going with the errand in hand while it still makes sense.
     switch (_errand) {
         case Errand::Deliver:
-            if (!carried->IsEmpty() && !(tillUrgent && !anyStarving)) {
+            if (!carried->IsEmpty() && !tillFirst) {
                 for (const StationView& s : stations) {
                     if (s.feed == _target.Get() && s.NeedsBoxes()) return deliver(s);
                 }
             }
             break;
         case Errand::Fetch:
-            if (!carried->IsFool() && !(tillUrgent && !anyStarving) && _target) {
+            if (!carried->IsFool() && !tillFirst && _target) {
                 const ItemsCollection* boxes = _target->GetComponent<ItemsCollection>();
                 if (boxes && !boxes->IsEmpty()) return fetch(*_target.Get());
             }
             break;
         case Errand::Till:
             // A starving station pulls it away once the till can do without it
-            // (the cashier serves alone) or nearly so.
-            if (tillBusy && !(anyStarving && (till.automated || till.waiting <= 1))) return atTill;
+            // (the cashier serves alone) or nearly so, and its money is taken.
+            if (tillMoneyUrgent || (tillBusy && !(anyStarving && (till.automated || till.waiting <= 1)))) return atTill;
             break;
         default: break;
     }
 
     // 5. Otherwise choose afresh.
-    if (tillUrgent && !anyStarving) return atTill;
+    if (tillFirst) return atTill;
     if (!carried->IsEmpty()) {
         if (const StationView* s = pickStation()) return deliver(*s);
     }

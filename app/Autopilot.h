@@ -9,8 +9,9 @@
 // purchase spot whose price the coins cover; take boxes to a station that has
 // room; fetch boxes from a pile while a station needs them; work the till,
 // which also collects its money. The till comes first when half its money
-// pile is full (a full pile stops it) or its queue is long; it is left for a
-// starving station at once when the cashier runs it. Before that it takes the
+// pile is full (a full pile stops it, starving stations or not) or its queue
+// is long (unless a station starves); it is left for a starving station at
+// once when the cashier runs it and its money is taken. Before that it takes the
 // boosts and rewards the HUD and its panels offer (AutopilotPanels). It decides
 // from what it sees alone, so a run is as repeatable as the game under it.
 //

@@ -134,7 +134,7 @@ void BM_MainSceneLevel3Frame(benchmark::State& state) {
         }
         store->SetInt("Player_Power", 4);
         store->SetInt("Player_Speed", 4);
-        for (const char* station : {"WashA", "WashB", "GroomA", "GroomB", "MassageA", "TrainA"}) {
+        for (const char* station : {"WashA", "WashB", "GroomA", "GroomB", "MassageA", "TrainA", "MassageB", "TrainB"}) {
             for (const char* level : {"_StackLevel", "_TimeLevel", "_FormLevel"})
                 store->SetInt(std::string(station) + "Station" + level, 2);
         }

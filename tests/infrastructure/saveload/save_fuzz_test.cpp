@@ -88,9 +88,9 @@ Save WholeShop() {
                  {"IsStartMoneyCollected", Int(1)},
                  {"ExtraCoinsCount", Int(3)},
                  {"CashDesk_CashAutomation", Int(1)}};
-    const std::vector<std::pair<std::string, int>> machines = {{"WashA", 30},     {"WashB", 60},  {"Expand1", 120},
-                                                               {"GroomA", 60},    {"GroomB", 90}, {"Expand2", 180},
-                                                               {"MassageA", 150}, {"TrainA", 220}};
+    const std::vector<std::pair<std::string, int>> machines = {
+        {"WashA", 30},    {"WashB", 60},     {"Expand1", 120}, {"GroomA", 60},    {"GroomB", 90},
+        {"Expand2", 180}, {"MassageA", 150}, {"TrainA", 220},  {"MassageB", 240}, {"TrainB", 300}};
     for (const auto& [name, cost] : machines) {
         save.push_back({"Machine_" + name + "IsOpen", Int(1)});
         save.push_back({"Machine_" + name + "IsCreated", Int(1)});
