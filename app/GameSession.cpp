@@ -107,7 +107,7 @@ GameSession::~GameSession() {
     GlobalObjectManager::Release();
     AdsSession::End();
     engine::Network::SetReachable(true);  // the connection was this session's
-    RoutineHelper::ResetForTests();
+    RoutineHelper::EndRun();
     engine::Prefs::Close();
     CloudClockStartup::Run = {};
     engine::Log::RemoveSink(_errorSink);
