@@ -61,8 +61,6 @@ GameSession::GameSession(const SessionSettings& settings) {
     Debuger::EnableLog = true;
     FirstIn::KeepDebugLog = settings.verbose || settings.dev;
     _runtime.random.Seed(settings.seed);
-    CashClientService::ResetPaymentsCount();
-    Client::ResetLeftUnservedCount();
     _runtime.prefs =
         settings.save.empty() ? engine::KeyValueStore::OpenInMemory() : engine::KeyValueStore::Open(settings.save);
     BootstrapState::MainSceneName = settings.mainScene;
@@ -72,7 +70,7 @@ GameSession::GameSession(const SessionSettings& settings) {
     CurlWebTransport::Options web;
     web.finishInFrame = settings.clockAnswersInFrame;
     CloudClock::SetTransport(std::make_shared<CurlWebTransport>(web));
-    CloudClockStartup::Run = {settings.offline, settings.timeServers, settings.sceneTimeServers};
+    CloudClockStartup::Run() = {settings.offline, settings.timeServers, settings.sceneTimeServers};
 
     _world = std::make_unique<engine::World>();
     _world->SetAssets(_assets.get());
@@ -94,7 +92,6 @@ GameSession::~GameSession() {
     GlobalObjectManager::Release();
     AdsSession::End();
     RoutineHelper::EndRun();
-    CloudClockStartup::Run = {};
 }
 
 std::string GameSession::StateName() const {
