@@ -8,11 +8,7 @@
 #include "core/items/ItemProperty.h"
 #include "core/items/ItemsCollection.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/platform/Network.h"
-#include "engine/platform/Platform.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/Prefs.h"
 #include "gamelogic/characters/Client.h"
 #include "gamelogic/machines/ArrowsContainer.h"
 #include "gamelogic/machines/BorderArrow.h"
@@ -41,19 +37,12 @@
 
 namespace shopfloor {
 
-GameSession::GameSession(const SessionSettings& settings)
-    : _errorSink(engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
-          if (level != engine::LogLevel::Error) return;
-          if (_errorCount++ == 0) _firstError = text;
-      })) {
-    // The sink goes again if the constructor throws (a refused scene file).
-    struct SinkGuard {
-        int id;
-        bool keep = false;
-        ~SinkGuard() {
-            if (!keep) engine::Log::RemoveSink(id);
-        }
-    } guard{_errorSink};
+GameSession::GameSession(const SessionSettings& settings) {
+    // The sink goes with the runtime.
+    engine::Log::AddSink(_runtime, [this](engine::LogLevel level, std::string_view text) {
+        if (level != engine::LogLevel::Error) return;
+        if (_errorCount++ == 0) _firstError = text;
+    });
     RegisterGameComponents(_registry);
     _assets = std::make_unique<engine::AssetDatabase>(settings.assets, _registry);
     // Every file the run can build, checked before anything runs: the scenes,
@@ -66,25 +55,22 @@ GameSession::GameSession(const SessionSettings& settings)
                           engine::TemplateUse::Carrying<BorderArrow>(BorderArrowFactory::BorderArrowPath),
                           engine::TemplateUse::Carrying<ArrowsContainer>(BorderArrowFactory::ArrowsContainerPath)});
 
-    engine::Platform::SetEditor(settings.dev);
+    _runtime.platform.editor = settings.dev;
     AdsSession::Begin(settings.ads, settings.scriptedAdViewer);
     // The start component switches the debug log off, except for those who asked to see it.
     Debuger::EnableLog = true;
     FirstIn::KeepDebugLog = settings.verbose || settings.dev;
-    engine::Random::Seed(settings.seed);
-    engine::Platform::ClearQuitRequest();
-    CashClientService::ResetPaymentsCount();
-    Client::ResetLeftUnservedCount();
-    engine::Prefs::Use(settings.save.empty() ? engine::KeyValueStore::OpenInMemory()
-                                             : engine::KeyValueStore::Open(settings.save));
+    _runtime.random.Seed(settings.seed);
+    _runtime.prefs =
+        settings.save.empty() ? engine::KeyValueStore::OpenInMemory() : engine::KeyValueStore::Open(settings.save);
     BootstrapState::MainSceneName = settings.mainScene;
     BootstrapState::GameServices = GameServiceRegistrations();
-    engine::Network::SetReachable(!settings.offline && settings.ads != AdsMode::Offline);
+    _runtime.networkReachable = !settings.offline && settings.ads != AdsMode::Offline;
     CloudClock::Reset();
     CurlWebTransport::Options web;
     web.finishInFrame = settings.clockAnswersInFrame;
     CloudClock::SetTransport(std::make_shared<CurlWebTransport>(web));
-    CloudClockStartup::Run = {settings.offline, settings.timeServers, settings.sceneTimeServers};
+    CloudClockStartup::Run() = {settings.offline, settings.timeServers, settings.sceneTimeServers};
 
     _world = std::make_unique<engine::World>();
     _world->SetAssets(_assets.get());
@@ -96,7 +82,6 @@ GameSession::GameSession(const SessionSettings& settings)
         _world->DontDestroyOnLoad(debuger);
         debuger->AddComponent<RoutineHelper_Debuger>();
     }
-    guard.keep = true;
 }
 
 GameSession::~GameSession() {
@@ -106,11 +91,7 @@ GameSession::~GameSession() {
     AllServices::Container().Reset();
     GlobalObjectManager::Release();
     AdsSession::End();
-    engine::Network::SetReachable(true);  // the connection was this session's
-    RoutineHelper::ResetForTests();
-    engine::Prefs::Close();
-    CloudClockStartup::Run = {};
-    engine::Log::RemoveSink(_errorSink);
+    RoutineHelper::EndRun();
 }
 
 std::string GameSession::StateName() const {

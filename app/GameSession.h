@@ -1,6 +1,7 @@
 #pragma once
-// One run of the game: the world with its assets and scene loading, the save
-// store, and the boot scene whose bootstrapper starts everything else.
+// One run of the game: the engine runtime (the save store, the random source,
+// the log, ...), the world with its assets and scene loading, and the boot
+// scene whose bootstrapper starts everything else.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/World.h"
 #include "meta/AdsSession.h"
 
@@ -68,9 +70,9 @@ public:
     nlohmann::ordered_json Summary() const;
 
 private:
+    engine::Runtime _runtime;  // current while the session lives; made first, gone last
     int _errorCount = 0;
     std::string _firstError;
-    int _errorSink = 0;  // the log sink that counts them; installed first, removed last
     engine::ComponentRegistry _registry;
     std::unique_ptr<engine::AssetDatabase> _assets;
     std::unique_ptr<engine::World> _world;

@@ -15,11 +15,9 @@ int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err
     if (!run) return 2;
     if (StoppedByStrict(options, *run->session, err)) return kStrictStopCode;
 
-    // The screen that cameras project onto, as a window of the given size would be.
-    struct ScreenSize {
-        ScreenSize(int width, int height) { engine::Screen::SetSize(width, height); }
-        ~ScreenSize() { engine::Screen::ResetSize(); }
-    } screen(options.width, options.height);
+    // The screen that cameras project onto, as a window of the given size would
+    // be (the session's, so it goes with it).
+    engine::Screen::SetSize(options.width, options.height);
 
     engine::FixedStepDriver driver;
     const auto frames = static_cast<long long>(std::llround(options.seconds / engine::FixedStepDriver::kStep));

@@ -26,13 +26,10 @@
 namespace shopfloor {
 
 namespace {
-// Installs the window's capture for the run and removes it again.
+// Installs the window's capture in the session's runtime and removes it again.
 struct CaptureInstall {
     explicit CaptureInstall(engine::ScreenCapture* capture) { engine::ScreenCapture::Use(capture); }
-    ~CaptureInstall() {
-        engine::ScreenCapture::Use(nullptr);
-        engine::Screen::ResetSize();
-    }
+    ~CaptureInstall() { engine::ScreenCapture::Use(nullptr); }
 };
 }  // namespace
 
@@ -55,12 +52,12 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     }
     // Multisampling costs a software rasteriser more than the rest of the frame.
     renderer.SetSamples(options.msaa >= 0 ? options.msaa : renderer.SoftwareRasteriser() ? 0 : 4);
+    std::optional<PreparedRun> run = PrepareRun(options, err, /*window=*/true);
+    if (!run) return 2;
+    // The sound (its clips) and the controller (the haptics backend) are the session's runtime's.
     engine::AudioOutput audio;
     audio.Open();
     engine::ControllerRumble rumble;
-
-    std::optional<PreparedRun> run = PrepareRun(options, err, /*window=*/true);
-    if (!run) return 2;
     if (StoppedByStrict(options, *run->session, err)) return kStrictStopCode;
     engine::World& world = run->session->World();
     ui.SetPictureFolder(run->session->Assets().Root() / "icons");

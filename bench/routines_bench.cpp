@@ -17,7 +17,7 @@ engine::Routine EveryFrame() {
 
 // Goal: at most 0.5 ms a frame.
 void BM_WaitingRoutinesResumed(benchmark::State& state) {
-    shopfloor::RoutineHelper::ResetForTests();
+    shopfloor::RoutineHelper::EndRun();
     {
         engine::World world;
         for (int i = 0; i < kCount; ++i) shopfloor::RoutineHelper::StartRoutine(EveryFrame());
@@ -25,7 +25,7 @@ void BM_WaitingRoutinesResumed(benchmark::State& state) {
         for (auto _ : state) world.Step(kFrame);
         state.counters["routines"] = static_cast<double>(world.Routines().Count());
     }
-    shopfloor::RoutineHelper::ResetForTests();
+    shopfloor::RoutineHelper::EndRun();
 }
 BENCHMARK(BM_WaitingRoutinesResumed)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 #include "utils/CloudClockStartup.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/World.h"
 #include "utils/CloudClock.h"
 #include "utils/CurlWebTransport.h"
 #include "utils/DateTimeFormat.h"
@@ -8,7 +10,9 @@
 
 namespace shopfloor {
 
-CloudClockStartup::RunOptions CloudClockStartup::Run;
+CloudClockStartup::RunOptions& CloudClockStartup::Run() {
+    return engine::Runtime::Current("CloudClockStartup::Run").Get<RunOptions>();
+}
 
 void CloudClockStartup::Describe(engine::Fields<CloudClockStartup>& f) {
     f.Field("_cloudClockList", &CloudClockStartup::_cloudClockList).Check([](const CloudClockStartup& startup) {
@@ -31,19 +35,21 @@ void CloudClockStartup::Describe(engine::Fields<CloudClockStartup>& f) {
 }
 
 std::vector<BaseClock> CloudClockStartup::ServersToAsk() const {
-    if (Run.offline) return {};
-    if (!Run.servers.empty()) {
+    const RunOptions& run = GetWorld().GetRuntime().Get<RunOptions>();
+    if (run.offline) return {};
+    if (!run.servers.empty()) {
         std::vector<BaseClock> servers;
-        for (const std::string& url : Run.servers) servers.push_back({url, url, BaseClock{}.timeFormat});
+        for (const std::string& url : run.servers) servers.push_back({url, url, BaseClock{}.timeFormat});
         return servers;
     }
-    return Run.sceneServers ? _cloudClockList : std::vector<BaseClock>{};
+    return run.sceneServers ? _cloudClockList : std::vector<BaseClock>{};
 }
 
 void CloudClockStartup::Start() {
     std::vector<BaseClock> servers = ServersToAsk();
     if (servers.empty()) {
-        engine::Log::Info(Run.offline ? "Network clock: offline, not asked" : "Network clock: no time server to ask");
+        engine::Log::Info(GetWorld().GetRuntime().Get<RunOptions>().offline ? "Network clock: offline, not asked"
+                                                                            : "Network clock: no time server to ask");
         return;
     }
     RoutineHelper::StartRoutine(CloudClock::InitializeCloudClock(std::move(servers), _maxRetries));

@@ -16,13 +16,14 @@ namespace shopfloor {
 
 class CloudClockStartup final : public engine::Component {
 public:
-    // What the run asks of the clock; the game session sets it when it starts.
+    // What the run asks of the clock: the current engine runtime's; the game
+    // session sets it when it starts, and a new runtime starts from the defaults.
     struct RunOptions {
         bool offline = false;  // no network at all: the clock is skipped
         std::vector<std::string> servers;  // asked instead of the scene's list
         bool sceneServers = false;  // without `servers`: ask the scene's list, else skip
     };
-    static RunOptions Run;
+    static RunOptions& Run();
 
     static void Describe(engine::Fields<CloudClockStartup>& f);
 

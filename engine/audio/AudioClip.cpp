@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/audio/SoundEffectSynth.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -108,10 +109,7 @@ AudioClip SynthesiseMusicLoop(int sampleRate) {
 }
 
 namespace {
-std::map<std::string, std::unique_ptr<AudioClip>>& Clips() {
-    static std::map<std::string, std::unique_ptr<AudioClip>> clips;
-    return clips;
-}
+std::map<std::string, std::unique_ptr<AudioClip>>& Clips() { return Runtime::Current("engine::AudioClips").audioClips; }
 }  // namespace
 
 const AudioClip* AudioClips::Find(const std::string& name) {

@@ -1,7 +1,8 @@
 #pragma once
 // Sound data: interleaved stereo samples (-1..1) at a sample rate. Clips are
 // found by name; the game's music, "Music", and its sound effects (see
-// SoundEffectSynth.h) are made in code on first use.
+// SoundEffectSynth.h) are made in code on first use. The clips are the
+// current runtime's.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -4,15 +4,18 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
 namespace {
-std::vector<AudioSource*>& EnabledSources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
+struct EnabledSourceList {
+    std::vector<AudioSource*> sources;
+};
+std::vector<AudioSource*>& EnabledSources(const World& world) {
+    return world.GetRuntime().Get<EnabledSourceList>().sources;
 }
 }  // namespace
 
@@ -51,14 +54,14 @@ void AudioSource::MixOneShots(float* out, size_t frames) {
 }
 
 void AudioSource::OnEnable() {
-    EnabledSources().push_back(this);
+    EnabledSources(GetWorld()).push_back(this);
     if (playOnAwake) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
     _oneShots.clear();
-    std::erase(EnabledSources(), this);
+    std::erase(EnabledSources(GetWorld()), this);
 }
 
 void AudioSource::Mix(float* out, size_t frames) {
@@ -84,7 +87,7 @@ void AudioSource::Mix(float* out, size_t frames) {
 }
 
 void AudioSource::MixInto(const World& world, float* out, size_t frames) {
-    for (AudioSource* source : EnabledSources()) {
+    for (AudioSource* source : EnabledSources(world)) {
         if (&source->GetWorld() == &world) source->Mix(out, frames);
     }
 }

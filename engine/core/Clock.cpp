@@ -3,17 +3,16 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
 
-namespace {
-std::optional<DateTime>& Pinned() {
-    static std::optional<DateTime> pinned;
-    return pinned;
-}
-}  // namespace
-
 DateTime Clock::Now() {
-    if (Pinned()) return *Pinned();
+    // The newest pin of the runtimes alive: a session made in a test sees the
+    // test's pin. Without a runtime nothing can be pinned.
+    for (const Runtime* runtime = Runtime::CurrentOrNull(); runtime; runtime = runtime->Enclosing()) {
+        if (runtime->clockPin) return *runtime->clockPin;
+    }
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
@@ -30,7 +29,7 @@ DateTime Clock::Now() {
     return result;
 }
 
-void Clock::Pin(std::optional<DateTime> value) { Pinned() = value; }
+void Clock::Pin(std::optional<DateTime> value) { Runtime::Current("engine::Clock::Pin").clockPin = value; }
 
 double Clock::MonotonicSeconds() {
     using namespace std::chrono;

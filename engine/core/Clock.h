@@ -1,5 +1,7 @@
 #pragma once
-// Wall-clock date and time (local time). Tests can pin it to a fixed value.
+// Wall-clock date and time (local time). Tests can pin it to a fixed value:
+// the pin is the current runtime's, and a runtime made inside it (a session
+// in a test) reads the enclosing one's pin unless it sets its own.
 #include <optional>
 #include <string>
 

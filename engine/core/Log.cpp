@@ -4,25 +4,31 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
 
 namespace {
 
-struct SinkEntry {
-    int id;
-    Log::Sink sink;
+// The console is the process's standard error, so its switch is the
+// process's too; the sinks are the current runtime's.
+struct Console {
+    bool on = false;
+    LogLevel minimum = LogLevel::Warning;
 };
 
-struct LogState {
-    std::vector<SinkEntry> sinks;
-    int nextId = 1;
-    bool consoleOn = false;
-    LogLevel consoleMinimum = LogLevel::Warning;
-};
+Console& TheConsole() {
+    static Console console;
+    return console;
+}
 
-LogState& State() {
-    static LogState state;
-    return state;
+void WriteToSinks(std::vector<Runtime::LogSink>& sinks, LogLevel level, std::string_view text) {
+    // A sink may add or remove sinks while it runs: walk by index over a stable count.
+    const size_t count = sinks.size();
+    for (size_t i = 0; i < count && i < sinks.size(); ++i) {
+        Log::Sink sink = sinks[i].sink;
+        sink(level, text);
+    }
 }
 
 }  // namespace
@@ -37,45 +43,49 @@ const char* LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    LogState& state = State();
-    if (state.consoleOn && level >= state.consoleMinimum) {
+    const Console& console = TheConsole();
+    if (console.on && level >= console.minimum) {
         std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
     }
-    // A sink may add or remove sinks while it runs: walk by index over a stable count.
-    const size_t count = state.sinks.size();
-    for (size_t i = 0; i < count && i < state.sinks.size(); ++i) {
-        Sink sink = state.sinks[i].sink;
-        sink(level, text);
+    // A runtime made inside another (a session in a test) reports to both.
+    for (Runtime* runtime = Runtime::CurrentOrNull(); runtime; runtime = runtime->Enclosing()) {
+        WriteToSinks(runtime->logSinks, level, text);
     }
 }
 
-int Log::AddSink(Sink sink) {
-    LogState& state = State();
-    int id = state.nextId++;
-    state.sinks.push_back({id, std::move(sink)});
+int Log::AddSink(Sink sink) { return AddSink(Runtime::Current("engine::Log::AddSink"), std::move(sink)); }
+
+int Log::AddSink(Runtime& runtime, Sink sink) {
+    const int id = runtime.nextLogSinkId++;
+    runtime.logSinks.push_back({id, std::move(sink)});
     return id;
 }
 
 void Log::RemoveSink(int id) {
-    auto& sinks = State().sinks;
-    sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const SinkEntry& e) { return e.id == id; }),
-                sinks.end());
+    if (Runtime* runtime = Runtime::CurrentOrNull()) RemoveSink(*runtime, id);
+}
+
+void Log::RemoveSink(Runtime& runtime, int id) {
+    std::erase_if(runtime.logSinks, [id](const Runtime::LogSink& e) { return e.id == id; });
 }
 
 void Log::EnableConsole(LogLevel minimum) {
-    State().consoleOn = true;
-    State().consoleMinimum = minimum;
+    TheConsole().on = true;
+    TheConsole().minimum = minimum;
 }
 
-void Log::DisableConsole() { State().consoleOn = false; }
+void Log::DisableConsole() { TheConsole().on = false; }
 
-LogCapture::LogCapture() {
-    _sinkId = Log::AddSink([this](LogLevel level, std::string_view text) {
+LogCapture::LogCapture() : _runtime(&Runtime::Current("engine::LogCapture")) {
+    _sinkId = Log::AddSink(*_runtime, [this](LogLevel level, std::string_view text) {
         _lines.push_back({level, std::string(text)});
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_sinkId); }
+LogCapture::~LogCapture() {
+    // A capture may outlive the runtime it listened to (a session's).
+    if (Runtime::Alive(_runtime)) Log::RemoveSink(*_runtime, _sinkId);
+}
 
 int LogCapture::Count(LogLevel level, std::string_view fragment) const {
     return static_cast<int>(std::count_if(_lines.begin(), _lines.end(), [&](const LogLine& line) {

@@ -1,13 +1,16 @@
 #pragma once
-// The engine log: info, warning and error lines. Lines go to every sink; the
-// console sink (stderr) is installed by the application. Tests capture lines
-// with LogCapture.
+// The engine log: info, warning and error lines. Lines go to every sink of the
+// current runtime (and of the runtimes it replaced); the console (stderr) is
+// switched on by the application. Tests capture lines with LogCapture. With
+// no runtime a line reaches the console only: writing a line never throws.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class Runtime;
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
@@ -27,16 +30,19 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
-    // Sinks are called in the order they were added. Returns an id for RemoveSink.
+    // Sinks are called in the order they were added. Returns an id for
+    // RemoveSink. Without a runtime argument: the current runtime's sinks.
     static int AddSink(Sink sink);
+    static int AddSink(Runtime& runtime, Sink sink);
     static void RemoveSink(int id);
+    static void RemoveSink(Runtime& runtime, int id);
 
     // Console (stderr) output: lines at or above `minimum`. Off until enabled.
     static void EnableConsole(LogLevel minimum);
     static void DisableConsole();
 };
 
-// Records every line written while it lives (tests).
+// Records every line written in the current runtime while it lives (tests).
 class LogCapture {
 public:
     LogCapture();
@@ -51,6 +57,7 @@ public:
     void Clear() { _lines.clear(); }
 
 private:
+    Runtime* _runtime;
     int _sinkId;
     std::vector<LogLine> _lines;
 };

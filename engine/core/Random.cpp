@@ -2,44 +2,37 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
 
 namespace {
-// splitmix64 to spread the seed, xoshiro256** to generate.
-struct Generator {
-    std::uint64_t s[4];
-    void Seed(std::uint64_t seed) {
-        for (auto& word : s) {
-            seed += 0x9E3779B97F4A7C15ull;
-            std::uint64_t z = seed;
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-            word = z ^ (z >> 31);
-        }
-    }
-    static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    std::uint64_t Next() {
-        const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
-        const std::uint64_t t = s[1] << 17;
-        s[2] ^= s[0];
-        s[3] ^= s[1];
-        s[1] ^= s[2];
-        s[0] ^= s[3];
-        s[2] ^= t;
-        s[3] = Rotl(s[3], 45);
-        return result;
-    }
-};
+std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-Generator& TheGenerator() {
-    static Generator generator = [] {
-        Generator g;
-        g.Seed(0);
-        return g;
-    }();
-    return generator;
-}
+RandomGenerator& TheGenerator() { return Runtime::Current("engine::Random").random; }
 }  // namespace
+
+void RandomGenerator::Seed(std::uint64_t seed) {
+    for (auto& word : _s) {
+        seed += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = seed;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        word = z ^ (z >> 31);
+    }
+}
+
+std::uint64_t RandomGenerator::Next() {
+    const std::uint64_t result = Rotl(_s[1] * 5, 7) * 9;
+    const std::uint64_t t = _s[1] << 17;
+    _s[2] ^= _s[0];
+    _s[3] ^= _s[1];
+    _s[1] ^= _s[2];
+    _s[0] ^= _s[3];
+    _s[2] ^= t;
+    _s[3] = Rotl(_s[3], 45);
+    return result;
+}
 
 void Random::Seed(std::uint64_t seed) { TheGenerator().Seed(seed); }
 

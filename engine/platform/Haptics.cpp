@@ -4,14 +4,12 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
 namespace {
-Haptics::Backend& CurrentBackend() {
-    static Haptics::Backend backend;
-    return backend;
-}
+Haptics::Backend& CurrentBackend() { return Runtime::Current("engine::Haptics").haptics; }
 }  // namespace
 
 const char* HapticKindName(HapticKind kind) {

@@ -1,6 +1,6 @@
 #pragma once
 // Device haptics. The desktop backend writes the kind to the engine log; tests
-// install a recorder.
+// install a recorder. The backend is the current runtime's.
 #include <functional>
 
 namespace engine {

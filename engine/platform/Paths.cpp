@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
 
 namespace {
 
-std::filesystem::path& Override() {
-    static std::filesystem::path path;
-    return path;
-}
+struct PathOverride {
+    std::filesystem::path path;
+};
 
 std::filesystem::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') return home;
@@ -32,7 +33,10 @@ std::filesystem::path HomeFolder() {
 }  // namespace
 
 std::filesystem::path Paths::PersistentDataPath() {
-    if (!Override().empty()) return Override();
+    // An override is a runtime's; without a runtime the environment decides.
+    if (Runtime* runtime = Runtime::CurrentOrNull()) {
+        if (const std::filesystem::path& path = runtime->Get<PathOverride>().path; !path.empty()) return path;
+    }
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr) {
         const std::filesystem::path base(xdg);
         // The XDG rules say a relative value is invalid and must be ignored.
@@ -41,7 +45,9 @@ std::filesystem::path Paths::PersistentDataPath() {
     return HomeFolder() / ".local" / "share" / "shopfloor";
 }
 
-void Paths::SetPersistentDataPath(const std::filesystem::path& path) { Override() = path; }
+void Paths::SetPersistentDataPath(const std::filesystem::path& path) {
+    Runtime::Current("engine::Paths").Get<PathOverride>().path = path;
+}
 
 std::filesystem::path Paths::DefaultSavePath() { return PersistentDataPath() / "save.db"; }
 

@@ -1,14 +1,12 @@
 #include "engine/platform/ScreenCapture.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
 namespace {
-ScreenCapture*& InstalledCapture() {
-    static ScreenCapture* capture = nullptr;
-    return capture;
-}
+ScreenCapture*& InstalledCapture() { return Runtime::Current("engine::ScreenCapture").screenCapture; }
 }  // namespace
 
 void ScreenCapture::Use(ScreenCapture* capture) { InstalledCapture() = capture; }

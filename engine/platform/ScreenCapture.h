@@ -1,6 +1,7 @@
 #pragma once
 // Saving what the screen shows to an image file. The window installs its
-// capture; without one (headless) a capture request is a warning.
+// capture in the current runtime; without one (headless) a capture request is
+// a warning.
 #include <string>
 
 namespace engine {

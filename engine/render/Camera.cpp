@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/CameraImpulse.h"
 #include "engine/render/VirtualCamera.h"
@@ -11,10 +12,10 @@
 namespace engine {
 
 namespace {
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+struct EnabledCameraList {
+    std::vector<Camera*> cameras;
+};
+std::vector<Camera*>& EnabledCameras(Runtime& runtime) { return runtime.Get<EnabledCameraList>().cameras; }
 
 // Smooth start and stop of a blend.
 float Ease(float t) {
@@ -32,7 +33,8 @@ Quaternion Blend(const Quaternion& a, Quaternion b, float t) {
 
 Camera* Camera::Main() {
     const World* world = World::Current();
-    for (Camera* camera : EnabledCameras()) {
+    Runtime& runtime = world ? world->GetRuntime() : Runtime::Current("engine::Camera::Main");
+    for (Camera* camera : EnabledCameras(runtime)) {
         if (!world || &camera->GetWorld() == world) return camera;
     }
     return nullptr;
@@ -42,11 +44,11 @@ int Camera::ScreenWidth() const { return Screen::Width(); }
 int Camera::ScreenHeight() const { return Screen::Height(); }
 
 void Camera::OnEnable() {
-    EnabledCameras().push_back(this);
+    EnabledCameras(GetWorld().GetRuntime()).push_back(this);
     _poseKnown = false;
 }
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() { std::erase(EnabledCameras(GetWorld().GetRuntime()), this); }
 
 void Camera::LateUpdate() { UpdateView(GetTime().deltaTime); }
 

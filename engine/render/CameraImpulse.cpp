@@ -4,14 +4,17 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
 namespace {
-std::vector<CameraImpulse*>& EnabledImpulses() {
-    static std::vector<CameraImpulse*> impulses;
-    return impulses;
+struct EnabledImpulseList {
+    std::vector<CameraImpulse*> impulses;
+};
+std::vector<CameraImpulse*>& EnabledImpulses(const World& world) {
+    return world.GetRuntime().Get<EnabledImpulseList>().impulses;
 }
 constexpr float kTwoPi = 6.28318530717958647692f;
 }  // namespace
@@ -32,7 +35,7 @@ Vector3 CameraImpulse::CurrentOffset() const {
 
 Vector3 CameraImpulse::TotalOffset(const World& world) {
     Vector3 sum;
-    for (const CameraImpulse* impulse : EnabledImpulses()) {
+    for (const CameraImpulse* impulse : EnabledImpulses(world)) {
         if (impulse->_shaking && &impulse->GetWorld() == &world) sum += impulse->CurrentOffset();
     }
     return sum;
@@ -44,11 +47,11 @@ void CameraImpulse::Update() {
     if (_elapsed >= duration) _shaking = false;
 }
 
-void CameraImpulse::OnEnable() { EnabledImpulses().push_back(this); }
+void CameraImpulse::OnEnable() { EnabledImpulses(GetWorld()).push_back(this); }
 
 void CameraImpulse::OnDisable() {
     _shaking = false;
-    std::erase(EnabledImpulses(), this);
+    std::erase(EnabledImpulses(GetWorld()), this);
 }
 
 }  // namespace engine

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
 namespace {
-std::vector<VirtualCamera*>& ActiveViews() {
-    static std::vector<VirtualCamera*> views;
-    return views;
-}
-std::uint64_t g_activations = 0;
+struct ActiveViewList {
+    std::vector<VirtualCamera*> views;
+    std::uint64_t activations = 0;
+};
+ActiveViewList& ActiveViews(const World& world) { return world.GetRuntime().Get<ActiveViewList>(); }
 }  // namespace
 
 Vector3 VirtualCamera::ViewPosition() const {
@@ -21,7 +22,7 @@ Vector3 VirtualCamera::ViewPosition() const {
 
 VirtualCamera* VirtualCamera::Choose(const World& world) {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* view : ActiveViews()) {
+    for (VirtualCamera* view : ActiveViews(world).views) {
         if (&view->GetWorld() != &world) continue;
         if (!best || view->priority > best->priority ||
             (view->priority == best->priority && view->_activatedAt > best->_activatedAt)) {
@@ -32,10 +33,11 @@ VirtualCamera* VirtualCamera::Choose(const World& world) {
 }
 
 void VirtualCamera::OnEnable() {
-    _activatedAt = ++g_activations;
-    ActiveViews().push_back(this);
+    ActiveViewList& list = ActiveViews(GetWorld());
+    _activatedAt = ++list.activations;
+    list.views.push_back(this);
 }
 
-void VirtualCamera::OnDisable() { std::erase(ActiveViews(), this); }
+void VirtualCamera::OnDisable() { std::erase(ActiveViews(GetWorld()).views, this); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -16,7 +17,7 @@ namespace {
 World* g_current = nullptr;
 }
 
-World::World() : _routines(_time), _input(std::make_unique<Input>()) {
+World::World() : _runtime(&Runtime::Current("engine::World")), _routines(_time), _input(std::make_unique<Input>()) {
     _scenes.push_back(std::unique_ptr<Scene>(new Scene("DontDestroyOnLoad", true)));
     _persistent = _scenes.back().get();
     _physics = std::make_unique<PhysicsSystem>(*this);

@@ -26,6 +26,7 @@ class SceneManager;
 class PhysicsSystem;
 class PointerPressSystem;
 class NavigationSystem;
+class Runtime;
 
 // An engine service that takes part in the frame (scene loading, triggers, ...).
 class WorldSystem {
@@ -44,6 +45,7 @@ public:
 
 class World {
 public:
+    // Belongs to the current runtime (std::logic_error when there is none).
     World();
     ~World();
     World(const World&) = delete;
@@ -58,6 +60,9 @@ public:
     Input& GetInput() { return *_input; }
     // Engine services that files and game code reach through the world.
     AssetDatabase* Assets() const { return _assets; }
+    // The runtime current when the world was made: the engine's lists of its
+    // enabled cameras, lights, audio sources, ... live there.
+    Runtime& GetRuntime() const { return *_runtime; }
     void SetAssets(AssetDatabase* assets) { _assets = assets; }
     SceneManager* Scenes() const { return _sceneManager; }
     void SetSceneManager(SceneManager* scenes) { _sceneManager = scenes; }
@@ -155,6 +160,7 @@ private:
     template <class Hook>
     void CallHook(Component* component, const char* what, Hook hook);
 
+    Runtime* _runtime;
     Time _time;
     double _fixedAccumulator = 0;
     RoutineScheduler _routines;

@@ -2,18 +2,18 @@
 
 #include <utility>
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
 
 namespace {
-std::unique_ptr<KeyValueStore>& InstalledStore() {
-    static std::unique_ptr<KeyValueStore> store;
-    return store;
-}
+std::unique_ptr<KeyValueStore>& InstalledStore() { return Runtime::Current("engine::Prefs").prefs; }
 }  // namespace
 
 KeyValueStore& Prefs::Store() {
-    if (!InstalledStore()) InstalledStore() = KeyValueStore::OpenInMemory();
-    return *InstalledStore();
+    std::unique_ptr<KeyValueStore>& store = InstalledStore();
+    if (!store) store = KeyValueStore::OpenInMemory();
+    return *store;
 }
 
 void Prefs::Use(std::unique_ptr<KeyValueStore> store) { InstalledStore() = std::move(store); }

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide key-value store that game code reads and writes.
+// The key-value store that game code reads and writes: the current runtime's.
 #include <memory>
 
 #include "engine/store/KeyValueStore.h"

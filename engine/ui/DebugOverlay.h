@@ -28,7 +28,7 @@ public:
 
     // `component` is the drawer's own component: it decides the world it belongs to.
     static void Add(DebugOverlayDrawer* drawer, const Component* component);
-    static void Remove(DebugOverlayDrawer* drawer);
+    static void Remove(DebugOverlayDrawer* drawer, const Component* component);
 
     // Clears the boxes and asks every drawer of `world` for its boxes.
     void Pass(const World& world);

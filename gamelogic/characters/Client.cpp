@@ -7,11 +7,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/World.h"
 #include "gamelogic/characters/AgentMover.h"
 #include "gamelogic/characters/ClientAnimationController.h"
 #include "gamelogic/machines/ClientQueuesManager.h"
 
 namespace shopfloor {
+
+namespace {
+struct LeftUnservedTally {
+    std::int64_t count = 0;
+};
+}  // namespace
+
+std::int64_t Client::LeftUnservedCount() {
+    return engine::Runtime::Current("Client::LeftUnservedCount").Get<LeftUnservedTally>().count;
+}
 
 void Client::Describe(engine::Fields<Client>& f) {
     f.Field("DesirableBubble", &Client::DesirableBubble).Required();
@@ -93,7 +105,7 @@ engine::Routine Client::ServiceWalk(ClientQueuesManager* manager, float nextStep
         if (DesirableBubble) DesirableBubble->Hide();
     } else {
         if (DesirableBubble) DesirableBubble->ViewSadBubble();
-        ++_leftUnservedCount;
+        ++GetWorld().GetRuntime().Get<LeftUnservedTally>().count;
         engine::Log::Info(fmt::format("client walked out at {:.1f} s: no free slot at {}", GetTime().time,
                                       manager->GetSceneObject().Path()));
         MoveToExit();

@@ -25,10 +25,9 @@ public:
     engine::Event<Client*> DestroyEvent;
     engine::Ref<shopfloor::DesirableBubble> DesirableBubble;
 
-    // Clients of this run that found no free slot, at their service or at the
-    // cash desk, and walked out without paying.
-    static std::int64_t LeftUnservedCount() { return _leftUnservedCount; }
-    static void ResetLeftUnservedCount() { _leftUnservedCount = 0; }
+    // Clients of this run (the current engine runtime) that found no free
+    // slot, at their service or at the cash desk, and walked out without paying.
+    static std::int64_t LeftUnservedCount();
 
     void Initialize(ClientQueuesManager* cashQueuesManager, ClientQueuesManager* desireServiceQueuesManager,
                     engine::Vector3 exitPoint);
@@ -77,7 +76,6 @@ protected:
     void Awake() override;
 
 private:
-    static inline std::int64_t _leftUnservedCount = 0;
     void StartBehaviour(engine::Routine routine);
     engine::Routine ServiceWalk(ClientQueuesManager* manager, float nextStepDelay);
     engine::Routine PositionWalk(engine::Vector3 targetPos, engine::Vector3 lookPoint);

@@ -5,11 +5,23 @@
 #include "core/items/IItemsFactory.h"
 #include "core/items/Item.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/World.h"
 #include "gamelogic/characters/Client.h"
 #include "infrastructure/debug/Debuger.h"
 #include "infrastructure/services/AllServices.h"
 
 namespace shopfloor {
+
+namespace {
+struct PaymentTally {
+    std::int64_t count = 0;
+};
+}  // namespace
+
+std::int64_t CashClientService::PaymentsCount() {
+    return engine::Runtime::Current("CashClientService::PaymentsCount").Get<PaymentTally>().count;
+}
 
 namespace {
 // Money items are made this far above the paying client and fly down onto the pile.
@@ -100,7 +112,7 @@ void CashClientService::Pay(Client& client) {
         item->Dispose();
         return;
     }
-    ++_paymentsCount;
+    ++GetWorld().GetRuntime().Get<PaymentTally>().count;
     ClientPaidEvent.Raise(&client);
 }
 

@@ -32,10 +32,9 @@ public:
 
     void SetClient(Client* client) override;
 
-    // Payments that left money, made at every cash desk since the counter was last reset (the
-    // headless summary reads it; tests reset it).
-    static std::int64_t PaymentsCount() { return _paymentsCount; }
-    static void ResetPaymentsCount() { _paymentsCount = 0; }
+    // Payments that left money, made at every cash desk of this run (the
+    // current engine runtime; the headless summary reads it).
+    static std::int64_t PaymentsCount();
 
     static void Describe(engine::Fields<CashClientService>& f) {
         DescribeService(f, true);
@@ -56,8 +55,6 @@ private:
     bool _isAutomate = false;
     IItemsFactory* _itemFactory = nullptr;
     engine::Ref<ICashWorker> _cashWorker;
-
-    static inline std::int64_t _paymentsCount = 0;
 };
 
 }  // namespace shopfloor

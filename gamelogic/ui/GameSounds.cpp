@@ -17,7 +17,7 @@ void GameSounds::Awake() {
         _gameVariables->ChangeCoinsCountEvent.Add(this, &GameSounds::OnCoins);
         _gameVariables->ChangeLevelNumberEvent.Add(this, &GameSounds::OnLevel);
     }
-    engine::UiButton::AnyClickEvent.Add(this, &GameSounds::OnClick);
+    engine::UiButton::AnyClickEvent(GetWorld()).Add(this, &GameSounds::OnClick);
     EventManager::Instance().RegisterClientEventListener(ClientEventType::OnClickTryProp, this);
     EventManager::Instance().RegisterClientEventListener(ClientEventType::TurnOffMusic, this);
     EventManager::Instance().RegisterClientEventListener(ClientEventType::TurnOnMusic, this);
@@ -42,7 +42,7 @@ void GameSounds::OnDestroy() {
         _gameVariables->ChangeCoinsCountEvent.Remove(this, &GameSounds::OnCoins);
         _gameVariables->ChangeLevelNumberEvent.Remove(this, &GameSounds::OnLevel);
     }
-    engine::UiButton::AnyClickEvent.Remove(this, &GameSounds::OnClick);
+    engine::UiButton::AnyClickEvent(GetWorld()).Remove(this, &GameSounds::OnClick);
     EventManager::Instance().UnRegisterClientEventListener(ClientEventType::OnClickTryProp, this);
     EventManager::Instance().UnRegisterClientEventListener(ClientEventType::TurnOffMusic, this);
     EventManager::Instance().UnRegisterClientEventListener(ClientEventType::TurnOnMusic, this);

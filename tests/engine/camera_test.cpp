@@ -30,8 +30,6 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance, const char* w
 
 class CameraTest : public ::testing::Test {
 protected:
-    void SetUp() override { Screen::ResetSize(); }
-    void TearDown() override { Screen::ResetSize(); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Step(kFrame);
     }
@@ -274,7 +272,6 @@ TEST_F(CameraTest, ScreenPointToRayIsTheExactInverseOfTheProjection) {
             const Vector3 offRay = toPoint - ray.direction * Vector3::Dot(toPoint, ray.direction);
             EXPECT_LT(offRay.Magnitude(), 1e-3f * distance) << view.what << " at " << distance;
         }
-        Screen::ResetSize();
     }
 }
 

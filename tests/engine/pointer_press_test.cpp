@@ -55,8 +55,6 @@ protected:
 // A world whose main camera at the origin looks along +z over a headless
 // 1280 x 720 screen.
 struct Stage {
-    Stage() { engine::Screen::ResetSize(); }
-
     SceneObject* Box(const char* name, Vector3 position, Vector3 size = Vector3::One(), SceneObject* parent = nullptr) {
         SceneObject* object = world.CreateObject(name, parent);
         object->SetLocalPosition(position);

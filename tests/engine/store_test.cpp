@@ -451,7 +451,6 @@ TEST(KeyValueStore, AProcessKilledInATransactionLeavesNoneOfItsWrites) {
 
 TEST(Prefs, StoreIsInMemoryUntilOneIsInstalled) {
     testsupport::TempDir dir;
-    engine::Prefs::Close();
     engine::Prefs::Store().SetInt("a", 1);
     EXPECT_TRUE(engine::Prefs::Store().File().empty());
     EXPECT_EQ(engine::Prefs::Store().GetInt("a"), 1);
@@ -462,5 +461,4 @@ TEST(Prefs, StoreIsInMemoryUntilOneIsInstalled) {
 
     engine::Prefs::Close();
     EXPECT_FALSE(engine::Prefs::Store().HasKey("a"));
-    engine::Prefs::Close();
 }

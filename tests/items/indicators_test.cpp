@@ -57,10 +57,7 @@ protected:
         registry.Register<TestProgressViewer>("TestProgressViewer");
         engine::Haptics::SetBackend([this](engine::HapticKind kind) { haptics.push_back(kind); });
     }
-    ~IndicatorsTest() override {
-        engine::Haptics::SetBackend({});
-        engine::Platform::SetEditor(false);
-    }
+    ~IndicatorsTest() override { engine::Haptics::SetBackend({}); }
 
     void LoadProgressViewer() {
         Load(R"([
@@ -135,7 +132,6 @@ TEST_F(IndicatorsTest, TheFullSignShowsWhileFullAndSitsOverTheTopItem) {
 }
 
 TEST_F(IndicatorsTest, EveryCountChangeTicksTheDeviceWhateverTheVibrationSetting) {
-    engine::Prefs::Use(engine::KeyValueStore::OpenInMemory());
     RavoTool::SetVertial(false);
     Load(R"([
         {"name": "Pile", "components": [{"type": "ItemsCollection", "_size": 5}, {"type": "CollectionChangeVibrator", "itemsCollection": "Pile"}]},
@@ -152,7 +148,6 @@ TEST_F(IndicatorsTest, EveryCountChangeTicksTheDeviceWhateverTheVibrationSetting
     engine::Platform::SetEditor(true);
     pile.TryRegisterItem(a, true);
     EXPECT_EQ(haptics.size(), 3u) << "nothing in the editor";
-    engine::Prefs::Close();
 }
 
 TEST_F(IndicatorsTest, TheProgressViewerFadesInFillsWhileActiveAndFadesOut) {

@@ -44,7 +44,6 @@ protected:
         auto provider = std::make_shared<AssetProvider>();
         AllServices::Container().RegisterSingle<IAssetProvider>(provider);
         AllServices::Container().RegisterSingle<IItemsFactory>(std::make_shared<ItemsFactory>(*provider));
-        CashClientService::ResetPaymentsCount();
     }
 
     // Loads the shop and runs its first frame, in which the desk wakes.

@@ -27,7 +27,6 @@ protected:
         std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates", dir / "templates",
                               std::filesystem::copy_options::recursive);
         AllServices::Container().RegisterSingle<IBorderArrowFactory>(factory);
-        engine::Screen::ResetSize();
     }
     bool Exists(const std::string& path) {
         for (size_t i = 0; i < world->SceneCount(); ++i) {

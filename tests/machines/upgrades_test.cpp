@@ -61,8 +61,6 @@ std::string List(std::initializer_list<std::string> objects) {
 
 class UpgradesTest : public ShopFixture {
 protected:
-    UpgradesTest() { engine::Screen::ResetSize(); }
-
     SaveableVariable& Speed() { return Get<SaveableVariable>("Shop/Speed"); }
     engine::UiButton& Buy() { return Get<engine::UiButton>("Row/Buy"); }
     // The success and failure haptics played so far (coin changes tick too).

@@ -53,14 +53,10 @@ inline const char* ToastObject =
 
 class AdsFixture : public ShopFixture {
 protected:
-    AdsFixture() {
-        AdsSession::Begin(AdsMode::Sim, false);
-        engine::Network::SetReachable(true);
-    }
+    AdsFixture() { AdsSession::Begin(AdsMode::Sim, false); }
     ~AdsFixture() override {
         recorder.reset();
         AdsSession::End();
-        engine::Network::SetReachable(true);
     }
     // A scene of the channel's setting, the toast and `more` (a JSON list's entries).
     void LoadAds(const std::string& channel, const std::string& more = "") {

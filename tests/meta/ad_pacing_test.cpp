@@ -301,7 +301,6 @@ TEST_F(AdPacingTest, BackAndHomeKeysExitOnlyOnAndroid) {
         }
         EXPECT_EQ(log.Count(engine::LogLevel::Info, "Simulated SDK: exit"), android ? 2 : 0);
     }
-    engine::Platform::SetAndroid(false);
 }
 
 TEST_F(AdPacingTest, ReturnGameClearsTheChannelsFirstShowFlag) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/LocalizationCompent.h"
+#include "engine/store/Prefs.h"
 #include "meta/LocalizationManager.h"
 #include "tests/meta/BoostsFixture.h"
 

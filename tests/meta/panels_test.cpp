@@ -24,7 +24,6 @@ protected:
     ~PanelsTest() override {
         RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
         RavoTool::TodayTimeStrFromNetwork = false;
-        engine::Platform::ClearQuitRequest();
     }
     void Open(ClientEventType type, std::vector<std::any> param = {}) {
         EventManager::Instance().DispatchClientEvent(type, param);

@@ -1,7 +1,7 @@
 #pragma once
-// What a test of the game's components on a scene starts from: an in-memory
-// store, a registry of every game component and the save service. The
-// global objects, the services and the store go once the deriving fixture
+// What a test of the game's components on a scene starts from: a registry of
+// every game component and the save service (on the test runtime's store, in
+// memory). The global objects and the services go once the deriving fixture
 // (and its world) has gone.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,6 @@
 
 #include "app/GameComponents.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/store/Prefs.h"
 #include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/saveload/SaveLoadService.h"
 #include "infrastructure/services/AllServices.h"
@@ -20,14 +18,12 @@ namespace testsupport {
 class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
-        engine::Prefs::Use(engine::KeyValueStore::OpenInMemory());
         shopfloor::RegisterGameComponents(registry);
         shopfloor::AllServices::Container().RegisterSingle<shopfloor::ISaveLoadService>(saveLoad);
     }
     ~GameFixture() override {
         shopfloor::GlobalObjectManager::Release();
         shopfloor::AllServices::Container().Reset();
-        engine::Prefs::Close();
     }
 
     engine::ComponentRegistry registry;

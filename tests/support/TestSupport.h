@@ -1,7 +1,11 @@
 #pragma once
-// Shared test helpers. Every test fails when the engine log receives an error
-// line, unless the test says it expects errors.
+// Shared test helpers. Every test runs in a fresh engine runtime of its own
+// (the save store, the random source, the screen, the platform flags, ...
+// start as a new run's), made before its fixture and gone after it. Every test
+// fails when the engine log receives an error line, unless the test says it
+// expects errors.
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +16,10 @@ namespace testsupport {
 
 // Call in a test that provokes logged errors on purpose.
 void ExpectLoggedErrors();
+
+// Runs `body` with no engine runtime at all; the test's runtime (fresh again)
+// comes back afterwards. Anything made in the test's runtime must be gone first.
+void WithoutRuntime(const std::function<void()>& body);
 
 // A fresh empty directory under the system temp folder, removed at destruction.
 class TempDir {

@@ -45,7 +45,6 @@ protected:
         hand = object->AddComponent<MarketingHand>();
         Frames(1);
     }
-    ~MarketingHandTest() override { engine::Screen::ResetSize(); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Step(kFrame);
     }
@@ -106,7 +105,6 @@ TEST(BorderArrowOnScreen, TheArrowImageTurnsTowardsItsTarget) {
         while (turn > 180.5f) turn -= 360;
         EXPECT_NEAR(std::abs(turn) == 180 ? 180 : turn, c.turn, 0.1f) << c.direction.x << "," << c.direction.y;
     }
-    engine::Screen::ResetSize();
 }
 
 class FirstRunTest : public MainSceneFixture {

@@ -25,10 +25,7 @@ protected:
         world.CreateObject("Screenshots")->AddComponent<SimpleScreenshoter>();
         world.Step(1.0f / 60);
     }
-    void TearDown() override {
-        engine::ScreenCapture::Use(nullptr);
-        engine::Screen::ResetSize();
-    }
+    void TearDown() override { engine::ScreenCapture::Use(nullptr); }
     void Frame() { world.Step(1.0f / 60); }
     void Tap(engine::Key key) {
         world.GetInput().PressKey(key);

@@ -35,7 +35,7 @@ void RoutineHelper::EnsureInitialized() {
     mFactory.reset(new RoutineHelper_Factory());
 }
 
-void RoutineHelper::ResetForTests() {
+void RoutineHelper::EndRun() {
     RoutineRunner::ForgetInstance();
     mRoutineCount = 0;
     mFactory.reset();

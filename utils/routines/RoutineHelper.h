@@ -48,9 +48,9 @@ public:
 
     static RoutineHelper_Factory& Factory();
 
-    // Each test runs its own world: forget the runner, the counter and the
-    // pools so that the next use starts afresh.
-    static void ResetForTests();
+    // A run is over (its world has gone): forgets the runner, the counter and
+    // the pools, so that the next run's first use starts afresh.
+    static void EndRun();
 
     static constexpr int WaitPoolCapacity = 100;
 

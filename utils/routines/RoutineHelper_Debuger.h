@@ -21,7 +21,7 @@ public:
 
 protected:
     void OnEnable() override { engine::DebugOverlay::Add(this, this); }
-    void OnDisable() override { engine::DebugOverlay::Remove(this); }
+    void OnDisable() override { engine::DebugOverlay::Remove(this, this); }
 };
 
 }  // namespace shopfloor

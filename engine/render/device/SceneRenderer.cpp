@@ -212,7 +212,7 @@ void SceneRenderer::AddDraw(Mesh* mesh, const Matrix4x4& model, Color color, boo
 // pose acts in the object's local space.
 void SceneRenderer::CollectPoses(const World& world) {
     _poses.clear();
-    for (const PoseFromAnimator* source : EnabledList<PoseFromAnimator>::All()) {
+    for (const PoseFromAnimator* source : EnabledList<PoseFromAnimator>::All(world)) {
         if (&source->GetWorld() != &world || source->IsDestroying()) continue;
         source->ForEachPose([this](const SceneObject& object, const LocalPose& pose) {
             if (pose.IsIdentity()) return;
@@ -239,7 +239,7 @@ bool SceneRenderer::PoseOf(const SceneObject& object, Matrix4x4& pose) const {
 }
 
 void SceneRenderer::CollectRenderers(const World& world) {
-    for (const MeshRenderer* renderer : EnabledList<MeshRenderer>::All()) {
+    for (const MeshRenderer* renderer : EnabledList<MeshRenderer>::All(world)) {
         if (&renderer->GetWorld() != &world || renderer->IsDestroying()) continue;
         const SceneObject& object = renderer->GetSceneObject();
         Matrix4x4 model = Matrix4x4::TRS(object.Position(), object.Rotation(), object.LossyScale()) *
@@ -282,7 +282,7 @@ void SceneRenderer::CollectRenderers(const World& world) {
 
 void SceneRenderer::CollectParticles(const World& world) {
     Mesh* cube = &_meshes[0][static_cast<int>(PrimitiveType::Box)];
-    for (const ParticleEffect* effect : EnabledList<ParticleEffect>::All()) {
+    for (const ParticleEffect* effect : EnabledList<ParticleEffect>::All(world)) {
         if (&effect->GetWorld() != &world || !effect->IsPlaying() || effect->IsDestroying()) continue;
         for (int i = 0; i < effect->burst; ++i) {
             const Particle p = effect->ParticleAt(i);
@@ -400,7 +400,7 @@ void SceneRenderer::Render(const World& world, const Camera* camera, int width, 
     _draws.clear();
     _calls = 0;
     _light = nullptr;
-    for (const Light* light : EnabledList<Light>::All()) {
+    for (const Light* light : EnabledList<Light>::All(world)) {
         if (&light->GetWorld() == &world && !light->IsDestroying()) {
             _light = light;
             break;

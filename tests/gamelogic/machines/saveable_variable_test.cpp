@@ -14,14 +14,8 @@ namespace {
 
 class SaveableVariableTest : public ::testing::Test {
 protected:
-    SaveableVariableTest() {
-        engine::Prefs::Use(engine::KeyValueStore::OpenInMemory());
-        AllServices::Container().RegisterSingle<ISaveLoadService>(saveLoad);
-    }
-    ~SaveableVariableTest() override {
-        AllServices::Container().Reset();
-        engine::Prefs::Close();
-    }
+    SaveableVariableTest() { AllServices::Container().RegisterSingle<ISaveLoadService>(saveLoad); }
+    ~SaveableVariableTest() override { AllServices::Container().Reset(); }
 
     // A variable under a parent object; its fields as the scene would set them.
     SaveableVariable* Make(const char* parent, const char* valueName, bool parentKey, int defaultValue = 0) {

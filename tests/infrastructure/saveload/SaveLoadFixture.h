@@ -15,7 +15,6 @@
 class SaveLoadFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Prefs::Use(engine::KeyValueStore::OpenInMemory());
         shopfloor::RavoTool::EarnRate = 1;
         shopfloor::Debuger::EnableLog = true;
         shopfloor::Debuger::EnableSave = false;
@@ -25,7 +24,6 @@ protected:
         engine::Haptics::SetBackend({});
         shopfloor::AllServices::Container().Reset();
         shopfloor::RavoTool::EarnRate = 1;
-        engine::Prefs::Close();
     }
     static engine::KeyValueStore& Store() { return engine::Prefs::Store(); }
 

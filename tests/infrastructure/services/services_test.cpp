@@ -63,7 +63,6 @@ TEST_F(ServicesTest, StandaloneInputPrefersTheJoystickOverTheKeyboard) {
 }
 
 TEST_F(ServicesTest, HotKeysInOneFrameWipeFirstThenAddCoinsThenLevelUp) {
-    engine::Prefs::Use(engine::KeyValueStore::OpenInMemory());
     auto saveLoad = std::make_shared<SaveLoadService>();
     auto variables = std::make_shared<GameVariables>(*saveLoad);
     AllServices::Container().RegisterSingle<ISaveLoadService>(saveLoad);
@@ -79,7 +78,6 @@ TEST_F(ServicesTest, HotKeysInOneFrameWipeFirstThenAddCoinsThenLevelUp) {
     EXPECT_FALSE(engine::Prefs::Store().HasKey("Machine_WashIsCreated"));
     EXPECT_EQ(saveLoad->LoadInt("CoinsCount", -1), 10000);
     EXPECT_EQ(saveLoad->LoadInt("LevelNumber", -1), 2);
-    engine::Prefs::Close();
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ private:
 class ClockFixture : public ::testing::Test {
 protected:
     ClockFixture() {
-        shopfloor::RoutineHelper::ResetForTests();
+        shopfloor::RoutineHelper::EndRun();
         shopfloor::CloudClock::Reset();
     }
     ~ClockFixture() override {

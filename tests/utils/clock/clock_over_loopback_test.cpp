@@ -131,7 +131,6 @@ TEST_F(ClockOverLoopbackTest, OfflineSendsNothing) {
     engine::Network::SetReachable(false);
     Start({Server(server.Url())}, 3);
     FramesUntilDone();
-    engine::Network::SetReachable(true);
     EXPECT_EQ(server.Requests(), 0);
     EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
     EXPECT_EQ(CloudClock::errorMessage, "no network connection");

@@ -12,7 +12,7 @@ namespace testsupport {
 
 class RoutineFixture : public ::testing::Test {
 protected:
-    RoutineFixture() { shopfloor::RoutineHelper::ResetForTests(); }
+    RoutineFixture() { shopfloor::RoutineHelper::EndRun(); }
 
     void Frame(float seconds = 1.0f / 60.0f) { world.Step(seconds); }
     void Frames(int count, float seconds = 1.0f / 60.0f) {

@@ -29,7 +29,7 @@ TEST(DelayInvokeClockTest, RunsOnTheFirstFrameMoreThanTheDelayAfterTheCallOnItsC
     };
     for (const DelayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RoutineHelper::ResetForTests();
+        RoutineHelper::EndRun();
         engine::World world;  // each case on a fresh clock
         world.Step(0.25f);
         world.Step(0.25f);  // the call comes at 0.5 s, not at the start

@@ -18,7 +18,7 @@ using shopfloor::RoutineRunner;
 using testsupport::Log;
 
 TEST(RoutineRunnerWithoutWorldTest, ThereIsNoRunnerAndStartingARoutineIsAProgrammingError) {
-    RoutineHelper::ResetForTests();
+    RoutineHelper::EndRun();
     ASSERT_EQ(engine::World::Current(), nullptr);
     EXPECT_EQ(RoutineRunner::Instance(), nullptr);
     EXPECT_THROW(RoutineHelper::DelayNextFrameInvoke([] {}), std::logic_error);
