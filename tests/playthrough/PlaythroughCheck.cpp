@@ -312,11 +312,25 @@ std::vector<std::string> DayStamps() {
     return days;
 }
 
+// Whether a run got past paying for machines: an upgrade, the staff or the
+// player's table sold a level (the run spent coins that no sum keeps).
+bool BoughtALevel(const std::map<std::string, std::string>& save) {
+    for (const auto& [key, value] : save) {
+        const bool level = (key.ends_with("Level") && key != "LevelNumber") || key.starts_with("Player_") ||
+                           key.ends_with("_Assistants") || key == "CashDesk_CashAutomation";
+        if (level && std::atoll(value.c_str()) > 0) return true;
+    }
+    return false;
+}
+
 // Each run starts on a save with 5000 coins, the start money taken and the
 // first washer on offer, so the autopilot pays for one machine after another
 // and nothing is earned meanwhile (no box reaches a station before the last
 // purchase). It is killed after a random number of payments and a random
-// pause: coins plus paid sums must still be 5000.
+// pause: coins plus paid sums must still be 5000. On a loaded machine the
+// game may play on well past the payment the kill was meant for, into the
+// upgrades, or to the end of its run: such a run says nothing about a kill
+// while paying, and another one is made in its place.
 void KillsDuringPayments(int kills) {
     constexpr int Coins = 5000;
     const fs::path folder = g_dir / "kills";
@@ -327,8 +341,9 @@ void KillsDuringPayments(int kills) {
         return (dice >> 33) % below;
     };
     int killed = 0;
+    int ranPast = 0;
     std::vector<std::string> lost;
-    for (int k = 0; k < kills; ++k) {
+    for (int k = 0; killed < kills && k < 2 * kills; ++k) {
         const fs::path save = folder / ("kill" + std::to_string(k) + ".db");
         std::map<std::string, int> values{
             {"CoinsCount", Coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}};
@@ -356,9 +371,17 @@ void KillsDuringPayments(int kills) {
         int status = 0;
         waitpid(pid, &status, 0);
         close(logFd);
-        if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && seen >= payments)) continue;
+        if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && seen >= payments)) {
+            ++ranPast;
+            continue;
+        }
+        const auto held = ReadSave(save);
+        if (BoughtALevel(held)) {
+            ++ranPast;
+            continue;
+        }
         ++killed;
-        const long long total = CoinsAndPaid(ReadSave(save));
+        const long long total = CoinsAndPaid(held);
         if (total != Coins) {
             lost.push_back("kill " + std::to_string(k) + " after " + std::to_string(payments) +
                            " payments: " + std::to_string(total));
@@ -367,6 +390,8 @@ void KillsDuringPayments(int kills) {
     std::string list;
     for (size_t i = 0; i < lost.size() && i < 5; ++i) list += (list.empty() ? " (" : ", ") + lost[i];
     if (!list.empty()) list += lost.size() > 5 ? ", ...)" : ")";
+    if (ranPast > 0)
+        std::printf("  %d runs played on past their payments before the kill, and were made again\n", ranPast);
     Check(killed == kills, std::to_string(killed) + " of " + std::to_string(kills) + " runs killed while paying");
     Check(lost.empty(), "coins plus paid sums are " + std::to_string(Coins) + " after every kill: " +
                             std::to_string(lost.size()) + " of " + std::to_string(killed) + " lost some" + list);
