@@ -25,7 +25,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 class SceneRefs : public engine::ReadContext {
 public:
     explicit SceneRefs(engine::World& world) : _world(world) {}
-    void DeferReference(std::string path, Binder bind) override { bind(_world.ActiveScene()->Find(path)); }
+    void DeferBinding(std::string path, void* value, Binder bind) override {
+        bind(value, _world.ActiveScene()->Find(path));
+    }
 
 private:
     engine::World& _world;

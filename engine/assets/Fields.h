@@ -65,14 +65,22 @@ struct TemplateUse {
     }
 };
 
-// Collects reference bindings while a file is built.
+// Collects reference bindings while a file is built, and follows where the
+// value being read lives inside the component being read (so that a file
+// read once can fill many components).
 class ReadContext {
 public:
-    // Binds the reference once every object exists. `bind` returns an empty
-    // string on success, or the problem.
-    using Binder = std::function<std::string(SceneObject* target)>;
+    // Binds one value (a reference, or a value holding references) once every
+    // object exists. `value` is where the value lives, `target` the object
+    // its path names; returns an empty string on success, or the problem.
+    using Binder = std::function<std::string(void* value, SceneObject* target)>;
+    // From the address of a value to the address of one of its parts.
+    using Step = std::function<void*(void* whole)>;
+
     virtual ~ReadContext() = default;
-    virtual void DeferReference(std::string path, Binder bind) = 0;
+    // `value` is the value being read, which `bind` receives (or the same
+    // value of another component read from the same file).
+    virtual void DeferBinding(std::string path, void* value, Binder bind) = 0;
     // Whether `path` names a template of the assets being read. A context
     // without an assets folder cannot tell, and accepts every path.
     virtual bool HasTemplate(std::string_view path) const {
@@ -81,6 +89,38 @@ public:
     }
     // A field names a template that the run may instantiate.
     virtual void NoteTemplate(TemplateUse use) { (void)use; }
+    // Reading goes into a part of the value being read: `step` finds it from
+    // the whole, `key` names it among the whole's parts. `replaces`: reading
+    // sets the whole part (so bindings deferred into it before are void).
+    virtual void Enter(std::size_t key, Step step, bool replaces) {
+        (void)key;
+        (void)step;
+        (void)replaces;
+    }
+    virtual void Leave() {}
+
+    // `bind(value, target)` once every object exists; `value` is the value
+    // being read.
+    template <class V, class F>
+    void DeferReference(std::string path, V& value, F bind) {
+        DeferBinding(
+            std::move(path), static_cast<void*>(&value),
+            [bind = std::move(bind)](void* v, SceneObject* t) mutable { return bind(*static_cast<V*>(v), t); });
+    }
+};
+
+// Enters a part of the value being read for as long as it lives.
+class ReadStep {
+public:
+    ReadStep(ReadContext& context, std::size_t key, ReadContext::Step step, bool replaces) : _context(context) {
+        _context.Enter(key, std::move(step), replaces);
+    }
+    ~ReadStep() { _context.Leave(); }
+    ReadStep(const ReadStep&) = delete;
+    ReadStep& operator=(const ReadStep&) = delete;
+
+private:
+    ReadContext& _context;
 };
 
 namespace detail {
@@ -107,6 +147,8 @@ public:
     struct Entry {
         std::string name;
         std::function<void(S&, const Json&, ReadContext&)> read;
+        // The field's value in `source`, kept to be given to other objects of the type.
+        std::function<std::function<void(S&)>(const S&)> snapshot;
         // Set for required fields: whether the field holds a value once the file is built.
         std::function<bool(const S&)> isSet;
         // Set for checked fields: "" or what is wrong with the value once the file is built.
@@ -116,9 +158,18 @@ public:
     template <class F, class B>
     Fields& Field(const char* name, F B::*member) {
         static_assert(std::is_base_of_v<B, S>, "the member must belong to the described type");
+        const std::size_t key = _entries.size();
         _entries.push_back({name,
-                            [member](S& target, const Json& value, ReadContext& context) {
+                            [member, key](S& target, const Json& value, ReadContext& context) {
+                                // A described struct is read field by field over what it holds.
+                                const ReadStep step(
+                                    context, key,
+                                    [member](void* whole) -> void* { return &(static_cast<S*>(whole)->*member); },
+                                    !DescribedStruct<F>);
                                 FieldCodec<F>::Read(value, target.*member, context);
+                            },
+                            [member](const S& source) -> std::function<void(S&)> {
+                                return [member, value = source.*member](S& target) { target.*member = value; };
                             },
                             {},
                             {}});
@@ -357,6 +408,9 @@ struct FieldCodec<std::vector<T>> {
         out.resize(v.size());  // sized first: deferred references point into the elements
         for (size_t i = 0; i < v.size(); ++i) {
             try {
+                const ReadStep step(
+                    context, i, [i](void* whole) -> void* { return &(*static_cast<std::vector<T>*>(whole))[i]; },
+                    false);
                 FieldCodec<T>::Read(v[i], out[i], context);
             } catch (const FieldError& e) {
                 throw FieldError("element " + std::to_string(i) + ": " + e.what());
@@ -401,25 +455,34 @@ struct FieldCodec<Ref<T>> {
             typeName = path.substr(hash + 1);
             path.erase(hash);
         }
-        Ref<T>* target = &out;
-        context.DeferReference(path, [target, typeName](SceneObject* object) -> std::string {
-            if constexpr (std::is_same_v<T, SceneObject>) {
-                *target = object;
-                return {};
-            } else {
-                T* component = nullptr;
-                for (size_t i = 0; i < object->ComponentCount() && !component; ++i) {
-                    Component* c = object->ComponentAt(i);
-                    if (typeName.empty() || ShortTypeName(typeid(*c)) == typeName) component = dynamic_cast<T*>(c);
+        // The component type found first, for the objects made from the same file after it.
+        context.DeferReference(
+            path, out,
+            [typeName, found = static_cast<const std::type_info*>(nullptr)](
+                Ref<T>& target, SceneObject* object) mutable -> std::string {
+                if constexpr (std::is_same_v<T, SceneObject>) {
+                    (void)found;
+                    target = object;
+                    return {};
+                } else {
+                    T* component = nullptr;
+                    for (size_t i = 0; i < object->ComponentCount() && !component; ++i) {
+                        Component* c = object->ComponentAt(i);
+                        if (typeName.empty()) {
+                            component = dynamic_cast<T*>(c);
+                        } else if (found ? typeid(*c) == *found : ShortTypeName(typeid(*c)) == typeName) {
+                            component = dynamic_cast<T*>(c);
+                            if (component) found = &typeid(*c);
+                        }
+                    }
+                    if (!component) {
+                        return "object " + Quoted(object->Path()) + " has no " +
+                               (typeName.empty() ? ShortTypeName(typeid(T)) : ShortToken(typeName));
+                    }
+                    target = component;
+                    return {};
                 }
-                if (!component) {
-                    return "object " + Quoted(object->Path()) + " has no " +
-                           (typeName.empty() ? ShortTypeName(typeid(T)) : ShortToken(typeName));
-                }
-                *target = component;
-                return {};
-            }
-        });
+            });
     }
 };
 
