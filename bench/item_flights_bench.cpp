@@ -10,6 +10,7 @@
 #include "core/items/ItemSlot.h"
 #include "core/items/ItemsCollection.h"
 #include "core/items/StackItemCollectionViewer.h"
+#include "engine/assets/FieldCodecs.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/scene/World.h"
 #include "infrastructure/debug/Debuger.h"

@@ -1,5 +1,6 @@
 #include "utils/CloudClockStartup.h"
 
+#include "engine/assets/FieldCodecs.h"
 #include "engine/core/Log.h"
 #include "utils/CloudClock.h"
 #include "utils/CurlWebTransport.h"

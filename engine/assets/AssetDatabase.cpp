@@ -1,5 +1,7 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include "engine/assets/FieldCodecs.h"
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
@@ -672,8 +674,12 @@ private:
     bool _buildingScene = false;
 };
 
+struct AssetDatabase::ParsedFiles {
+    std::map<std::filesystem::path, Json> byPath;
+};
+
 AssetDatabase::AssetDatabase(std::filesystem::path root, const ComponentRegistry& registry)
-    : _root(std::move(root)), _registry(registry) {}
+    : _root(std::move(root)), _registry(registry), _files(std::make_unique<ParsedFiles>()) {}
 
 std::filesystem::path AssetDatabase::ScenePath(std::string_view name) const {
     return _root / "scenes" / (std::string(name) + ".json");
@@ -690,8 +696,8 @@ bool AssetDatabase::HasTemplate(std::string_view path) const {
 }
 
 const Json& AssetDatabase::LoadFile(const std::filesystem::path& file) {
-    auto it = _files.find(file);
-    if (it != _files.end()) return it->second;
+    auto it = _files->byPath.find(file);
+    if (it != _files->byPath.end()) return it->second;
     const std::string shown = ShortPath(file.string());
     std::ifstream in(file);
     if (!in) throw AssetError(shown + ": cannot be read");
@@ -707,7 +713,7 @@ const Json& AssetDatabase::LoadFile(const std::filesystem::path& file) {
         if (bracket != std::string::npos) what = what.substr(bracket + 2);
         throw AssetError(shown + ": not valid JSON: " + ShortToken(what, 2 * kQuotedTokenLength));
     }
-    return _files.emplace(file, std::move(json)).first->second;
+    return _files->byPath.emplace(file, std::move(json)).first->second;
 }
 
 namespace {
@@ -767,7 +773,7 @@ std::unique_ptr<AssetDatabase::CompiledFile> Resolve(const ComponentRegistry& re
 AssetDatabase::~AssetDatabase() = default;
 
 void AssetDatabase::ClearCache() {
-    _files.clear();
+    _files->byPath.clear();
     _templates.clear();
     _scenes.clear();
 }

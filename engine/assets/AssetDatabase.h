@@ -81,6 +81,7 @@ public:
 private:
     friend class AssetBuilder;
     using CompiledFiles = std::map<std::string, std::unique_ptr<const CompiledFile>, std::less<>>;
+    struct ParsedFiles;
     const Json& LoadFile(const std::filesystem::path& file);
     // The checked form of a file, read with `world` holding its objects
     // meanwhile; nullptr when it is broken (its errors are in `report`).
@@ -90,7 +91,7 @@ private:
 
     std::filesystem::path _root;
     const ComponentRegistry& _registry;
-    std::map<std::filesystem::path, Json> _files;
+    std::unique_ptr<ParsedFiles> _files;
     CompiledFiles _templates;
     CompiledFiles _scenes;
     // Reused by Instantiate.
