@@ -88,6 +88,8 @@ struct AssetDatabase::CompiledFile {
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
+        size_t children = 0;
+        size_t components = 0;
     };
     struct Part {
         size_t node = 0;
@@ -736,7 +738,8 @@ std::unique_ptr<AssetDatabase::CompiledFile> Resolve(const ComponentRegistry& re
         const size_t index = compiled->nodes.size();
         nodes[object] = index;
         compiled->nodes.push_back({object->Name(), parent, object->ActiveSelf(), object->LocalPosition(),
-                                   object->LocalRotation(), object->LocalScale()});
+                                   object->LocalRotation(), object->LocalScale(), object->ChildCount(),
+                                   object->ComponentCount()});
         for (size_t i = object->ChildCount(); i-- > 0;) open.emplace_back(object->Child(i), index);
     }
     for (const BuildRecord::Creation& made : record.made) {
@@ -822,6 +825,7 @@ void AssetDatabase::Instantiate(const CompiledFile& file, World& world,
         if (!made.component) {
             const CompiledFile::Node& node = file.nodes[made.index];
             auto object = world.CreateDetached(node.name);
+            object->Reserve(node.children, node.components);
             object->SetLocalPosition(node.position);
             object->SetLocalRotation(node.rotation);
             object->SetLocalScale(node.scale);
