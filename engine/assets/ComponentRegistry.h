@@ -2,6 +2,7 @@
 // Component types that files may name, with how each reads its fields.
 // Every type registers once at start-up (see RegisterEngineComponents and the
 // game's own registration list).
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,7 +83,7 @@ public:
     const std::vector<SceneCheck>& SceneChecks() const { return _sceneChecks; }
 
 private:
-    std::vector<ComponentType> _types;
+    std::deque<ComponentType> _types;  // a deque: files read keep pointers to the types
     std::unordered_map<std::string, size_t> _byName;
     std::unordered_map<std::type_index, size_t> _byType;
     std::vector<SceneCheck> _sceneChecks;
