@@ -232,8 +232,8 @@ public:
     FileScope& operator=(const FileScope&) = delete;
 
     void DeferBinding(std::string path, void* value, Binder bind) override {
-        _pending.push_back(
-            _record.Defer({std::move(path), where, _part, _keys, _steps, value, std::move(bind), nullptr, false}));
+        _pending.push_back(_record.Defer({std::move(path), _where ? _where() : std::string(), _part, _keys, _steps,
+                                          value, std::move(bind), nullptr, false}));
     }
 
     bool HasTemplate(std::string_view path) const override { return _assets.HasTemplate(path); }
@@ -253,9 +253,10 @@ public:
         _steps.pop_back();
     }
     // Reading goes on with a field of the record's part number `part`
-    // (BuildRecord::kNone: of no component).
-    void StartField(size_t part) {
+    // (BuildRecord::kNone: of no component); `where` names it for messages.
+    void StartField(size_t part, std::function<std::string()> where) {
         _part = part;
+        _where = std::move(where);
         _keys.clear();
         _steps.clear();
     }
@@ -303,7 +304,6 @@ public:
     }
 
     std::string file;  // as messages show it
-    std::string where;  // the field being read, for messages
     SceneObject* templateRoot = nullptr;
     const std::vector<std::unique_ptr<SceneObject>>* sceneRoots = nullptr;
 
@@ -312,6 +312,7 @@ private:
     BuildReport& _report;
     BuildRecord& _record;
     size_t _part = BuildRecord::kNone;  // the component being read
+    std::function<std::string()> _where;  // the field being read, for messages
     std::vector<size_t> _keys;
     std::vector<Step> _steps;
     std::vector<size_t> _pending;  // bindings waiting for BindAll
@@ -446,12 +447,15 @@ private:
             const Component* component = object.ComponentAt(i);
             const ComponentType* type = _db.Registry().Find(typeid(*component));
             if (!type) continue;
+            const std::vector<std::string> missingFields = type->missingRequired(*component);
+            const std::vector<std::pair<std::string, std::string>> invalidFields = type->invalidFields(*component);
+            if (missingFields.empty() && invalidFields.empty()) continue;
             const std::string at = ObjectAt(path) + ", component " + type->name;
-            for (const std::string& missing : type->missingRequired(*component)) {
+            for (const std::string& missing : missingFields) {
                 if (_failedFields.contains(at + missing)) continue;  // reported as it was read
                 scope.Fail(at + ", field " + Quoted(missing), "required, but not set");
             }
-            for (const auto& [field, problem] : type->invalidFields(*component)) {
+            for (const auto& [field, problem] : invalidFields) {
                 if (_failedFields.contains(at + field)) continue;
                 scope.Fail(at + ", field " + Quoted(field), problem);
             }
@@ -505,7 +509,7 @@ private:
         const std::string path = parentPath.empty() ? object->Name() : parentPath + "/" + object->Name();
         if (isFileRoot) scope.templateRoot = object.get();
 
-        ReadPlacement(node, *object, scope, ObjectAt(path));
+        ReadPlacement(node, *object, scope, path);
         if (placedTemplate && node.contains("overrides")) ApplyOverrides(node["overrides"], *object, scope, path);
 
         if (node.contains("components")) {
@@ -534,19 +538,20 @@ private:
         return object;
     }
 
-    void ReadPlacement(const Json& node, SceneObject& object, FileScope& scope, const std::string& at) {
+    // `path`: the object's, for messages.
+    void ReadPlacement(const Json& node, SceneObject& object, FileScope& scope, const std::string& path) {
         auto read = [&](const char* key, auto& value) {
             if (!node.contains(key)) return false;
-            scope.where = at + ", \"" + key + "\"";
+            const auto where = [&] { return ObjectAt(path) + ", \"" + key + "\""; };
             const Json& v = node[key];
             if (NestedDeeperThan(v, AssetDatabase::kMaxValueDepth)) {
-                scope.Fail(scope.where, TooDeepValue());
+                scope.Fail(where(), TooDeepValue());
                 return false;
             }
             try {
                 FieldCodec<std::decay_t<decltype(value)>>::Read(v, value, scope);
             } catch (const FieldError& e) {
-                scope.Fail(scope.where, e.what());
+                scope.Fail(where(), e.what());
                 return false;
             }
             return true;
@@ -559,33 +564,34 @@ private:
         if (read("rotation", rotation)) object.SetLocalRotation(rotation);
         Vector3 scale = object.LocalScale();
         if (read("scale", scale)) object.SetLocalScale(scale);
-        if (node.contains("name") && !node["name"].is_string()) scope.Fail(at, "\"name\" must be a string");
+        if (node.contains("name") && !node["name"].is_string()) scope.Fail(ObjectAt(path), "\"name\" must be a string");
     }
 
     void ReadFields(const Json& fields, Component& component, const ComponentType& type, FileScope& scope,
                     const std::string& path, bool skipType) {
         const size_t part = _record.PartOf(&component);
-        const std::string at = ObjectAt(path) + ", component " + type.name;
+        // Messages are made only when needed: most fields read fine.
+        const auto at = [&] { return ObjectAt(path) + ", component " + type.name; };
         for (const auto& [key, value] : fields.items()) {
             if (skipType && key == "type") continue;
-            scope.where = at + ", field " + Quoted(key);
+            const auto where = [&, &key = key] { return at() + ", field " + Quoted(key); };
             if (NestedDeeperThan(value, AssetDatabase::kMaxValueDepth)) {
-                _failedFields.insert(at + key);
-                scope.Fail(scope.where, TooDeepValue());
+                _failedFields.insert(at() + key);
+                scope.Fail(where(), TooDeepValue());
                 continue;
             }
             bool known = false;
-            scope.StartField(part);
+            scope.StartField(part, where);
             try {
                 known = type.readField(component, key, value, scope);
             } catch (const FieldError& e) {
-                scope.StartField(BuildRecord::kNone);
-                _failedFields.insert(at + key);
-                scope.Fail(scope.where, e.what());
+                scope.StartField(BuildRecord::kNone, {});
+                _failedFields.insert(at() + key);
+                scope.Fail(where(), e.what());
                 continue;
             }
-            scope.StartField(BuildRecord::kNone);
-            if (!known) scope.Fail(at, "unknown field " + Quoted(key));
+            scope.StartField(BuildRecord::kNone, {});
+            if (!known) scope.Fail(at(), "unknown field " + Quoted(key));
         }
     }
 
@@ -635,7 +641,7 @@ private:
                         scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": unknown key " + Quoted(field));
                     }
                 }
-                ReadPlacement(value, *target, scope, ObjectAt(at));
+                ReadPlacement(value, *target, scope, at);
                 if (value.contains("name")) {
                     const Json& name = value["name"];
                     if (!name.is_string() || name.get<std::string>().empty() ||
