@@ -1,7 +1,9 @@
 #pragma once
 // Component registration, one function per part of the game, each in its own
 // source so that they compile in parallel (app/GameComponents.cpp calls them).
+// Registering runs each type's Describe, which needs the field codecs.
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/FieldCodecs.h"
 
 namespace shopfloor {
 

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "app/GameComponents.h"
 #include "app/GameServices.h"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "app/RunSetup.h"
 #include "engine/core/FrameDriver.h"

@@ -1,5 +1,6 @@
 #include "app/MetaPanelComponents.h"
 
+#include "engine/assets/FieldCodecs.h"
 #include "gamelogic/ui/DestroyInTime.h"
 #include "gamelogic/ui/DestroyWithChance.h"
 #include "gamelogic/ui/Follower.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <nlohmann/json.hpp>
 
 #include "app/RunSetup.h"
 #include "engine/audio/device/AudioOutput.h"

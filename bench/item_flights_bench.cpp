@@ -10,6 +10,7 @@
 #include "core/items/ItemSlot.h"
 #include "core/items/ItemsCollection.h"
 #include "core/items/StackItemCollectionViewer.h"
+#include "engine/assets/FieldCodecs.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/scene/World.h"
 #include "infrastructure/debug/Debuger.h"
@@ -25,7 +26,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 class SceneRefs : public engine::ReadContext {
 public:
     explicit SceneRefs(engine::World& world) : _world(world) {}
-    void DeferReference(std::string path, Binder bind) override { bind(_world.ActiveScene()->Find(path)); }
+    void DeferBinding(std::string path, void* value, Binder bind) override {
+        bind(value, _world.ActiveScene()->Find(path));
+    }
 
 private:
     engine::World& _world;

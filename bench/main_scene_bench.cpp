@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "app/RunSetup.h"
+#include "bench/AllocationCounter.h"
 #include "engine/store/KeyValueStore.h"
 #include "gamelogic/characters/Client.h"
 #include "gamelogic/machines/Machine.h"
@@ -111,16 +115,25 @@ void TimeFrames(benchmark::State& state, PreparedRun& run) {
 
 // Every machine open and built, level 3, start money taken (which also ends
 // the tutorial), every upgrade at its maximum and the whole staff hired: the
-// whole shop at work.
-void BM_MainSceneLevel3Frame(benchmark::State& state) {
+// whole shop at work, after two minutes of warm-up (every spawner at full
+// pace and the queues full). Empty with `problem` set when the shop does not
+// get there.
+struct Level3Shop {
+    TempSave save;
+    PreparedRun run;
+    size_t machines = 0;
+    std::string problem;
+};
+
+std::unique_ptr<Level3Shop> StartLevel3Shop() {
+    auto shop = std::make_unique<Level3Shop>();
     const std::vector<std::string> machines = MainSceneMachineNames();
     if (machines.empty()) {
-        state.SkipWithError("the main scene has no machines");
-        return;
+        shop->problem = "the main scene has no machines";
+        return shop;
     }
-    TempSave save;
     {
-        auto store = engine::KeyValueStore::Open(save.File());
+        auto store = engine::KeyValueStore::Open(shop->save.File());
         for (const std::string& name : machines) {
             const std::string prefix = std::string(Machine::SaveKeyPrefixStart) + name;
             store->SetInt(prefix + "IsOpen", 1);
@@ -140,29 +153,107 @@ void BM_MainSceneLevel3Frame(benchmark::State& state) {
         }
     }
 
-    PreparedRun run = StartAutopilotRun(save.File());
-    // Two minutes: every spawner at full pace and the queues full.
-    WarmUp(run, 120.0f);
-    const nlohmann::ordered_json summary = run.session->Summary();
-    if (!run.session->FatalError().empty()) {
-        state.SkipWithError(run.session->FatalError().c_str());
-        return;
+    shop->run = StartAutopilotRun(shop->save.File());
+    WarmUp(shop->run, 120.0f);
+    const nlohmann::ordered_json summary = shop->run.session->Summary();
+    if (!shop->run.session->FatalError().empty()) {
+        shop->problem = shop->run.session->FatalError();
+        return shop;
     }
     if (summary["level"] != 3) {
-        state.SkipWithError(("level " + summary["level"].dump() + " after the warm-up, not 3").c_str());
-        return;
+        shop->problem = "level " + summary["level"].dump();
+        shop->problem += " after the warm-up, not 3";
+        return shop;
     }
     const std::vector<std::string> created = summary["machines_created"].get<std::vector<std::string>>();
     if (created != machines) {
-        state.SkipWithError(("built after the warm-up: " + summary["machines_created"].dump() + ", not all " +
-                             std::to_string(machines.size()) + " machines")
-                                .c_str());
+        shop->problem = "built after the warm-up: " + summary["machines_created"].dump();
+        shop->problem += ", not all " + std::to_string(machines.size()) + " machines";
+        return shop;
+    }
+    shop->machines = created.size();
+    return shop;
+}
+
+void BM_MainSceneLevel3Frame(benchmark::State& state) {
+    const std::unique_ptr<Level3Shop> shop = StartLevel3Shop();
+    if (!shop->problem.empty()) {
+        state.SkipWithError(shop->problem.c_str());
         return;
     }
-    TimeFrames(state, run);
-    state.counters["machines"] = static_cast<double>(created.size());
+    TimeFrames(state, shop->run);
+    state.counters["machines"] = static_cast<double>(shop->machines);
 }
 BENCHMARK(BM_MainSceneLevel3Frame)->Unit(benchmark::kMicrosecond);
+
+// Heap allocations of the level-3 shop's frames with the autopilot driving
+// and the spawners sending clients: 600 frames (ten seconds) per iteration.
+// The autopilot's own allocations are left out: it is a test tool.
+void BM_MainSceneLevel3FrameAllocations(benchmark::State& state) {
+    const std::unique_ptr<Level3Shop> shop = StartLevel3Shop();
+    if (!shop->problem.empty()) {
+        state.SkipWithError(shop->problem.c_str());
+        return;
+    }
+    constexpr int kFrames = 600;
+    engine::World& world = shop->run.session->World();
+    std::uint64_t allocations = 0;
+    std::uint64_t framesAllocating = 0;
+    std::uint64_t most = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kFrames; ++i) {
+            shop->run.autopilot->Drive(world);
+            const bench::AllocationCounter counter;
+            shop->run.session->Step(kFrame);
+            const std::uint64_t count = counter.Count();
+            allocations += count;
+            framesAllocating += count > 0 ? 1 : 0;
+            most = std::max(most, count);
+        }
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating) / frames * kFrames;
+    state.counters["most_in_a_frame"] = static_cast<double>(most);
+    state.counters["clients"] = static_cast<double>(world.FindObjectsOfType<Client>().size());
+}
+BENCHMARK(BM_MainSceneLevel3FrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One client made from its template into the level-3 shop, as the spawners
+// make them: the tree built and placed in the running scene (its Awake and
+// OnEnable hooks run). Taken out again between iterations, untimed.
+// allocs_building: those of building the tree alone, before it is placed.
+void BM_InstantiateClient(benchmark::State& state) {
+    const std::unique_ptr<Level3Shop> shop = StartLevel3Shop();
+    if (!shop->problem.empty()) {
+        state.SkipWithError(shop->problem.c_str());
+        return;
+    }
+    engine::World& world = shop->run.session->World();
+    std::uint64_t allocations = 0;
+    std::uint64_t building = 0;
+    for (auto _ : state) {
+        engine::SceneObject* client = nullptr;
+        {
+            const bench::AllocationCounter counter;
+            std::unique_ptr<engine::SceneObject> built = world.Assets()->BuildTemplate(world, "Clients/SmallClient");
+            building += counter.Count();
+            client = world.AttachRoot(std::move(built), world.ActiveScene());
+            allocations += counter.Count();
+        }
+        state.PauseTiming();
+        benchmark::DoNotOptimize(client);
+        world.Destroy(client);
+        shop->run.session->Step(kFrame);
+        state.ResumeTiming();
+    }
+    const auto perClient = [&state](std::uint64_t count) {
+        return static_cast<double>(count) / static_cast<double>(state.iterations());
+    };
+    state.counters["allocs"] = perClient(allocations);
+    state.counters["allocs_building"] = perClient(building);
+}
+BENCHMARK(BM_InstantiateClient)->Unit(benchmark::kMicrosecond);
 
 // The first room on a fresh save: the autopilot picks up the start money and
 // builds the first machines during the minute of warm-up.

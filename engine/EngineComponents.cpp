@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/assets/FieldCodecs.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleEffect.h"

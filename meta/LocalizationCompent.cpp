@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 
 namespace shopfloor {

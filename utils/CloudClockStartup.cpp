@@ -1,5 +1,6 @@
 #include "utils/CloudClockStartup.h"
 
+#include "engine/assets/FieldCodecs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/World.h"

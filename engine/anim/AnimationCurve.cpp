@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/assets/FieldCodecs.h"
+
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/FieldCodecs.h"
+
 namespace engine {
 
 int Animator::StringToHash(std::string_view name) {

@@ -1,6 +1,11 @@
 #include "engine/assets/AssetDatabase.h"
 
+#include "engine/assets/FieldCodecs.h"
+
+#include <algorithm>
 #include <fstream>
+#include <stdexcept>
+#include <unordered_map>
 #include <set>
 #include <sstream>
 
@@ -33,6 +38,7 @@ struct TooManyErrors {};
 class BuildReport {
 public:
     void Add(std::string line) {
+        ++_added;
         for (const std::string& known : _lines) {
             if (known == line) return;  // a template placed twice is broken once
         }
@@ -50,6 +56,8 @@ public:
     }
     const std::vector<TemplateUse>& Uses() const { return _uses; }
     bool Empty() const { return _lines.empty(); }
+    // Errors reported so far, those reported before included.
+    size_t Added() const { return _added; }
 
     void ThrowIfAny() {
         if (_lines.empty()) return;
@@ -65,7 +73,117 @@ public:
 private:
     std::vector<std::string> _lines;
     std::vector<TemplateUse> _uses;
+    size_t _added = 0;
     bool _truncated = false;
+};
+
+// A file in its checked form: its objects in depth-first order (parents
+// before children), each component with its type and the values the file
+// gives its fields, and the references between them by object number.
+struct AssetDatabase::CompiledFile {
+    struct Node {
+        std::string name;
+        size_t parent = kNone;  // kNone: a root
+        bool active = true;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        size_t children = 0;
+        size_t components = 0;
+    };
+    struct Part {
+        size_t node = 0;
+        const ComponentType* type = nullptr;
+        std::vector<std::function<void(Component&)>> fields;
+    };
+    // Objects and components are made in the order reading the file made them.
+    struct Made {
+        bool component = false;
+        size_t index = 0;  // of the node or the part
+    };
+    struct Binding {
+        size_t part = 0;
+        std::vector<ReadContext::Step> steps;  // from the component to the value bound
+        ReadContext::Binder bind;
+        size_t target = 0;  // node
+    };
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    std::string file;  // as messages show it
+    std::vector<Node> nodes;
+    std::vector<Part> parts;
+    std::vector<Made> order;
+    std::vector<Binding> bindings;
+    std::vector<TemplateUse> uses;  // the templates its fields name
+};
+
+// What reading one file (the templates placed in it included) made and left
+// to bind, to be kept in the file's checked form.
+class BuildRecord {
+public:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    struct Binding {
+        std::string path;
+        std::string where;
+        size_t part = kNone;
+        std::vector<size_t> keys;  // where the value lives in the component
+        std::vector<ReadContext::Step> steps;
+        void* value = nullptr;
+        ReadContext::Binder bind;
+        SceneObject* target = nullptr;  // set once bound
+        bool dropped = false;
+    };
+    // A component made, the fields read into it and the bindings into it.
+    struct Part {
+        Component* component = nullptr;
+        std::vector<size_t> read;
+        std::vector<size_t> bindings;
+    };
+    struct Creation {
+        SceneObject* object = nullptr;  // or the part
+        size_t part = kNone;
+    };
+
+    void Made(SceneObject* object) { made.push_back({object, kNone}); }
+    size_t Made(Component* component) {
+        const size_t index = parts.size();
+        parts.push_back({component, {}, {}});
+        _partOf[component] = index;
+        made.push_back({nullptr, index});
+        return index;
+    }
+    size_t PartOf(const Component* component) const {
+        const auto found = _partOf.find(component);
+        return found == _partOf.end() ? kNone : found->second;
+    }
+    // Field number `entry` of the part is read (again).
+    void Read(size_t part, size_t entry) {
+        std::vector<size_t>& entries = parts[part].read;
+        if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
+    }
+    // The value at `keys` of the part is read anew: bindings into it are void.
+    void Replaced(size_t part, const std::vector<size_t>& keys) {
+        for (const size_t i : parts[part].bindings) {
+            Binding& b = bindings[i];
+            if (b.keys.size() >= keys.size() && std::equal(keys.begin(), keys.end(), b.keys.begin())) {
+                b.dropped = true;
+            }
+        }
+    }
+    size_t Defer(Binding binding) {
+        const size_t index = bindings.size();
+        if (binding.part != kNone) parts[binding.part].bindings.push_back(index);
+        bindings.push_back(std::move(binding));
+        return index;
+    }
+
+    std::vector<Creation> made;
+    std::vector<Part> parts;
+    std::vector<Binding> bindings;
+    std::vector<TemplateUse> uses;
+
+private:
+    std::unordered_map<const Component*, size_t> _partOf;
 };
 
 namespace {
@@ -104,15 +222,44 @@ std::string TooDeepValue() {
 // One file being built: its reference scope and the bindings it waits for.
 class FileScope : public ReadContext {
 public:
-    FileScope(const std::filesystem::path& path, const AssetDatabase& assets, BuildReport& report)
-        : file(ShortPath(path.string())), _assets(assets), _report(report) {}
+    FileScope(const std::filesystem::path& path, const AssetDatabase& assets, BuildReport& report, BuildRecord& record)
+        : file(ShortPath(path.string())), _assets(assets), _report(report), _record(record) {}
+    ~FileScope() override {
+        // Building stopped before binding: nothing may bind into it later.
+        for (const size_t i : _pending) _record.bindings[i].dropped = true;
+    }
+    FileScope(const FileScope&) = delete;
+    FileScope& operator=(const FileScope&) = delete;
 
-    void DeferReference(std::string path, Binder bind) override {
-        _pending.push_back({std::move(path), std::move(bind), where});
+    void DeferBinding(std::string path, void* value, Binder bind) override {
+        _pending.push_back(_record.Defer({std::move(path), _where ? _where() : std::string(), _part, _keys, _steps,
+                                          value, std::move(bind), nullptr, false}));
     }
 
     bool HasTemplate(std::string_view path) const override { return _assets.HasTemplate(path); }
-    void NoteTemplate(TemplateUse use) override { _report.Note(std::move(use)); }
+    void NoteTemplate(TemplateUse use) override {
+        _record.uses.push_back(use);
+        _report.Note(std::move(use));
+    }
+
+    void Enter(std::size_t key, Step step, bool replaces) override {
+        if (_part != BuildRecord::kNone && _keys.size() == 1) _record.Read(_part, key);
+        _keys.push_back(key);
+        _steps.push_back(std::move(step));
+        if (_part != BuildRecord::kNone && replaces) _record.Replaced(_part, _keys);
+    }
+    void Leave() override {
+        _keys.pop_back();
+        _steps.pop_back();
+    }
+    // Reading goes on with a field of the record's part number `part`
+    // (BuildRecord::kNone: of no component); `where` names it for messages.
+    void StartField(size_t part, std::function<std::string()> where) {
+        _part = part;
+        _where = std::move(where);
+        _keys.clear();
+        _steps.clear();
+    }
 
     // Reports one error and lets building go on.
     void Fail(const std::string& at, const std::string& problem) const {
@@ -135,32 +282,40 @@ public:
     }
 
     void BindAll() {
-        for (Pending& p : _pending) {
-            SceneObject* target = Resolve(p.path);
+        std::vector<size_t> pending = std::move(_pending);
+        _pending.clear();
+        for (const size_t i : pending) {
+            BuildRecord::Binding& b = _record.bindings[i];
+            if (b.dropped) continue;
+            SceneObject* target = Resolve(b.path);
             if (!target) {
-                Fail(p.where, "no object at path " + Quoted(p.path));
+                b.dropped = true;
+                Fail(b.where, "no object at path " + Quoted(b.path));
                 continue;
             }
-            const std::string problem = p.bind(target);
-            if (!problem.empty()) Fail(p.where, problem);
+            const std::string problem = b.bind(b.value, target);
+            if (!problem.empty()) {
+                b.dropped = true;
+                Fail(b.where, problem);
+                continue;
+            }
+            b.target = target;
         }
-        _pending.clear();
     }
 
     std::string file;  // as messages show it
-    std::string where;  // the field being read, for messages
     SceneObject* templateRoot = nullptr;
     const std::vector<std::unique_ptr<SceneObject>>* sceneRoots = nullptr;
 
 private:
-    struct Pending {
-        std::string path;
-        Binder bind;
-        std::string where;
-    };
     const AssetDatabase& _assets;
     BuildReport& _report;
-    std::vector<Pending> _pending;
+    BuildRecord& _record;
+    size_t _part = BuildRecord::kNone;  // the component being read
+    std::function<std::string()> _where;  // the field being read, for messages
+    std::vector<size_t> _keys;
+    std::vector<Step> _steps;
+    std::vector<size_t> _pending;  // bindings waiting for BindAll
 };
 
 std::string ObjectAt(const std::string& path) { return "object \"" + ShortPath(path) + "\""; }
@@ -178,7 +333,8 @@ bool IsTemplateName(const std::string& path) {
 
 class AssetBuilder {
 public:
-    AssetBuilder(AssetDatabase& db, World& world, BuildReport& report) : _db(db), _world(world), _report(report) {}
+    AssetBuilder(AssetDatabase& db, World& world, BuildReport& report, BuildRecord& record)
+        : _db(db), _world(world), _report(report), _record(record) {}
 
     // The template's object tree, or nullptr when it cannot be built at all
     // (its errors are in the report). `depth`: the object level of its root.
@@ -209,7 +365,7 @@ public:
         const Json* json = Load(file);
         if (!json) return nullptr;
         _stack.emplace_back(path);
-        FileScope scope(file, _db, _report);
+        FileScope scope(file, _db, _report, _record);
         auto root = BuildNode(*json, scope, "", true, depth);
         _stack.pop_back();
         // Inside a scene, the scene's overrides may still fill required fields;
@@ -230,7 +386,7 @@ public:
         const Json* loaded = Load(file);
         if (!loaded) return roots;
         const Json& json = *loaded;
-        FileScope scope(file, _db, _report);
+        FileScope scope(file, _db, _report, _record);
         if (!json.is_object()) {
             scope.Fail("", "a scene file holds an object with \"objects\"");
             return roots;
@@ -268,6 +424,12 @@ public:
     }
 
 private:
+    std::unique_ptr<SceneObject> Create(const std::string& name) {
+        auto object = _world.CreateDetached(name);
+        _record.Made(object.get());
+        return object;
+    }
+
     // The parsed file, or nullptr with the problem reported.
     const Json* Load(const std::filesystem::path& file) {
         try {
@@ -285,12 +447,15 @@ private:
             const Component* component = object.ComponentAt(i);
             const ComponentType* type = _db.Registry().Find(typeid(*component));
             if (!type) continue;
+            const std::vector<std::string> missingFields = type->missingRequired(*component);
+            const std::vector<std::pair<std::string, std::string>> invalidFields = type->invalidFields(*component);
+            if (missingFields.empty() && invalidFields.empty()) continue;
             const std::string at = ObjectAt(path) + ", component " + type->name;
-            for (const std::string& missing : type->missingRequired(*component)) {
+            for (const std::string& missing : missingFields) {
                 if (_failedFields.contains(at + missing)) continue;  // reported as it was read
                 scope.Fail(at + ", field " + Quoted(missing), "required, but not set");
             }
-            for (const auto& [field, problem] : type->invalidFields(*component)) {
+            for (const auto& [field, problem] : invalidFields) {
                 if (_failedFields.contains(at + field)) continue;
                 scope.Fail(at + ", field " + Quoted(field), problem);
             }
@@ -331,7 +496,7 @@ private:
                 placedTemplate = object != nullptr;
             }
             // A broken template still lets the node's own parts be checked.
-            if (!object) object = _world.CreateDetached(name.empty() ? "?" : name);
+            if (!object) object = Create(name.empty() ? "?" : name);
             if (!name.empty()) object->SetName(name);
         } else {
             if (name.empty()) {
@@ -339,12 +504,12 @@ private:
                 return nullptr;
             }
             if (node.contains("overrides")) scope.Fail(ObjectAt(displayPath), "\"overrides\" needs a \"template\"");
-            object = _world.CreateDetached(name);
+            object = Create(name);
         }
         const std::string path = parentPath.empty() ? object->Name() : parentPath + "/" + object->Name();
         if (isFileRoot) scope.templateRoot = object.get();
 
-        ReadPlacement(node, *object, scope, ObjectAt(path));
+        ReadPlacement(node, *object, scope, path);
         if (placedTemplate && node.contains("overrides")) ApplyOverrides(node["overrides"], *object, scope, path);
 
         if (node.contains("components")) {
@@ -373,19 +538,20 @@ private:
         return object;
     }
 
-    void ReadPlacement(const Json& node, SceneObject& object, FileScope& scope, const std::string& at) {
+    // `path`: the object's, for messages.
+    void ReadPlacement(const Json& node, SceneObject& object, FileScope& scope, const std::string& path) {
         auto read = [&](const char* key, auto& value) {
             if (!node.contains(key)) return false;
-            scope.where = at + ", \"" + key + "\"";
+            const auto where = [&] { return ObjectAt(path) + ", \"" + key + "\""; };
             const Json& v = node[key];
             if (NestedDeeperThan(v, AssetDatabase::kMaxValueDepth)) {
-                scope.Fail(scope.where, TooDeepValue());
+                scope.Fail(where(), TooDeepValue());
                 return false;
             }
             try {
                 FieldCodec<std::decay_t<decltype(value)>>::Read(v, value, scope);
             } catch (const FieldError& e) {
-                scope.Fail(scope.where, e.what());
+                scope.Fail(where(), e.what());
                 return false;
             }
             return true;
@@ -398,29 +564,34 @@ private:
         if (read("rotation", rotation)) object.SetLocalRotation(rotation);
         Vector3 scale = object.LocalScale();
         if (read("scale", scale)) object.SetLocalScale(scale);
-        if (node.contains("name") && !node["name"].is_string()) scope.Fail(at, "\"name\" must be a string");
+        if (node.contains("name") && !node["name"].is_string()) scope.Fail(ObjectAt(path), "\"name\" must be a string");
     }
 
     void ReadFields(const Json& fields, Component& component, const ComponentType& type, FileScope& scope,
                     const std::string& path, bool skipType) {
-        const std::string at = ObjectAt(path) + ", component " + type.name;
+        const size_t part = _record.PartOf(&component);
+        // Messages are made only when needed: most fields read fine.
+        const auto at = [&] { return ObjectAt(path) + ", component " + type.name; };
         for (const auto& [key, value] : fields.items()) {
             if (skipType && key == "type") continue;
-            scope.where = at + ", field " + Quoted(key);
+            const auto where = [&, &key = key] { return at() + ", field " + Quoted(key); };
             if (NestedDeeperThan(value, AssetDatabase::kMaxValueDepth)) {
-                _failedFields.insert(at + key);
-                scope.Fail(scope.where, TooDeepValue());
+                _failedFields.insert(at() + key);
+                scope.Fail(where(), TooDeepValue());
                 continue;
             }
             bool known = false;
+            scope.StartField(part, where);
             try {
                 known = type.readField(component, key, value, scope);
             } catch (const FieldError& e) {
-                _failedFields.insert(at + key);
-                scope.Fail(scope.where, e.what());
+                scope.StartField(BuildRecord::kNone, {});
+                _failedFields.insert(at() + key);
+                scope.Fail(where(), e.what());
                 continue;
             }
-            if (!known) scope.Fail(at, "unknown field " + Quoted(key));
+            scope.StartField(BuildRecord::kNone, {});
+            if (!known) scope.Fail(at(), "unknown field " + Quoted(key));
         }
     }
 
@@ -436,6 +607,7 @@ private:
             return;
         }
         Component* component = object.AddComponent(type->create());
+        _record.Made(component);
         ReadFields(entry, *component, *type, scope, path, true);
     }
 
@@ -469,7 +641,7 @@ private:
                         scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": unknown key " + Quoted(field));
                     }
                 }
-                ReadPlacement(value, *target, scope, ObjectAt(at));
+                ReadPlacement(value, *target, scope, at);
                 if (value.contains("name")) {
                     const Json& name = value["name"];
                     if (!name.is_string() || name.get<std::string>().empty() ||
@@ -504,13 +676,18 @@ private:
     AssetDatabase& _db;
     World& _world;
     BuildReport& _report;
+    BuildRecord& _record;
     std::vector<std::string> _stack;
     std::set<std::string> _failedFields;  // object, component and field of fields that failed to read
     bool _buildingScene = false;
 };
 
+struct AssetDatabase::ParsedFiles {
+    std::map<std::filesystem::path, Json> byPath;
+};
+
 AssetDatabase::AssetDatabase(std::filesystem::path root, const ComponentRegistry& registry)
-    : _root(std::move(root)), _registry(registry) {}
+    : _root(std::move(root)), _registry(registry), _files(std::make_unique<ParsedFiles>()) {}
 
 std::filesystem::path AssetDatabase::ScenePath(std::string_view name) const {
     return _root / "scenes" / (std::string(name) + ".json");
@@ -527,8 +704,8 @@ bool AssetDatabase::HasTemplate(std::string_view path) const {
 }
 
 const Json& AssetDatabase::LoadFile(const std::filesystem::path& file) {
-    auto it = _files.find(file);
-    if (it != _files.end()) return it->second;
+    auto it = _files->byPath.find(file);
+    if (it != _files->byPath.end()) return it->second;
     const std::string shown = ShortPath(file.string());
     std::ifstream in(file);
     if (!in) throw AssetError(shown + ": cannot be read");
@@ -544,30 +721,179 @@ const Json& AssetDatabase::LoadFile(const std::filesystem::path& file) {
         if (bracket != std::string::npos) what = what.substr(bracket + 2);
         throw AssetError(shown + ": not valid JSON: " + ShortToken(what, 2 * kQuotedTokenLength));
     }
-    return _files.emplace(file, std::move(json)).first->second;
+    return _files->byPath.emplace(file, std::move(json)).first->second;
+}
+
+namespace {
+
+// The checked form of a file whose objects are `roots`, as `record` saw them made.
+std::unique_ptr<AssetDatabase::CompiledFile> Resolve(const ComponentRegistry& registry, std::string file,
+                                                     const std::vector<const SceneObject*>& roots,
+                                                     const BuildRecord& record) {
+    using Compiled = AssetDatabase::CompiledFile;
+    auto compiled = std::make_unique<Compiled>();
+    compiled->file = std::move(file);
+    std::unordered_map<const SceneObject*, size_t> nodes;
+    std::vector<size_t> parts(record.parts.size(), Compiled::kNone);  // compiled part of each record part
+    // Depth first, parents before children, as the objects hang.
+    std::vector<std::pair<const SceneObject*, size_t>> open;
+    for (size_t i = roots.size(); i-- > 0;) open.emplace_back(roots[i], Compiled::kNone);
+    while (!open.empty()) {
+        const auto [object, parent] = open.back();
+        open.pop_back();
+        const size_t index = compiled->nodes.size();
+        nodes[object] = index;
+        compiled->nodes.push_back({object->Name(), parent, object->ActiveSelf(), object->LocalPosition(),
+                                   object->LocalRotation(), object->LocalScale(), object->ChildCount(),
+                                   object->ComponentCount()});
+        for (size_t i = object->ChildCount(); i-- > 0;) open.emplace_back(object->Child(i), index);
+    }
+    for (const BuildRecord::Creation& made : record.made) {
+        if (made.object) {
+            const auto node = nodes.find(made.object);
+            if (node != nodes.end()) compiled->order.push_back({false, node->second});
+            continue;
+        }
+        const BuildRecord::Part& read = record.parts[made.part];
+        const auto node = nodes.find(&read.component->GetSceneObject());
+        if (node == nodes.end()) continue;
+        Compiled::Part part;
+        part.node = node->second;
+        part.type = registry.Find(typeid(*read.component));
+        if (!part.type) throw std::logic_error("a component of no registered type was read from " + compiled->file);
+        part.fields.reserve(read.read.size());
+        for (const size_t field : read.read) part.fields.push_back(part.type->snapshotField(*read.component, field));
+        parts[made.part] = compiled->parts.size();
+        compiled->order.push_back({true, compiled->parts.size()});
+        compiled->parts.push_back(std::move(part));
+    }
+    for (const BuildRecord::Binding& b : record.bindings) {
+        if (b.dropped || !b.target || b.part == BuildRecord::kNone) continue;
+        const auto target = nodes.find(b.target);
+        if (parts[b.part] == Compiled::kNone || target == nodes.end()) continue;
+        compiled->bindings.push_back({parts[b.part], b.steps, b.bind, target->second});
+    }
+    compiled->uses = record.uses;
+    return compiled;
+}
+
+}  // namespace
+
+AssetDatabase::~AssetDatabase() = default;
+
+void AssetDatabase::ClearCache() {
+    _files->byPath.clear();
+    _templates.clear();
+    _scenes.clear();
+}
+
+const AssetDatabase::CompiledFile* AssetDatabase::CompileTemplate(std::string_view path, World& world,
+                                                                  BuildReport& report) {
+    if (const auto known = _templates.find(path); known != _templates.end()) {
+        for (const TemplateUse& use : known->second->uses) report.Note(use);
+        return known->second.get();
+    }
+    const size_t errors = report.Added();
+    BuildRecord record;
+    AssetBuilder builder(*this, world, report, record);
+    std::unique_ptr<SceneObject> root = builder.BuildTemplate(path, "");
+    if (!root || report.Added() != errors) return nullptr;
+    auto compiled = Resolve(_registry, ShortPath(TemplatePath(path).string()), {root.get()}, record);
+    return _templates.emplace(std::string(path), std::move(compiled)).first->second.get();
+}
+
+const AssetDatabase::CompiledFile* AssetDatabase::CompileScene(std::string_view name, World& world,
+                                                               BuildReport& report) {
+    if (const auto known = _scenes.find(name); known != _scenes.end()) {
+        for (const TemplateUse& use : known->second->uses) report.Note(use);
+        return known->second.get();
+    }
+    const size_t errors = report.Added();
+    BuildRecord record;
+    AssetBuilder builder(*this, world, report, record);
+    const std::vector<std::unique_ptr<SceneObject>> roots = builder.BuildScene(name);
+    if (report.Added() != errors) return nullptr;
+    std::vector<const SceneObject*> shown;
+    for (const auto& root : roots) shown.push_back(root.get());
+    auto compiled = Resolve(_registry, ShortPath(ScenePath(name).string()), shown, record);
+    return _scenes.emplace(std::string(name), std::move(compiled)).first->second.get();
+}
+
+void AssetDatabase::Instantiate(const CompiledFile& file, World& world,
+                                std::vector<std::unique_ptr<SceneObject>>& roots) {
+    _owned.clear();
+    _objects.clear();
+    _components.clear();
+    _owned.resize(file.nodes.size());
+    _objects.resize(file.nodes.size());
+    _components.resize(file.parts.size());
+    for (const CompiledFile::Made& made : file.order) {
+        if (!made.component) {
+            const CompiledFile::Node& node = file.nodes[made.index];
+            auto object = world.CreateDetached(node.name);
+            object->Reserve(node.children, node.components);
+            object->SetLocalPosition(node.position);
+            object->SetLocalRotation(node.rotation);
+            object->SetLocalScale(node.scale);
+            if (!node.active) object->SetActive(false);
+            _objects[made.index] = object.get();
+            _owned[made.index] = std::move(object);
+            continue;
+        }
+        const CompiledFile::Part& part = file.parts[made.index];
+        Component* component = _objects[part.node]->AddComponent(part.type->create());
+        for (const auto& field : part.fields) field(*component);
+        _components[made.index] = component;
+    }
+    for (size_t i = 0; i < file.nodes.size(); ++i) {
+        const size_t parent = file.nodes[i].parent;
+        if (parent == CompiledFile::kNone) {
+            roots.push_back(std::move(_owned[i]));
+        } else {
+            world.AttachChild(std::move(_owned[i]), _objects[parent]);
+        }
+    }
+    for (const CompiledFile::Binding& binding : file.bindings) {
+        void* value = _components[binding.part];
+        for (const ReadContext::Step& step : binding.steps) value = step(value);
+        const std::string problem = binding.bind(value, _objects[binding.target]);
+        if (!problem.empty()) throw AssetError(file.file + ": " + problem);
+    }
 }
 
 std::unique_ptr<SceneObject> AssetDatabase::BuildTemplate(World& world, std::string_view path) {
-    BuildReport report;
-    AssetBuilder builder(*this, world, report);
-    std::unique_ptr<SceneObject> root;
-    try {
-        root = builder.BuildTemplate(path, "");
-    } catch (const TooManyErrors&) {
+    const CompiledFile* compiled = nullptr;
+    if (const auto known = _templates.find(path); known != _templates.end()) {
+        compiled = known->second.get();
+    } else {
+        BuildReport report;
+        try {
+            compiled = CompileTemplate(path, world, report);
+        } catch (const TooManyErrors&) {
+        }
+        report.ThrowIfAny();
+        if (!compiled) throw AssetError("template " + Quoted(std::string(path)) + " cannot be built");
     }
-    report.ThrowIfAny();
-    return root;
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    Instantiate(*compiled, world, roots);
+    return std::move(roots.front());
 }
 
 std::vector<std::unique_ptr<SceneObject>> AssetDatabase::BuildScene(World& world, std::string_view name) {
-    BuildReport report;
-    AssetBuilder builder(*this, world, report);
-    std::vector<std::unique_ptr<SceneObject>> roots;
-    try {
-        roots = builder.BuildScene(name);
-    } catch (const TooManyErrors&) {
+    const CompiledFile* compiled = nullptr;
+    if (const auto known = _scenes.find(name); known != _scenes.end()) {
+        compiled = known->second.get();
+    } else {
+        BuildReport report;
+        try {
+            compiled = CompileScene(name, world, report);
+        } catch (const TooManyErrors&) {
+        }
+        report.ThrowIfAny();
+        if (!compiled) throw AssetError("scene " + Quoted(std::string(name)) + " cannot be built");
     }
-    report.ThrowIfAny();
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    Instantiate(*compiled, world, roots);
     return roots;
 }
 
@@ -577,15 +903,14 @@ void AssetDatabase::ValidateRun(const std::vector<std::string>& scenes, const st
     World scratch;
     BuildReport report;
     try {
-        for (const std::string& scene : scenes) {
-            AssetBuilder builder(*this, scratch, report);
-            builder.BuildScene(scene);
-        }
+        for (const std::string& scene : scenes) CompileScene(scene, scratch, report);
         auto check = [&](const TemplateUse& use) {
-            AssetBuilder builder(*this, scratch, report);
-            std::unique_ptr<SceneObject> root = builder.BuildTemplate(use.path, "");
-            if (root && use.fits && !use.fits(*root)) {
-                report.Add(ShortPath(TemplatePath(use.path).string()) + ": " + ObjectAt(root->Name()) +
+            const CompiledFile* compiled = CompileTemplate(use.path, scratch, report);
+            if (!compiled || !use.fits) return;
+            std::vector<std::unique_ptr<SceneObject>> roots;
+            Instantiate(*compiled, scratch, roots);
+            if (!use.fits(*roots.front())) {
+                report.Add(compiled->file + ": " + ObjectAt(roots.front()->Name()) +
                            ": the root of this template needs the component " + use.rootComponent);
             }
         };

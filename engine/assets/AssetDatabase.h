@@ -32,6 +32,7 @@
 
 namespace engine {
 
+class BuildReport;
 class World;
 
 class AssetDatabase {
@@ -52,28 +53,51 @@ public:
     bool HasScene(std::string_view name) const;
     bool HasTemplate(std::string_view path) const;
 
+    ~AssetDatabase();
+    AssetDatabase(const AssetDatabase&) = delete;
+    AssetDatabase& operator=(const AssetDatabase&) = delete;
+
+    // Each scene and template file is read and checked once, on first use,
+    // into a resolved form (objects, components with their decoded fields,
+    // references as object numbers); building makes objects from that.
+
     // A template's object tree, outside every scene, with no hook run yet.
     std::unique_ptr<SceneObject> BuildTemplate(World& world, std::string_view path);
     // A scene's root objects, outside every scene, with no hook run yet.
     std::vector<std::unique_ptr<SceneObject>> BuildScene(World& world, std::string_view name);
-    // Builds the scene in a scratch world and throws what building it would
-    // throw; see ValidateRun.
+    // Throws what building the scene would throw; see ValidateRun.
     void ValidateScene(std::string_view name);
-    // Builds the scenes and templates in a scratch world, and every template
-    // that a field of theirs names (and so on), as the run would build them;
-    // throws one AssetError with every error found.
+    // Checks the scenes and templates, and every template that a field of
+    // theirs names (and so on), as the run would build them; throws one
+    // AssetError with every error found.
     void ValidateRun(const std::vector<std::string>& scenes, const std::vector<TemplateUse>& templates);
 
-    // Forgets parsed files (after editing them on disk).
-    void ClearCache() { _files.clear(); }
+    // Forgets parsed and checked files (after editing them on disk).
+    void ClearCache();
+
+    // A file in its checked form (known to the loader only).
+    struct CompiledFile;
 
 private:
     friend class AssetBuilder;
+    using CompiledFiles = std::map<std::string, std::unique_ptr<const CompiledFile>, std::less<>>;
+    struct ParsedFiles;
     const Json& LoadFile(const std::filesystem::path& file);
+    // The checked form of a file, read with `world` holding its objects
+    // meanwhile; nullptr when it is broken (its errors are in `report`).
+    const CompiledFile* CompileTemplate(std::string_view path, World& world, BuildReport& report);
+    const CompiledFile* CompileScene(std::string_view name, World& world, BuildReport& report);
+    void Instantiate(const CompiledFile& file, World& world, std::vector<std::unique_ptr<SceneObject>>& roots);
 
     std::filesystem::path _root;
     const ComponentRegistry& _registry;
-    std::map<std::filesystem::path, Json> _files;
+    std::unique_ptr<ParsedFiles> _files;
+    CompiledFiles _templates;
+    CompiledFiles _scenes;
+    // Reused by Instantiate.
+    std::vector<std::unique_ptr<SceneObject>> _owned;
+    std::vector<SceneObject*> _objects;
+    std::vector<Component*> _components;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Component types that files may name, with how each reads its fields.
 // Every type registers once at start-up (see RegisterEngineComponents and the
 // game's own registration list).
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     // Reads one field into a component of this type; false if the field is unknown.
     std::function<bool(Component&, std::string_view field, const Json&, ReadContext&)> readField;
+    // The value of field number `field` of `source` (as the file left it), to
+    // be given to another component of this type.
+    std::function<std::function<void(Component&)>(const Component& source, size_t field)> snapshotField;
     // The names of the required fields left without a value.
     std::function<std::vector<std::string>(const Component&)> missingRequired;
     // The fields whose checks fail, each with the problem.
@@ -47,8 +51,16 @@ public:
         type.readField = [fields](Component& c, std::string_view field, const Json& value, ReadContext& context) {
             const auto* entry = fields->Find(field);
             if (!entry) return false;
+            const ReadStep component(
+                context, 0, [](void* whole) -> void* { return static_cast<T*>(static_cast<Component*>(whole)); },
+                false);
             entry->read(static_cast<T&>(c), value, context);
             return true;
+        };
+        type.snapshotField = [fields](const Component& source, size_t field) -> std::function<void(Component&)> {
+            return [apply = fields->Entries()[field].snapshot(static_cast<const T&>(source))](Component& target) {
+                apply(static_cast<T&>(target));
+            };
         };
         type.missingRequired = [fields](const Component& c) { return fields->Missing(static_cast<const T&>(c)); };
         type.invalidFields = [fields](const Component& c) { return fields->Invalid(static_cast<const T&>(c)); };
@@ -71,7 +83,7 @@ public:
     const std::vector<SceneCheck>& SceneChecks() const { return _sceneChecks; }
 
 private:
-    std::vector<ComponentType> _types;
+    std::deque<ComponentType> _types;  // a deque: files read keep pointers to the types
     std::unordered_map<std::string, size_t> _byName;
     std::unordered_map<std::type_index, size_t> _byType;
     std::vector<SceneCheck> _sceneChecks;

@@ -7,11 +7,13 @@
 // and FieldCodec<T> reads one JSON value into a field of type T. References to
 // objects and components (Ref<T>) are written in files as object paths and
 // bound after the whole file is built.
-#include <cmath>
+//
+// This header holds no JSON library: the codecs, and what Describe calls that
+// needs them, are in FieldCodecs.h, which the sources that register
+// components (and tests that read fields) include.
 #include <cstdint>
 #include <functional>
-#include <limits>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,14 +67,22 @@ struct TemplateUse {
     }
 };
 
-// Collects reference bindings while a file is built.
+// Collects reference bindings while a file is built, and follows where the
+// value being read lives inside the component being read (so that a file
+// read once can fill many components).
 class ReadContext {
 public:
-    // Binds the reference once every object exists. `bind` returns an empty
-    // string on success, or the problem.
-    using Binder = std::function<std::string(SceneObject* target)>;
+    // Binds one value (a reference, or a value holding references) once every
+    // object exists. `value` is where the value lives, `target` the object
+    // its path names; returns an empty string on success, or the problem.
+    using Binder = std::function<std::string(void* value, SceneObject* target)>;
+    // From the address of a value to the address of one of its parts.
+    using Step = std::function<void*(void* whole)>;
+
     virtual ~ReadContext() = default;
-    virtual void DeferReference(std::string path, Binder bind) = 0;
+    // `value` is the value being read, which `bind` receives (or the same
+    // value of another component read from the same file).
+    virtual void DeferBinding(std::string path, void* value, Binder bind) = 0;
     // Whether `path` names a template of the assets being read. A context
     // without an assets folder cannot tell, and accepts every path.
     virtual bool HasTemplate(std::string_view path) const {
@@ -81,12 +91,39 @@ public:
     }
     // A field names a template that the run may instantiate.
     virtual void NoteTemplate(TemplateUse use) { (void)use; }
+    // Reading goes into a part of the value being read: `step` finds it from
+    // the whole, `key` names it among the whole's parts. `replaces`: reading
+    // sets the whole part (so bindings deferred into it before are void).
+    virtual void Enter(std::size_t key, Step step, bool replaces) {
+        (void)key;
+        (void)step;
+        (void)replaces;
+    }
+    virtual void Leave() {}
+
+    // `bind(value, target)` once every object exists; `value` is the value
+    // being read.
+    template <class V, class F>
+    void DeferReference(std::string path, V& value, F bind) {
+        DeferBinding(
+            std::move(path), static_cast<void*>(&value),
+            [bind = std::move(bind)](void* v, SceneObject* t) mutable { return bind(*static_cast<V*>(v), t); });
+    }
 };
 
-namespace detail {
-// A JSON value as messages show it: compact and cut after about 80 characters.
-inline std::string Shown(const Json& v) { return ShortToken(v.dump(-1, ' ', false, Json::error_handler_t::replace)); }
-}  // namespace detail
+// Enters a part of the value being read for as long as it lives.
+class ReadStep {
+public:
+    ReadStep(ReadContext& context, std::size_t key, ReadContext::Step step, bool replaces) : _context(context) {
+        _context.Enter(key, std::move(step), replaces);
+    }
+    ~ReadStep() { _context.Leave(); }
+    ReadStep(const ReadStep&) = delete;
+    ReadStep& operator=(const ReadStep&) = delete;
+
+private:
+    ReadContext& _context;
+};
 
 // Enums read from their names (or numbers). Specialise with a Names table:
 //     template <> struct EnumNames<MyEnum> { static constexpr std::pair<MyEnum, const char*> Table[] = {...}; };
@@ -107,24 +144,17 @@ public:
     struct Entry {
         std::string name;
         std::function<void(S&, const Json&, ReadContext&)> read;
+        // The field's value in `source`, kept to be given to other objects of the type.
+        std::function<std::function<void(S&)>(const S&)> snapshot;
         // Set for required fields: whether the field holds a value once the file is built.
         std::function<bool(const S&)> isSet;
         // Set for checked fields: "" or what is wrong with the value once the file is built.
         std::function<std::string(const S&)> check;
     };
 
+    // Describes field `name`, read into `member` (defined in FieldCodecs.h).
     template <class F, class B>
-    Fields& Field(const char* name, F B::*member) {
-        static_assert(std::is_base_of_v<B, S>, "the member must belong to the described type");
-        _entries.push_back({name,
-                            [member](S& target, const Json& value, ReadContext& context) {
-                                FieldCodec<F>::Read(value, target.*member, context);
-                            },
-                            {},
-                            {}});
-        _lastIsSet = [member](const S& target) { return FieldIsSet(target.*member); };
-        return *this;
-    }
+    Fields& Field(const char* name, F B::*member);
 
     // The field added last must be given (a reference that is set, a text or
     // list that is not empty): a file that leaves it out is refused.
@@ -137,30 +167,9 @@ public:
     // path: a path that names no template is refused while the file is read,
     // and the template is checked with the scene before the run starts; with
     // a type, its root must carry that component. Empty means none.
+    // (Defined in FieldCodecs.h.)
     template <class Root = void>
-    Fields& TemplatePath() {
-        if (_entries.empty()) return *this;
-        auto read = std::move(_entries.back().read);
-        _entries.back().read = [read](S& target, const Json& value, ReadContext& context) {
-            read(target, value, context);
-            auto check = [&context](const Json& path) {
-                if (!path.is_string() || path.get<std::string>().empty()) return;
-                const std::string& text = path.get_ref<const std::string&>();
-                if (!context.HasTemplate(text)) throw FieldError("no template " + Quoted(text));
-                if constexpr (std::is_void_v<Root>) {
-                    context.NoteTemplate({text, {}, {}});
-                } else {
-                    context.NoteTemplate(TemplateUse::Carrying<Root>(text));
-                }
-            };
-            if (value.is_array()) {
-                for (const Json& path : value) check(path);
-            } else {
-                check(value);
-            }
-        };
-        return *this;
-    }
+    Fields& TemplatePath();
 
     // The field added last is checked once the file is built and its references
     // are bound: `check` returns "" when the component is fit to run, or the
@@ -216,211 +225,6 @@ private:
 
     std::vector<Entry> _entries;
     std::function<bool(const S&)> _lastIsSet;
-};
-
-// --- codecs ------------------------------------------------------------------
-
-template <>
-struct FieldCodec<bool> {
-    static void Read(const Json& v, bool& out, ReadContext&) {
-        if (v.is_boolean()) {
-            out = v.get<bool>();
-        } else if (v.is_number_integer() && (v.get<std::int64_t>() == 0 || v.get<std::int64_t>() == 1)) {
-            out = v.get<std::int64_t>() == 1;
-        } else {
-            throw FieldError("expected true or false, got " + detail::Shown(v));
-        }
-    }
-};
-
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static void Read(const Json& v, T& out, ReadContext&) {
-        // Unsigned first: a JSON integer above the signed range is stored unsigned.
-        if (v.is_number_unsigned()) {
-            const auto value = v.get<std::uint64_t>();
-            if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-                throw FieldError("integer " + detail::Shown(v) + " is out of range");
-            }
-            out = static_cast<T>(value);
-        } else if (v.is_number_integer()) {
-            const auto value = v.get<std::int64_t>();
-            if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                (value > 0 &&
-                 static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))) {
-                throw FieldError("integer " + detail::Shown(v) + " is out of range");
-            }
-            out = static_cast<T>(value);
-        } else {
-            throw FieldError("expected an integer, got " + detail::Shown(v));
-        }
-    }
-};
-
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static void Read(const Json& v, T& out, ReadContext&) {
-        if (!v.is_number()) throw FieldError("expected a number, got " + detail::Shown(v));
-        out = v.get<T>();
-        if (!std::isfinite(out)) throw FieldError("expected a finite number, got " + detail::Shown(v));
-    }
-};
-
-template <>
-struct FieldCodec<std::string> {
-    static void Read(const Json& v, std::string& out, ReadContext&) {
-        if (!v.is_string()) throw FieldError("expected a string, got " + detail::Shown(v));
-        out = v.get<std::string>();
-    }
-};
-
-namespace detail {
-inline std::vector<float> ReadFloats(const Json& v, size_t minCount, size_t maxCount, const char* what) {
-    if (!v.is_array() || v.size() < minCount || v.size() > maxCount) {
-        throw FieldError(std::string("expected ") + what + ", got " + detail::Shown(v));
-    }
-    std::vector<float> values;
-    for (const Json& e : v) {
-        if (!e.is_number()) throw FieldError(std::string("expected ") + what + ", got " + detail::Shown(v));
-        values.push_back(e.get<float>());
-        if (!std::isfinite(values.back()))
-            throw FieldError(std::string("expected ") + what + " of finite numbers, got " + detail::Shown(v));
-    }
-    return values;
-}
-}  // namespace detail
-
-template <>
-struct FieldCodec<Vector2> {
-    static void Read(const Json& v, Vector2& out, ReadContext&) {
-        auto f = detail::ReadFloats(v, 2, 2, "[x, y]");
-        out = {f[0], f[1]};
-    }
-};
-
-template <>
-struct FieldCodec<Vector3> {
-    static void Read(const Json& v, Vector3& out, ReadContext&) {
-        auto f = detail::ReadFloats(v, 3, 3, "[x, y, z]");
-        out = {f[0], f[1], f[2]};
-    }
-};
-
-// Rotations: Euler angles in degrees [x, y, z], or a quaternion [x, y, z, w].
-template <>
-struct FieldCodec<Quaternion> {
-    static void Read(const Json& v, Quaternion& out, ReadContext&) {
-        auto f = detail::ReadFloats(v, 3, 4, "Euler angles [x, y, z] or a quaternion [x, y, z, w]");
-        out = f.size() == 3 ? Quaternion::Euler(f[0], f[1], f[2]) : Quaternion(f[0], f[1], f[2], f[3]).Normalized();
-    }
-};
-
-// Colours: [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
-template <>
-struct FieldCodec<Color> {
-    static void Read(const Json& v, Color& out, ReadContext&);
-};
-
-template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static void Read(const Json& v, E& out, ReadContext&) {
-        if (v.is_string()) {
-            for (const auto& [value, name] : EnumNames<E>::Table) {
-                if (v.get<std::string>() == name) {
-                    out = value;
-                    return;
-                }
-            }
-            std::string known;
-            for (const auto& [value, name] : EnumNames<E>::Table)
-                known += std::string(known.empty() ? "" : ", ") + name;
-            throw FieldError("unknown value " + detail::Shown(v) + " (one of " + known + ")");
-        }
-        if (v.is_number_integer()) {
-            for (const auto& [value, name] : EnumNames<E>::Table) {
-                if (static_cast<std::int64_t>(value) == v.get<std::int64_t>()) {
-                    out = value;
-                    return;
-                }
-            }
-            throw FieldError("unknown value " + detail::Shown(v));
-        }
-        throw FieldError("expected a name, got " + detail::Shown(v));
-    }
-};
-
-template <class T>
-struct FieldCodec<std::vector<T>> {
-    static void Read(const Json& v, std::vector<T>& out, ReadContext& context) {
-        if (!v.is_array()) throw FieldError("expected a list, got " + detail::Shown(v));
-        out.clear();
-        out.resize(v.size());  // sized first: deferred references point into the elements
-        for (size_t i = 0; i < v.size(); ++i) {
-            try {
-                FieldCodec<T>::Read(v[i], out[i], context);
-            } catch (const FieldError& e) {
-                throw FieldError("element " + std::to_string(i) + ": " + e.what());
-            }
-        }
-    }
-};
-
-template <DescribedStruct S>
-struct FieldCodec<S> {
-    static void Read(const Json& v, S& out, ReadContext& context) {
-        if (!v.is_object()) throw FieldError("expected an object, got " + detail::Shown(v));
-        static const Fields<S> fields = [] {
-            Fields<S> f;
-            S::Describe(f);
-            return f;
-        }();
-        for (const auto& [key, value] : v.items()) {
-            const auto* entry = fields.Find(key);
-            if (!entry) throw FieldError("unknown field " + Quoted(key));
-            try {
-                entry->read(out, value, context);
-            } catch (const FieldError& e) {
-                throw FieldError("field " + Quoted(key) + ": " + e.what());
-            }
-        }
-    }
-};
-
-template <class T>
-struct FieldCodec<Ref<T>> {
-    static void Read(const Json& v, Ref<T>& out, ReadContext& context) {
-        if (v.is_null()) {
-            out = nullptr;
-            return;
-        }
-        if (!v.is_string()) throw FieldError("expected an object path, got " + detail::Shown(v));
-        // "Path" takes the first fitting component; "Path#Type" the component of that type.
-        std::string path = v.get<std::string>();
-        std::string typeName;
-        if (const size_t hash = path.find('#'); hash != std::string::npos) {
-            typeName = path.substr(hash + 1);
-            path.erase(hash);
-        }
-        Ref<T>* target = &out;
-        context.DeferReference(path, [target, typeName](SceneObject* object) -> std::string {
-            if constexpr (std::is_same_v<T, SceneObject>) {
-                *target = object;
-                return {};
-            } else {
-                T* component = nullptr;
-                for (size_t i = 0; i < object->ComponentCount() && !component; ++i) {
-                    Component* c = object->ComponentAt(i);
-                    if (typeName.empty() || ShortTypeName(typeid(*c)) == typeName) component = dynamic_cast<T*>(c);
-                }
-                if (!component) {
-                    return "object " + Quoted(object->Path()) + " has no " +
-                           (typeName.empty() ? ShortTypeName(typeid(T)) : ShortToken(typeName));
-                }
-                *target = component;
-                return {};
-            }
-        });
-    }
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ public:
     typename Slots::const_iterator end() const { return _slots.end(); }
 
     void push_back(std::unique_ptr<T> item) { _slots.push_back(std::move(item)); }
+    void reserve(size_t count) { _slots.reserve(_first + count); }
     // Destroys the items in order, first to last.
     void clear() {
         _slots.clear();

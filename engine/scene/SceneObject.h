@@ -118,6 +118,13 @@ public:
     size_t ComponentCount() const { return _components.size(); }
     Component* ComponentAt(size_t index) const { return _components[index].get(); }
 
+    // Makes room for this many children and components in all (for objects
+    // made from files, whose counts are known).
+    void Reserve(size_t children, size_t components) {
+        _children.reserve(children);
+        _components.reserve(components);
+    }
+
 private:
     friend class World;
     friend class Scene;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/FieldCodecs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"

@@ -54,18 +54,5 @@ private:
 
 template <>
 struct engine::FieldCodec<shopfloor::ZoneMarker> {
-    static void Read(const Json& v, shopfloor::ZoneMarker& out, ReadContext& context) {
-        if (!v.is_string()) throw FieldError("expected an object path, got " + v.dump());
-        shopfloor::ZoneMarker* target = &out;
-        context.DeferReference(v.get<std::string>(), [target](SceneObject* object) -> std::string {
-            target->mesh = object->GetComponent<MeshRenderer>();
-            if (!target->mesh) target->image = object->GetComponent<UiImage>();
-            if (!*target) return "object \"" + object->Path() + "\" has no MeshRenderer or UiImage";
-            // An image draws only on a canvas: without one the zone would tint nothing the player sees.
-            if (target->image && !object->GetComponentInParent<UiCanvas>()) {
-                return "object \"" + object->Path() + "\" has a UiImage on no canvas, so the zone would show nothing";
-            }
-            return {};
-        });
-    }
+    static void Read(const Json& v, shopfloor::ZoneMarker& out, ReadContext& context);
 };

@@ -10,7 +10,7 @@ using engine::AnimationCurve;
 using engine::Json;
 
 class NoReferences : public engine::ReadContext {
-    void DeferReference(std::string, Binder) override { ADD_FAILURE() << "a curve holds no references"; }
+    void DeferBinding(std::string, void*, Binder) override { ADD_FAILURE() << "a curve holds no references"; }
 };
 
 AnimationCurve Read(const char* text) {

@@ -141,6 +141,52 @@ TEST_F(SceneFileTest, TemplatesWithOverridesAndReferencesAreBuiltAndWired) {
     EXPECT_EQ(g_awakes, 2);
 }
 
+// A file is read once; every object made from it is wired to its own parts,
+// and a placement's overrides replace what the template bound.
+TEST_F(SceneFileTest, EachInstanceIsWiredToItsOwnPartsAndOverridesReplaceTemplateReferences) {
+    Write("templates/Stations/Wash.json", R"({
+        "name": "Wash",
+        "components": [{"type": "Station", "label": "a label longer than a short string", "point": "Queue/Point",
+                        "waypoints": ["Queue", "Queue/Point"], "levels": [{"count": 1}, {"count": 2}]}],
+        "children": [{"name": "Queue", "children": [{"name": "Point"}]}]
+    })");
+    std::unique_ptr<SceneObject> first = assets.BuildTemplate(world, "Stations/Wash");
+    std::unique_ptr<SceneObject> second = assets.BuildTemplate(world, "Stations/Wash");
+    auto* a = first->GetComponent<Station>();
+    auto* b = second->GetComponent<Station>();
+    ASSERT_TRUE(a && b && a != b);
+    EXPECT_EQ(a->point.Get(), first->Find("Queue/Point"));
+    EXPECT_EQ(b->point.Get(), second->Find("Queue/Point"));
+    ASSERT_EQ(b->waypoints.size(), 2u);
+    EXPECT_EQ(b->waypoints[0].Get(), second->Find("Queue"));
+    a->label += "!";
+    a->levels.clear();
+    EXPECT_EQ(b->label, "a label longer than a short string");
+    EXPECT_EQ(b->levels.size(), 2u);
+    EXPECT_EQ(assets.BuildTemplate(world, "Stations/Wash")->GetComponent<Station>()->levels.size(), 2u);
+
+    Write("scenes/Shop.json", R"({"objects": [
+        {"template": "Stations/Wash", "name": "Cleared",
+         "overrides": {"#Station": {"point": null, "waypoints": ["Cleared/Queue/Point"], "levels": []}}},
+        {"template": "Stations/Wash", "name": "Kept"}
+    ]})");
+    engine::SceneManager scenes(world, assets);
+    for (int load = 0; load < 2; ++load) {
+        engine::Scene& scene = scenes.LoadScene("Shop");
+        SceneObject* cleared = scene.Find("Cleared");
+        SceneObject* kept = scene.Find("Kept");
+        ASSERT_TRUE(cleared && kept);
+        const auto* station = cleared->GetComponent<Station>();
+        EXPECT_EQ(station->point.Get(), nullptr) << "the override's null wins over the template's path";
+        ASSERT_EQ(station->waypoints.size(), 1u);
+        EXPECT_EQ(station->waypoints[0].Get(), cleared->Find("Queue/Point"));
+        EXPECT_TRUE(station->levels.empty());
+        EXPECT_EQ(kept->GetComponent<Station>()->point.Get(), kept->Find("Queue/Point"));
+        EXPECT_EQ(kept->GetComponent<Station>()->waypoints.size(), 2u);
+        world.Step(1.0f / 60);
+    }
+}
+
 TEST_F(SceneFileTest, BrokenFilesAreRefusedWithOneLineNamingWhereAndNothingRuns) {
     Write("templates/Stations/Wash.json", R"({"name": "Wash", "components": [{"type": "Station"}]})");
     Write("templates/Stations/Loop.json", R"({"name": "Loop", "children": [{"template": "Stations/Loop"}]})");

@@ -14,7 +14,7 @@ protected:
             {"_borderOffset", 20}, {"_viewInScreen", viewInScreen}, {"_centerOffZone", centerOffZone}};
         auto* arrow = world.CreateObject("Arrow")->AddComponent<BorderArrow>();
         struct NoRefs : engine::ReadContext {
-            void DeferReference(std::string, Binder) override {}
+            void DeferBinding(std::string, void*, Binder) override {}
         } context;
         engine::Fields<BorderArrow> described;
         BorderArrow::Describe(described);

@@ -87,7 +87,11 @@ TEST_F(StationIndicatorsTest, TheFormFollowsTheLevelClampedToTheFormsThere) {
     Frame();
     auto shownForm = [&] {
         std::string shown;
-        for (int i = 0; i < 3; ++i) shown += Object("WashA/Forms/Form" + std::to_string(i)).ActiveSelf() ? "1" : "0";
+        for (int i = 0; i < 3; ++i) {
+            std::string path = "WashA/Forms/Form";
+            path += std::to_string(i);
+            shown += Object(path).ActiveSelf() ? "1" : "0";
+        }
         return shown;
     };
     auto& level = Get<SaveableVariable>("WashA/FormLevel");
@@ -167,7 +171,7 @@ TEST_F(StationIndicatorsTest, ALevelBeyondATableSetByCodeKeepsThePreviousValueAn
     Frame();
     // Files cannot hold such a table; code that sets one can.
     struct NoReferences : engine::ReadContext {
-        void DeferReference(std::string, Binder) override {}
+        void DeferBinding(std::string, void*, Binder) override {}
     } context;
     auto& changer = Get<ServiceInputStackSizeChanger>("WashA/Upgrades");
     ASSERT_TRUE(registry.Find("ServiceInputStackSizeChanger")

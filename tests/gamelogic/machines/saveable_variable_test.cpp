@@ -26,7 +26,7 @@ protected:
                                {"_defaultValue", defaultValue}};
         auto* variable = object->AddComponent<SaveableVariable>();
         struct NoRefs : engine::ReadContext {
-            void DeferReference(std::string, Binder) override {}
+            void DeferBinding(std::string, void*, Binder) override {}
         } context;
         static const engine::Fields<SaveableVariable> described = [] {
             engine::Fields<SaveableVariable> f;
