@@ -216,7 +216,10 @@ bool NestedDeeperThan(const Json& value, int limit) {
 }
 
 std::string TooDeepValue() {
-    return "nested deeper than " + std::to_string(AssetDatabase::kMaxValueDepth) + " levels of lists and objects";
+    std::string text = "nested deeper than ";
+    text += std::to_string(AssetDatabase::kMaxValueDepth);
+    text += " levels of lists and objects";
+    return text;
 }
 
 // One file being built: its reference scope and the bindings it waits for.
