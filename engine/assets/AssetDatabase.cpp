@@ -864,39 +864,35 @@ void AssetDatabase::Instantiate(const CompiledFile& file, World& world,
     }
 }
 
-std::unique_ptr<SceneObject> AssetDatabase::BuildTemplate(World& world, std::string_view path) {
+template <class Compile>
+const AssetDatabase::CompiledFile& AssetDatabase::CachedOrCompiled(const CompiledFiles& cache, std::string_view name,
+                                                                   std::string_view kind, Compile compile) {
+    // Making objects is the hot path: a file read before needs no report.
+    if (const auto known = cache.find(name); known != cache.end()) return *known->second;
+    BuildReport report;
     const CompiledFile* compiled = nullptr;
-    if (const auto known = _templates.find(path); known != _templates.end()) {
-        compiled = known->second.get();
-    } else {
-        BuildReport report;
-        try {
-            compiled = CompileTemplate(path, world, report);
-        } catch (const TooManyErrors&) {
-        }
-        report.ThrowIfAny();
-        if (!compiled) throw AssetError("template " + Quoted(std::string(path)) + " cannot be built");
+    try {
+        compiled = compile(report);
+    } catch (const TooManyErrors&) {
     }
+    report.ThrowIfAny();
+    if (!compiled) throw AssetError(std::string(kind) + " " + Quoted(std::string(name)) + " cannot be built");
+    return *compiled;
+}
+
+std::unique_ptr<SceneObject> AssetDatabase::BuildTemplate(World& world, std::string_view path) {
+    const CompiledFile& compiled = CachedOrCompiled(
+        _templates, path, "template", [&](BuildReport& report) { return CompileTemplate(path, world, report); });
     std::vector<std::unique_ptr<SceneObject>> roots;
-    Instantiate(*compiled, world, roots);
+    Instantiate(compiled, world, roots);
     return std::move(roots.front());
 }
 
 std::vector<std::unique_ptr<SceneObject>> AssetDatabase::BuildScene(World& world, std::string_view name) {
-    const CompiledFile* compiled = nullptr;
-    if (const auto known = _scenes.find(name); known != _scenes.end()) {
-        compiled = known->second.get();
-    } else {
-        BuildReport report;
-        try {
-            compiled = CompileScene(name, world, report);
-        } catch (const TooManyErrors&) {
-        }
-        report.ThrowIfAny();
-        if (!compiled) throw AssetError("scene " + Quoted(std::string(name)) + " cannot be built");
-    }
+    const CompiledFile& compiled = CachedOrCompiled(
+        _scenes, name, "scene", [&](BuildReport& report) { return CompileScene(name, world, report); });
     std::vector<std::unique_ptr<SceneObject>> roots;
-    Instantiate(*compiled, world, roots);
+    Instantiate(compiled, world, roots);
     return roots;
 }
 

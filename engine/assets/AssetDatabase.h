@@ -87,6 +87,11 @@ private:
     // meanwhile; nullptr when it is broken (its errors are in `report`).
     const CompiledFile* CompileTemplate(std::string_view path, World& world, BuildReport& report);
     const CompiledFile* CompileScene(std::string_view name, World& world, BuildReport& report);
+    // A file's checked form from `cache`, or read now by `compile`; AssetError
+    // with its lines when the file is broken.
+    template <class Compile>
+    static const CompiledFile& CachedOrCompiled(const CompiledFiles& cache, std::string_view name,
+                                                std::string_view kind, Compile compile);
     void Instantiate(const CompiledFile& file, World& world, std::vector<std::unique_ptr<SceneObject>>& roots);
 
     std::filesystem::path _root;
