@@ -17,6 +17,8 @@
 #include <utility>
 #include <variant>
 
+#include "engine/core/BlockRecycler.h"
+
 namespace engine {
 
 class Routine;
@@ -90,6 +92,10 @@ struct Instruction {
 struct Routine::promise_type {
     Instruction current;
     std::exception_ptr error;
+
+    // A routine's frame is made for each glide, walk or fade: recycled.
+    static void* operator new(std::size_t size) { return BlockRecycler::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { BlockRecycler::Free(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/BlockRecycler.h"
+
 namespace engine {
 
 class Object;
@@ -16,6 +18,9 @@ namespace detail {
 struct Anchor {
     Object* target = nullptr;
     std::uint32_t refs = 0;
+
+    static void* operator new(std::size_t size) { return BlockRecycler::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockRecycler::Free(block, size); }
 };
 inline void Retain(Anchor* a) {
     if (a) ++a->refs;
@@ -25,7 +30,9 @@ inline void Release(Anchor* a) {
 }
 }  // namespace detail
 
-class Object {
+// Scene objects and components are made and freed all the time: their memory
+// is recycled (engine/core/BlockRecycler.h).
+class Object : public RecycledAllocation {
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

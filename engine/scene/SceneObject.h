@@ -139,7 +139,7 @@ private:
     Scene* _scene = nullptr;  // set on roots only
     SceneObject* _parent = nullptr;
     OwnedList<SceneObject> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<Component>, RecyclingAllocator<std::unique_ptr<Component>>> _components;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
