@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/core/BlockRecycler.h"
 
 namespace engine {
 
@@ -53,7 +56,7 @@ public:
     EventHandlerId Add(std::function<void(Args...)> handler) {
         Entry entry;
         entry.id = ++_lastId;
-        entry.function = std::move(handler);
+        entry.function = std::allocate_shared<const Function>(RecyclingAllocator<Function>{}, std::move(handler));
         _entries.push_back(std::move(entry));
         return _lastId;
     }
@@ -82,9 +85,9 @@ public:
             if (e.object != nullptr) {
                 e.thunk(e.object, e.method, args...);
             } else {
-                // Copy: the handler may remove itself (and the vector may grow) while it runs.
-                auto handler = e.function;
-                handler(args...);
+                // Held: the handler may remove itself (and the vector may grow) while it runs.
+                const std::shared_ptr<const Function> handler = e.function;
+                (*handler)(args...);
             }
         }
     }
@@ -100,11 +103,13 @@ public:
     }
 
 private:
+    using Function = std::function<void(Args...)>;
+
     struct Entry {
         void* object = nullptr;
         alignas(void*) unsigned char method[16] = {};
         void (*thunk)(void*, const unsigned char*, Args...) = nullptr;
-        std::function<void(Args...)> function;
+        std::shared_ptr<const Function> function;
         EventHandlerId id = 0;
         bool removed = false;
     };
@@ -130,7 +135,7 @@ private:
         _hasRemoved = false;
     }
 
-    std::vector<Entry> _entries;
+    std::vector<Entry, RecyclingAllocator<Entry>> _entries;
     EventHandlerId _lastId = 0;
     int _raising = 0;
     bool _hasRemoved = false;

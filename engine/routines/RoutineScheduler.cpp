@@ -83,10 +83,13 @@ void RoutineScheduler::Kill(std::uint32_t slot) {
     --_liveCount;
     // Destroying the frames runs the routines' local destructors; take them
     // out first so that those destructors may start or stop routines safely.
-    std::vector<Routine> frames = std::move(entry.stack);
-    entry.stack.clear();
+    std::vector<Routine> frames;
+    frames.swap(entry.stack);
     _free.push_back(slot);
     frames.clear();
+    // The slot keeps its room for the next routine, unless a destructor has
+    // started one in it meanwhile.
+    if (entry.stack.capacity() == 0) entry.stack.swap(frames);
 }
 
 void RoutineScheduler::ReportError(const Entry& entry, const char* what) {
