@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/BlockRecycler.h"
+
 namespace shopfloor {
 
 template <class T>
@@ -14,6 +16,10 @@ struct DoublyNode {
     T Data;
     DoublyNode* Previous = nullptr;
     DoublyNode* Next = nullptr;
+
+    // A node is made for every item a collection registers.
+    static void* operator new(std::size_t size) { return engine::BlockRecycler::Allocate(size); }
+    static void operator delete(void* node, std::size_t size) noexcept { engine::BlockRecycler::Free(node, size); }
 };
 
 template <class T>

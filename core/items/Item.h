@@ -43,7 +43,8 @@ protected:
     virtual void CreatePropertyDictionary();
 
 private:
-    std::vector<std::pair<std::type_index, engine::Ref<ItemProperty>>> _properties;
+    using Property = std::pair<std::type_index, engine::Ref<ItemProperty>>;
+    std::vector<Property, engine::RecyclingAllocator<Property>> _properties;
     float _size = 0.3f;
 };
 

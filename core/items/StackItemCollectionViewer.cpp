@@ -44,7 +44,8 @@ void StackItemCollectionViewer::RefreshPositions() {
     for (engine::RoutineHandle glide : _glides) StopRoutine(glide);
     _glides.clear();
     const size_t columns = std::max<size_t>(_columns.size(), 1);
-    std::vector<float> heights(columns, 0.0f);
+    std::vector<float>& heights = _heights;
+    heights.assign(columns, 0.0f);
     for (const auto& held : _itemsCollection->GetEnumerator(false)) {
         Item* item = held.Get();
         if (!item) continue;

@@ -45,6 +45,7 @@ private:
     float _refreshPositionsDuration = 0.1f;
     std::vector<engine::Vector3> _columns;
     std::vector<engine::RoutineHandle> _glides;
+    std::vector<float> _heights;  // per column, while restacking
 };
 
 }  // namespace shopfloor
