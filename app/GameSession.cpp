@@ -40,10 +40,13 @@ namespace shopfloor {
 
 GameSession::GameSession(const SessionSettings& settings) {
     // The sink goes with the runtime.
-    engine::Log::AddSink(_runtime, [this](engine::LogLevel level, std::string_view text) {
-        if (level != engine::LogLevel::Error) return;
-        if (_errorCount++ == 0) _firstError = text;
-    });
+    engine::Log::AddSink(
+        _runtime,
+        [this](engine::LogLevel level, std::string_view text) {
+            if (level != engine::LogLevel::Error) return;
+            if (_errorCount++ == 0) _firstError = text;
+        },
+        engine::LogLevel::Error);
     RegisterGameComponents(_registry);
     _assets = std::make_unique<engine::AssetDatabase>(settings.assets, _registry);
     // Every file the run can build, checked before anything runs: the scenes,

@@ -26,6 +26,7 @@ void WriteToSinks(std::vector<Runtime::LogSink>& sinks, LogLevel level, std::str
     // A sink may add or remove sinks while it runs: walk by index over a stable count.
     const size_t count = sinks.size();
     for (size_t i = 0; i < count && i < sinks.size(); ++i) {
+        if (level < sinks[i].minimum) continue;
         Log::Sink sink = sinks[i].sink;
         sink(level, text);
     }
@@ -53,11 +54,24 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-int Log::AddSink(Sink sink) { return AddSink(Runtime::Current("engine::Log::AddSink"), std::move(sink)); }
+bool Log::Wants(LogLevel level) {
+    const Console& console = TheConsole();
+    if (console.on && level >= console.minimum) return true;
+    for (Runtime* runtime = Runtime::CurrentOrNull(); runtime; runtime = runtime->Enclosing()) {
+        for (const Runtime::LogSink& sink : runtime->logSinks) {
+            if (level >= sink.minimum) return true;
+        }
+    }
+    return false;
+}
 
-int Log::AddSink(Runtime& runtime, Sink sink) {
+int Log::AddSink(Sink sink, LogLevel minimum) {
+    return AddSink(Runtime::Current("engine::Log::AddSink"), std::move(sink), minimum);
+}
+
+int Log::AddSink(Runtime& runtime, Sink sink, LogLevel minimum) {
     const int id = runtime.nextLogSinkId++;
-    runtime.logSinks.push_back({id, std::move(sink)});
+    runtime.logSinks.push_back({id, std::move(sink), minimum});
     return id;
 }
 

@@ -30,10 +30,15 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
-    // Sinks are called in the order they were added. Returns an id for
-    // RemoveSink. Without a runtime argument: the current runtime's sinks.
-    static int AddSink(Sink sink);
-    static int AddSink(Runtime& runtime, Sink sink);
+    // Whether a line of `level` goes anywhere: a line that costs something to
+    // word (names, numbers) on a hot path is worded only when it does.
+    static bool Wants(LogLevel level);
+
+    // Sinks are called in the order they were added, with the lines at or
+    // above `minimum`. Returns an id for RemoveSink. Without a runtime
+    // argument: the current runtime's sinks.
+    static int AddSink(Sink sink, LogLevel minimum = LogLevel::Info);
+    static int AddSink(Runtime& runtime, Sink sink, LogLevel minimum = LogLevel::Info);
     static void RemoveSink(int id);
     static void RemoveSink(Runtime& runtime, int id);
 

@@ -72,6 +72,7 @@ public:
     struct LogSink {
         int id;
         std::function<void(LogLevel, std::string_view)> sink;
+        LogLevel minimum;  // lines below it are not passed on
     };
     std::vector<LogSink> logSinks;
     int nextLogSinkId = 1;

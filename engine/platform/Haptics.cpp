@@ -29,7 +29,7 @@ void Haptics::Play(HapticKind kind) {
         CurrentBackend()(kind);
         return;
     }
-    Log::Info(std::string("haptic: ") + HapticKindName(kind));
+    if (Log::Wants(LogLevel::Info)) Log::Info(std::string("haptic: ") + HapticKindName(kind));
 }
 
 void Haptics::SetBackend(Backend backend) { CurrentBackend() = std::move(backend); }

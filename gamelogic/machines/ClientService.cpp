@@ -7,11 +7,12 @@ namespace shopfloor {
 
 void ClientService::SetClient(Client* client) {
     const std::string& name = GetSceneObject().Name();
+    const bool logged = engine::Log::Wants(engine::LogLevel::Info);
     if (!IsWork() || IsProcessing()) {
-        engine::Log::Info(name + ": Client no added. Service is not work or is processing");
+        if (logged) engine::Log::Info(name + ": Client no added. Service is not work or is processing");
         return;
     }
-    engine::Log::Info("SetClient to " + name);
+    if (logged) engine::Log::Info("SetClient to " + name);
     _client = client;
 }
 

@@ -42,6 +42,7 @@ void CustomClientService::SpendResourceItem() {
 }
 
 void CustomClientService::LogMoveToCash() const {
+    if (!engine::Log::Wants(engine::LogLevel::Info)) return;
     engine::Log::Info("Service: " + GetSceneObject().Name() + " - client instruction - move to cash");
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
 
 namespace shopfloor {
@@ -35,9 +36,13 @@ public:
     static constexpr std::string_view WarningMarker = "[W]";
     static constexpr std::string_view ErrorMarker = "[E]";
 
+    // Whether an info line would go anywhere (the engine log or the file):
+    // a caller that words a line on a hot path asks first.
+    static bool Wanted() { return EnableLog && (EnableSave || engine::Log::Wants(engine::LogLevel::Info)); }
+
     template <class T>
     static void Log(const T& message) {
-        if (!EnableLog) return;
+        if (!Wanted()) return;
         WriteInfo(Colored(LogColorOpen, ToText(message)));
     }
 

@@ -82,7 +82,7 @@ void GameVariables::LimitLevelNumber(int lastLevel) {
 void GameVariables::IterateLevelNumber() { SetLevelNumber(static_cast<long long>(_levelNumber) + 1); }
 
 void GameVariables::AddCoins(int value) {
-    Debuger::Log("增加金币：" + std::to_string(value));
+    if (Debuger::Wanted()) Debuger::Log("增加金币：" + std::to_string(value));
     SetCoinsCount(Saturated(static_cast<long long>(_coinsCount) + static_cast<long long>(value) * RavoTool::EarnRate,
                             CoinsCountSaveKey, _coinsAtMaximumTold));
 }

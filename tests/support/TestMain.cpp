@@ -20,11 +20,14 @@ std::unique_ptr<engine::Runtime> g_runtime;
 // test's reports its lines here too.
 void StartRuntime() {
     g_runtime = std::make_unique<engine::Runtime>();
-    engine::Log::AddSink(*g_runtime, [](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Error && !g_errorsExpected) {
-            ADD_FAILURE() << "unexpected error in the engine log: " << text;
-        }
-    });
+    engine::Log::AddSink(
+        *g_runtime,
+        [](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Error && !g_errorsExpected) {
+                ADD_FAILURE() << "unexpected error in the engine log: " << text;
+            }
+        },
+        engine::LogLevel::Error);
 }
 
 // Each test gets a runtime of its own, made before its fixture and ended
