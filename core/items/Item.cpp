@@ -10,10 +10,8 @@
 namespace shopfloor {
 
 void Item::CreatePropertyDictionary() {
-    std::vector<ItemProperty*> found;
-    GetSceneObject().GetComponents(found);
     _properties.clear();
-    for (ItemProperty* property : found) {
+    GetSceneObject().ForEachComponent<ItemProperty>([this](ItemProperty* property) {
         const std::type_index type(typeid(*property));
         for (const auto& [known, unused] : _properties) {
             if (known == type) {
@@ -22,7 +20,7 @@ void Item::CreatePropertyDictionary() {
             }
         }
         _properties.emplace_back(type, property);
-    }
+    });
 }
 
 ItemProperty* Item::GetProperty(const std::type_info& propType) const {

@@ -883,9 +883,11 @@ const AssetDatabase::CompiledFile& AssetDatabase::CachedOrCompiled(const Compile
 std::unique_ptr<SceneObject> AssetDatabase::BuildTemplate(World& world, std::string_view path) {
     const CompiledFile& compiled = CachedOrCompiled(
         _templates, path, "template", [&](BuildReport& report) { return CompileTemplate(path, world, report); });
-    std::vector<std::unique_ptr<SceneObject>> roots;
-    Instantiate(compiled, world, roots);
-    return std::move(roots.front());
+    _roots.clear();
+    Instantiate(compiled, world, _roots);
+    std::unique_ptr<SceneObject> root = std::move(_roots.front());
+    _roots.clear();
+    return root;
 }
 
 std::vector<std::unique_ptr<SceneObject>> AssetDatabase::BuildScene(World& world, std::string_view name) {

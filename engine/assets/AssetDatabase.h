@@ -103,6 +103,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _owned;
     std::vector<SceneObject*> _objects;
     std::vector<Component*> _components;
+    std::vector<std::unique_ptr<SceneObject>> _roots;  // of a template being made
 };
 
 }  // namespace engine

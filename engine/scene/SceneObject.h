@@ -86,9 +86,14 @@ public:
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
+        ForEachComponent<T>([&out](T* t) { out.push_back(t); });
+    }
+    // Calls `visit(T*)` for each of this object's components of type T, in order.
+    template <class T, class F>
+    void ForEachComponent(F&& visit) const {
         for (const auto& c : _components) {
             if (c->_destroyed) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get())) visit(t);
         }
     }
     // This object first, then its descendants depth first.

@@ -13,6 +13,22 @@
 
 namespace shopfloor {
 
+namespace {
+
+// One of the active points, drawn at random; none (and no draw) when none is active.
+engine::SceneObject* PickActivePoint(const std::vector<engine::Ref<engine::SceneObject>>& points) {
+    const auto active = [](const engine::Ref<engine::SceneObject>& at) { return at && at->ActiveInHierarchy(); };
+    const auto count = std::count_if(points.begin(), points.end(), active);
+    if (count == 0) return nullptr;
+    auto pick = engine::Random::Index(static_cast<int>(count));
+    for (const auto& at : points) {
+        if (active(at) && pick-- == 0) return at.Get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void ShopClientSpawner::Awake() {
     _initSpawnMachine->CreateMachineEvent.Add(this, &ShopClientSpawner::OnInitMachineCreated);
 }
@@ -57,12 +73,8 @@ void ShopClientSpawner::RefreshSpawnDelay() {
 engine::Routine ShopClientSpawner::SpawnRoutine(ClientQueuesManager* desireServiceQueuesManager) {
     co_await engine::WaitForSeconds{engine::Random::Range(_minDelay, _maxDelay)};
 
-    std::vector<engine::SceneObject*> points;
-    for (const auto& point : _spawnPoints) {
-        if (point && point->ActiveInHierarchy()) points.push_back(point.Get());
-    }
-    if (points.empty()) co_return;
-    engine::SceneObject* point = points[static_cast<size_t>(engine::Random::Index(static_cast<int>(points.size())))];
+    engine::SceneObject* point = PickActivePoint(_spawnPoints);
+    if (!point) co_return;
     const std::string& kind =
         _clientsPrefabs[static_cast<size_t>(engine::Random::Index(static_cast<int>(_clientsPrefabs.size())))];
 
