@@ -111,7 +111,19 @@ struct Routine::promise_type {
         void await_resume() const noexcept {}
     };
 
-    Awaiter await_transform(WaitForNextFrame w) { return {this, {w}}; }
+    // The most common wait: set in place, with nothing to build or move.
+    struct NextFrameAwaiter {
+        promise_type* promise;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Handle) noexcept {
+            if (!std::holds_alternative<WaitForNextFrame>(promise->current.wait)) {
+                promise->current.wait.emplace<WaitForNextFrame>();
+            }
+        }
+        void await_resume() const noexcept {}
+    };
+
+    NextFrameAwaiter await_transform(WaitForNextFrame) { return {this}; }
     Awaiter await_transform(WaitForSeconds w) { return {this, {w}}; }
     Awaiter await_transform(WaitForSecondsRealtime w) { return {this, {w}}; }
     Awaiter await_transform(WaitUntil w) { return {this, {std::move(w)}}; }

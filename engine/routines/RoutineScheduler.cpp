@@ -31,7 +31,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     ++_liveCount;
     if (owner) ++owner->_routineCount;
     const RoutineHandle handle{slot, entry.generation};
-    Step(slot);
+    Step(slot, entry);
     return IsRunning(handle) ? handle : RoutineHandle{};
 }
 
@@ -100,8 +100,7 @@ void RoutineScheduler::ReportError(const Entry& entry, const char* what) {
     Log::Error("Exception in " + where + ": " + what);
 }
 
-void RoutineScheduler::Step(std::uint32_t slot) {
-    Entry& entry = _entries[slot];
+void RoutineScheduler::Step(std::uint32_t slot, Entry& entry) {
     entry.running = true;
     for (;;) {
         Routine& top = entry.stack.back();
@@ -151,6 +150,7 @@ void RoutineScheduler::Step(std::uint32_t slot) {
 bool RoutineScheduler::Ready(Entry& entry) {
     if (entry.yieldFrame >= _time.frameCount) return false;  // waits end on frame boundaries
     Instruction& instruction = entry.stack.back().Current();
+    if (std::holds_alternative<WaitForNextFrame>(instruction.wait)) return true;
     struct Visitor {
         Entry& entry;
         const Time& time;
@@ -180,7 +180,7 @@ void RoutineScheduler::Tick() {
             Kill(slot);
             continue;
         }
-        if (ready) Step(slot);
+        if (ready) Step(slot, entry);
     }
 }
 

@@ -44,7 +44,7 @@ private:
         bool stopRequested = false;
     };
 
-    void Step(std::uint32_t slot);
+    void Step(std::uint32_t slot, Entry& entry);
     bool Ready(Entry& entry);
     void Kill(std::uint32_t slot);
     void ReportError(const Entry& entry, const char* what);
