@@ -40,6 +40,11 @@ T* Shown(const engine::Ref<T>& panel) {
     return panel && panel->GetSceneObject().ActiveInHierarchy() ? panel.Get() : nullptr;
 }
 
+template <class T>
+void Keep(const engine::World& world, engine::Ref<T>& panel) {
+    if (!panel) panel = world.FindObjectOfType<T>(true);
+}
+
 }  // namespace
 
 bool AutopilotPanels::TapOnce(engine::World& world, engine::UiButton* button, const char* what, bool gated) {
@@ -60,14 +65,16 @@ void AutopilotPanels::LookAround(const engine::World& world) {
     const std::uint64_t frame = world.GetTime().frameCount;
     if (_lookedAtFrame != 0 && frame < _lookedAtFrame + kPanelLookAroundFrames) return;
     _lookedAtFrame = frame;
-    _hud = world.FindObjectOfType<GameUI>();
-    _video = world.FindObjectOfType<UiCanvas_RewardVideo>(true);
-    _inters = world.FindObjectOfType<UiCanvas_Inters>(true);
-    _offer = world.FindObjectOfType<UiCanvas_TryProp>(true);
-    _daily = world.FindObjectOfType<UiCanvas_DailyRewrad>(true);
-    _money = world.FindObjectOfType<UiCanvas_MoneyPanel>(true);
-    _addMoney = world.FindObjectOfType<UiCanvas_AddMoney>(true);
-    _setting = world.FindObjectOfType<UiCanvas_Setting>(true);
+    // A panel found stays the first of its kind until it is destroyed, so
+    // only the missing ones are looked for (each look is a walk over the world).
+    if (!Shown(_hud)) _hud = world.FindObjectOfType<GameUI>();
+    Keep(world, _video);
+    Keep(world, _inters);
+    Keep(world, _offer);
+    Keep(world, _daily);
+    Keep(world, _money);
+    Keep(world, _addMoney);
+    Keep(world, _setting);
 }
 
 bool AutopilotPanels::Read(const void* panel, double now) {
