@@ -241,17 +241,23 @@ void KilledRun() {
     }
     std::string list;
     for (const std::string& d : differing) list += (list.empty() ? "" : ", ") + d;
-    // A payment commits the coins and the spot's paid sum together: the one
-    // write in flight may change both.
-    std::size_t writes = differing.size();
-    const auto differs = [&](auto pred) {
-        return std::any_of(differing.begin(), differing.end(),
-                           [&](const std::string& d) { return pred(d.substr(0, d.find(' '))); });
+    // A payment commits the coins and the spot's paid sum together, and the
+    // last one also the machine's flags and the level: the one write in flight
+    // may change all of those.
+    const auto inPayment = [](const std::string& key) {
+        return key == "CoinsCount" || key == "LevelNumber" || key.ends_with("CurrentSum") ||
+               (key.starts_with("Machine_") && (key.ends_with("IsCreated") || key.ends_with("IsOpen")));
     };
-    if (differs([](const std::string& key) { return key == "CoinsCount"; }) &&
-        differs([](const std::string& key) { return key.ends_with("CurrentSum"); })) {
-        --writes;
+    std::size_t writes = 0;
+    bool payment = false;
+    for (const std::string& d : differing) {
+        if (inPayment(d.substr(0, d.find(' ')))) {
+            payment = true;
+        } else {
+            ++writes;
+        }
     }
+    if (payment) ++writes;
     Check(writes <= 1, std::to_string(held.size()) + " saved values restored, at most the one write in flight differs" +
                            (list.empty() ? "" : " (" + list + ")"));
     const auto savedInt = [&](const std::string& key) {
