@@ -8,7 +8,11 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
+AnimationCurve::AnimationCurve(const std::vector<Keyframe>& keys) : _keys(keys.begin(), keys.end()) { Sort(); }
+
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : _keys(keys) { Sort(); }
+
+void AnimationCurve::Sort() {
     const auto earlier = [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; };
     // Most curves come in order; sorting them would only ask for a buffer.
     if (!std::is_sorted(_keys.begin(), _keys.end(), earlier)) std::stable_sort(_keys.begin(), _keys.end(), earlier);

@@ -5,9 +5,11 @@
 // [time, value, inTangent, outTangent], or {"time", "value", "in", "out"};
 // or one of the names "linear" (0 to 1), "easeInOut" (0 to 1, flat ends),
 // "one", "zero".
+#include <initializer_list>
 #include <vector>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/BlockRecycler.h"
 
 namespace engine {
 
@@ -21,7 +23,8 @@ struct Keyframe {
 class AnimationCurve {
 public:
     AnimationCurve() = default;
-    explicit AnimationCurve(std::vector<Keyframe> keys);
+    explicit AnimationCurve(const std::vector<Keyframe>& keys);
+    AnimationCurve(std::initializer_list<Keyframe> keys);
 
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
@@ -29,10 +32,12 @@ public:
 
     // An empty curve evaluates to 0.
     float Evaluate(float time) const;
-    const std::vector<Keyframe>& Keys() const { return _keys; }
+    const RecycledVector<Keyframe>& Keys() const { return _keys; }
 
 private:
-    std::vector<Keyframe> _keys;  // sorted by time
+    void Sort();
+
+    RecycledVector<Keyframe> _keys;  // sorted by time
 };
 
 template <>

@@ -49,10 +49,10 @@ public:
     int TriggerCount(std::string_view name) const { return TriggerCount(StringToHash(name)); }
 
     struct Defaults {
-        std::vector<std::pair<std::string, float>> floats;
-        std::vector<std::pair<std::string, int>> integers;
-        std::vector<std::pair<std::string, bool>> bools;
-        std::vector<std::string> triggers;
+        RecycledVector<std::pair<std::string, float>> floats;
+        RecycledVector<std::pair<std::string, int>> integers;
+        RecycledVector<std::pair<std::string, bool>> bools;
+        RecycledVector<std::string> triggers;
     };
     // In files: {"floats": {"Speed": 0}, "integers": {"RoomId": 0}, "bools": {"IsOpen": false}, "triggers": ["JumpTrigger"]}
     static void Describe(Fields<Animator>& f) { f.Field("parameters", &Animator::_defaults); }
@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    std::vector<float> _weights;
+    RecycledVector<float> _weights;
 };
 
 }  // namespace engine

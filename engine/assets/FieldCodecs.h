@@ -201,16 +201,16 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
 };
 
-template <class T>
-struct FieldCodec<std::vector<T>> {
-    static void Read(const Json& v, std::vector<T>& out, ReadContext& context) {
+template <class T, class A>
+struct FieldCodec<std::vector<T, A>> {
+    static void Read(const Json& v, std::vector<T, A>& out, ReadContext& context) {
         if (!v.is_array()) throw FieldError("expected a list, got " + detail::Shown(v));
         out.clear();
         out.resize(v.size());  // sized first: deferred references point into the elements
         for (size_t i = 0; i < v.size(); ++i) {
             try {
                 const ReadStep step(
-                    context, i, [i](void* whole) -> void* { return &(*static_cast<std::vector<T>*>(whole))[i]; },
+                    context, i, [i](void* whole) -> void* { return &(*static_cast<std::vector<T, A>*>(whole))[i]; },
                     false);
                 FieldCodec<T>::Read(v[i], out[i], context);
             } catch (const FieldError& e) {

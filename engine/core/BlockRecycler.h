@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 namespace engine {
 
@@ -59,5 +60,10 @@ struct RecyclingAllocator {
         return true;
     }
 };
+
+// A list whose room comes from the recycler: for the per-object lists that
+// every copy of a template gets (its field values).
+template <class T>
+using RecycledVector = std::vector<T, RecyclingAllocator<T>>;
 
 }  // namespace engine

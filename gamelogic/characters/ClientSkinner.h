@@ -18,7 +18,7 @@ protected:
     void Awake() override;
 
 private:
-    std::vector<engine::Ref<engine::SceneObject>> _skins;
+    engine::RecycledVector<engine::Ref<engine::SceneObject>> _skins;
     int _currentSkinId = 0;
 };
 

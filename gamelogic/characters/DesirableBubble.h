@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    std::vector<engine::Ref<engine::SceneObject>> _icons;  // indexed by EmotionType value
+    engine::RecycledVector<engine::Ref<engine::SceneObject>> _icons;  // indexed by EmotionType value
     engine::Ref<engine::Animator> _animator;
 };
 
