@@ -44,8 +44,7 @@ void StackItemCollectionViewer::RefreshPositions() {
     for (engine::RoutineHandle glide : _glides) StopRoutine(glide);
     _glides.clear();
     const size_t columns = std::max<size_t>(_columns.size(), 1);
-    std::vector<float>& heights = _heights;
-    heights.assign(columns, 0.0f);
+    _heights.assign(columns, 0.0f);
     for (const auto& held : _itemsCollection->GetEnumerator(false)) {
         Item* item = held.Get();
         if (!item) continue;
@@ -57,11 +56,11 @@ void StackItemCollectionViewer::RefreshPositions() {
         }
         const size_t column = static_cast<size_t>(slot - _slots.begin()) % columns;
         engine::Vector3 to = _columns.empty() ? engine::Vector3{} : _columns[column];
-        to.y += heights[column];
+        to.y += _heights[column];
         if (engine::RoutineHandle glide = StartRoutine(Glide(*slot, to, _refreshPositionsDuration))) {
             _glides.push_back(glide);
         }
-        heights[column] += item->Size();
+        _heights[column] += item->Size();
     }
 }
 
