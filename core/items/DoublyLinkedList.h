@@ -12,14 +12,11 @@
 namespace shopfloor {
 
 template <class T>
-struct DoublyNode {
+// A node is made for every item a collection registers: its memory is recycled.
+struct DoublyNode : engine::RecycledAllocation {
     T Data;
     DoublyNode* Previous = nullptr;
     DoublyNode* Next = nullptr;
-
-    // A node is made for every item a collection registers.
-    static void* operator new(std::size_t size) { return engine::BlockRecycler::Allocate(size); }
-    static void operator delete(void* node, std::size_t size) noexcept { engine::BlockRecycler::Free(node, size); }
 };
 
 template <class T>
@@ -47,7 +44,7 @@ public:
     }
 
     void Add(T data) {
-        Node* node = new Node{std::move(data), _tail, nullptr};
+        Node* node = new Node{{}, std::move(data), _tail, nullptr};
         if (_tail)
             _tail->Next = node;
         else
@@ -57,7 +54,7 @@ public:
     }
 
     void AddFirst(T data) {
-        Node* node = new Node{std::move(data), nullptr, _head};
+        Node* node = new Node{{}, std::move(data), nullptr, _head};
         if (_head)
             _head->Previous = node;
         else

@@ -43,8 +43,7 @@ protected:
     virtual void CreatePropertyDictionary();
 
 private:
-    using Property = std::pair<std::type_index, engine::Ref<ItemProperty>>;
-    std::vector<Property, engine::RecyclingAllocator<Property>> _properties;
+    engine::RecycledVector<std::pair<std::type_index, engine::Ref<ItemProperty>>> _properties;
     float _size = 0.3f;
 };
 

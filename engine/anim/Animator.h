@@ -72,7 +72,7 @@ private:
     Parameter& Get(int id, ParameterKind kind);
 
     Defaults _defaults;
-    std::vector<Parameter, RecyclingAllocator<Parameter>> _parameters;
+    RecycledVector<Parameter> _parameters;
 };
 
 template <>

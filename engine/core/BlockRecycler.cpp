@@ -1,19 +1,12 @@
 #include "engine/core/BlockRecycler.h"
 
 #include <array>
-#include <cstdlib>
 
 namespace engine {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kRecycle = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kRecycle = false;
-#else
-constexpr bool kRecycle = true;
-#endif
 #else
 constexpr bool kRecycle = true;
 #endif

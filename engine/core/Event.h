@@ -135,7 +135,7 @@ private:
         _hasRemoved = false;
     }
 
-    std::vector<Entry, RecyclingAllocator<Entry>> _entries;
+    RecycledVector<Entry> _entries;
     EventHandlerId _lastId = 0;
     int _raising = 0;
     bool _hasRemoved = false;

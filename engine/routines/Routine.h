@@ -89,13 +89,11 @@ struct Instruction {
         wait;
 };
 
-struct Routine::promise_type {
+// A routine's frame is made for each glide, walk or fade: its memory is
+// recycled (the frame is allocated through the promise type's operator new).
+struct Routine::promise_type : RecycledAllocation {
     Instruction current;
     std::exception_ptr error;
-
-    // A routine's frame is made for each glide, walk or fade: recycled.
-    static void* operator new(std::size_t size) { return BlockRecycler::Allocate(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { BlockRecycler::Free(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -15,12 +15,9 @@ class Object;
 
 namespace detail {
 // Shared between an object and the Refs to it. Lives until both are gone.
-struct Anchor {
+struct Anchor : RecycledAllocation {
     Object* target = nullptr;
     std::uint32_t refs = 0;
-
-    static void* operator new(std::size_t size) { return BlockRecycler::Allocate(size); }
-    static void operator delete(void* block, std::size_t size) noexcept { BlockRecycler::Free(block, size); }
 };
 inline void Retain(Anchor* a) {
     if (a) ++a->refs;
@@ -45,7 +42,7 @@ public:
 
     detail::Anchor* Anchor() {
         if (!_anchor) {
-            _anchor = new detail::Anchor{this, 1};
+            _anchor = new detail::Anchor{{}, this, 1};
         }
         return _anchor;
     }

@@ -14,7 +14,7 @@ namespace engine {
 template <class T>
 class OwnedList {
 public:
-    using Slots = std::vector<std::unique_ptr<T>, RecyclingAllocator<std::unique_ptr<T>>>;
+    using Slots = RecycledVector<std::unique_ptr<T>>;
 
     size_t size() const { return _slots.size() - _first; }
     bool empty() const { return size() == 0; }

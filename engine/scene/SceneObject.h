@@ -144,7 +144,7 @@ private:
     Scene* _scene = nullptr;  // set on roots only
     SceneObject* _parent = nullptr;
     OwnedList<SceneObject> _children;
-    std::vector<std::unique_ptr<Component>, RecyclingAllocator<std::unique_ptr<Component>>> _components;
+    RecycledVector<std::unique_ptr<Component>> _components;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
