@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -31,7 +33,33 @@
 
 namespace shopfloor {
 
+// What the autopilot sees of a station and the till.
+namespace autopilot {
+
+struct StationView {
+    CustomClientService* station;
+    ItemsCollection* stock;
+    engine::SceneObject* feed;
+    int waiting;
+    bool NeedsBoxes() const { return stock->Count() < stock->Size(); }
+    bool Starving() const { return stock->IsEmpty() && waiting > 0; }
+};
+
+struct TillView {
+    CashClientService* till = nullptr;
+    engine::SceneObject* workerArea = nullptr;
+    int waiting = 0;
+    int money = 0;
+    int moneyRoom = 0;
+    bool automated = false;  // the cashier serves without the player
+};
+
+}  // namespace autopilot
+
 namespace {
+
+using autopilot::StationView;
+using autopilot::TillView;
 
 using engine::SceneObject;
 using engine::Vector2;
@@ -56,24 +84,6 @@ int WaitingAt(const std::vector<ClientsQueue*>& queues, const ClientService& ser
     }
     return waiting;
 }
-
-struct StationView {
-    CustomClientService* station;
-    ItemsCollection* stock;
-    SceneObject* feed;
-    int waiting;
-    bool NeedsBoxes() const { return stock->Count() < stock->Size(); }
-    bool Starving() const { return stock->IsEmpty() && waiting > 0; }
-};
-
-struct TillView {
-    CashClientService* till = nullptr;
-    SceneObject* workerArea = nullptr;
-    int waiting = 0;
-    int money = 0;
-    int moneyRoom = 0;
-    bool automated = false;  // the cashier serves without the player
-};
 
 // The live, active ones of a remembered list.
 template <class T>
@@ -205,54 +215,101 @@ void Autopilot::TrackIdle(bool idle, double now) {
 
 double Autopilot::LongestIdleSeconds() const { return std::max(_longestIdle, _idle ? _now - _idleSince : 0.0); }
 
+struct Autopilot::Look {
+    const Fixtures& fixtures;
+    const engine::NavigationSystem& nav;
+    Vector3 at;
+    const ItemsCollection& carried;
+    IGameVariables& variables;
+    int coins;
+    Errand errand;  // the errand in hand
+    SceneObject* target;  // and what it is about
+    engine::NavPath path;  // of the last Reachable
+
+    // Paths run to the floor point nearest the spot: the spot is reachable
+    // when that point lies within `slack` of it.
+    bool Reachable(Vector3 spot, float slack) {
+        return nav.CalculatePath(at, spot, path) && !path.corners.empty() && Flat(path.corners.back(), spot) <= slack;
+    }
+};
+
+struct Autopilot::Spots {
+    std::optional<Goal> paying;  // the spot being paid, while coins last
+    SpendMoneyArea* cheapest = nullptr;  // the cheapest one the coins cover
+    int nextMachine = std::numeric_limits<int>::max();  // the cheapest open spot, affordable or not
+};
+
+struct Autopilot::Needs {
+    std::vector<StationView> stations;
+    TillView till;
+    bool anyStarving = false;
+    bool anyNeeds = false;
+    bool tillMoneyUrgent = false;
+    bool tillFirst = false;
+    bool tillBusy = false;
+    Goal atTill;
+};
+
 Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     const SceneObject& me = player.GetSceneObject();
-    const Vector3 at = me.Position();
     const ItemsCollection* carried = me.GetComponent<ItemsCollection>();
     auto* variables = AllServices::Container().Single<IGameVariables>();
     if (!carried || !variables) return {};
-    const int coins = variables->CoinsCount();
-    const engine::NavigationSystem& nav = world.Navigation();
-    // Paths run to the floor point nearest the spot: the spot is reachable
-    // when that point lies within `slack` of it.
-    const auto reachable = [&](Vector3 spot, float slack, engine::NavPath& path) {
-        return nav.CalculatePath(at, spot, path) && !path.corners.empty() && Flat(path.corners.back(), spot) <= slack;
-    };
+    Look look{*_fixtures, world.Navigation(), me.Position(),
+              *carried,   *variables,         variables->CoinsCount(),
+              _errand,    _target.Get(),      {}};
 
-    // 1. The start money, while it lies there.
-    for (StartMoney* money : Live(_fixtures->startMoney)) {
+    if (auto goal = PickUpStartMoney(look)) return *goal;
+    const Spots spots = SurveySpots(look);
+    if (spots.paying) return *spots.paying;
+    if (auto goal = BuyUpgrade(look, spots)) return *goal;
+    if (auto goal = PayForSpot(spots)) return *goal;
+    const Needs needs = SurveyNeeds(look);
+    _tillBusy = needs.tillBusy;
+    return BoxesAndTill(look, needs);
+}
+
+// The start money, while it lies there.
+std::optional<Autopilot::Goal> Autopilot::PickUpStartMoney(Look& look) const {
+    for (StartMoney* money : Live(look.fixtures.startMoney)) {
         const auto* pile = money->GetSceneObject().GetComponentInChildren<ItemsCollection>();
         if (pile && !pile->IsEmpty())
-            return {Errand::StartMoney, pile->GetSceneObject().Position(), 0.3f, &money->GetSceneObject()};
+            return Goal{Errand::StartMoney, pile->GetSceneObject().Position(), 0.3f, &money->GetSceneObject()};
     }
+    return {};
+}
 
-    // 2. A purchase spot: stay on the one being paid while coins last; else
-    //    the cheapest one the coins cover, unless an upgrade comes first.
-    SpendMoneyArea* cheapest = nullptr;
+// The open purchase spots: the one being paid stays in hand while coins last.
+Autopilot::Spots Autopilot::SurveySpots(Look& look) const {
+    Spots spots;
     int cheapestRemaining = std::numeric_limits<int>::max();
-    int nextMachine = std::numeric_limits<int>::max();  // the cheapest open spot, affordable or not
-    engine::NavPath path;
-    for (SpendMoneyArea* spot : Live(_fixtures->spots)) {
+    for (SpendMoneyArea* spot : Live(look.fixtures.spots)) {
         const MachineActivator* activator = spot->Activator();
         if (!activator || activator->IsTargetSumReached()) continue;
         const int remaining = activator->Cost() - activator->CurrentSum();
         SceneObject& object = spot->GetSceneObject();
-        if (_errand == Errand::Buy && _target.Get() == &object && coins > 0)
-            return {Errand::Buy, object.Position(), 0.3f, &object};
-        if (!reachable(object.Position(), 1.3f, path)) continue;
-        nextMachine = std::min(nextMachine, remaining);
-        if (remaining <= coins && remaining < cheapestRemaining) {
-            cheapest = spot;
+        if (look.errand == Errand::Buy && look.target == &object && look.coins > 0) {
+            spots.paying = Goal{Errand::Buy, object.Position(), 0.3f, &object};
+            return spots;
+        }
+        if (!look.Reachable(object.Position(), 1.3f)) continue;
+        spots.nextMachine = std::min(spots.nextMachine, remaining);
+        if (remaining <= look.coins && remaining < cheapestRemaining) {
+            spots.cheapest = spot;
             cheapestRemaining = remaining;
         }
     }
+    return spots;
+}
 
-    // 3. An upgrade worth more than the next machine (the rule in Autopilot.h).
+// An upgrade worth more than the next machine (the rule in Autopilot.h),
+// bought by tapping its row's button in the open popup.
+std::optional<Autopilot::Goal> Autopilot::BuyUpgrade(Look& look, const Spots& spots) {
     // Every machine built: nothing left to save for. (A moment without an open
     // spot while the next one is still opening does not count.)
     bool allBuilt = true;
     int built = 0;
-    for (const auto& machine : _fixtures->machines) {
+    for (const auto& machine : look.fixtures.machines) {
         if (machine && !machine->IsCreated()) allBuilt = false;
         if (machine && machine->IsCreated()) ++built;
     }
@@ -260,10 +317,11 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         _machinesBuilt = built;
         _workSinceMachine = false;
     }
+    int nextMachine = spots.nextMachine;
     bool noSpot = nextMachine == std::numeric_limits<int>::max() && allBuilt;
     if (noSpot) {
         // Every machine built: the staff still to hire is what it saves for next.
-        for (OpenPopupZone* zone : Live(_fixtures->zones)) {
+        for (OpenPopupZone* zone : Live(look.fixtures.zones)) {
             if (!zone->GetPopup()) continue;
             std::vector<VariableUpgradePanel*> rows;
             zone->GetPopup()->GetSceneObject().GetComponentsInChildren(rows, true);
@@ -278,10 +336,10 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     }
     // In the first room clients come no faster for a better station or a
     // quicker walk: the next room comes first.
-    const bool oneRoomDone = variables->LevelNumber() >= 2;
+    const bool oneRoomDone = look.variables.LevelNumber() >= 2;
     const auto worth = [&](const VariableUpgradePanel& panel) {
         const int price = panel.NextPrice();
-        if (price < 0 || price > coins) return false;
+        if (price < 0 || price > look.coins) return false;
         switch (KindOf(panel)) {
             case UpgradeKind::Staff: return noSpot || price * 2 <= nextMachine || (allBuilt && price <= nextMachine);
             case UpgradeKind::Work: return noSpot || (oneRoomDone && !_workSinceMachine && price * 4 <= nextMachine);
@@ -297,10 +355,10 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
     VariableUpgradePanel* bestPanel = nullptr;
     bool bestIsCurrent = false;
     std::vector<VariableUpgradePanel*> panels;
-    for (OpenPopupZone* zone : Live(_fixtures->zones)) {
+    for (OpenPopupZone* zone : Live(look.fixtures.zones)) {
         Popup* popup = zone->GetPopup();
         if (!popup) continue;
-        const bool current = _errand == Errand::Upgrade && _target.Get() == &zone->GetSceneObject();
+        const bool current = look.errand == Errand::Upgrade && look.target == &zone->GetSceneObject();
         if (bestIsCurrent && !current) continue;
         panels.clear();
         popup->GetSceneObject().GetComponentsInChildren(panels, true);
@@ -311,38 +369,44 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         }
         if (!pick) continue;
         if (!(current || !bestPanel || upgradeKey(*pick) < upgradeKey(*bestPanel))) continue;
-        if (!reachable(zone->GetSceneObject().Position(), 1.0f, path)) continue;
+        if (!look.Reachable(zone->GetSceneObject().Position(), 1.0f)) continue;
         bestZone = zone;
         bestPanel = pick;
         bestIsCurrent = current;
     }
-    if (bestZone) {
-        SceneObject& spot = bestZone->GetSceneObject();
-        // Standing in the zone with the popup open: tap the row's button, as a finger would.
-        engine::UiButton* button = bestPanel->Button();
-        const int before = bestPanel->Variable()->Value();
-        if (bestZone->IsPopupOpen() && button && button->IsActiveAndEnabled() && button->interactable &&
-            Flat(at, spot.Position()) <= 0.6f && button->Click() && bestPanel->Variable()->Value() > before) {
-            ++_upgradesBought;
-            if (KindOf(*bestPanel) == UpgradeKind::Work) _workSinceMachine = true;
-            engine::Log::Info("autopilot: bought " + bestPanel->GetSceneObject().Path() + " level " +
-                              std::to_string(bestPanel->Variable()->Value()));
-        }
-        return {Errand::Upgrade, spot.Position(), 0.25f, &spot};
+    if (!bestZone) return {};
+    SceneObject& spot = bestZone->GetSceneObject();
+    // Standing in the zone with the popup open: tap the row's button, as a finger would.
+    engine::UiButton* button = bestPanel->Button();
+    const int before = bestPanel->Variable()->Value();
+    if (bestZone->IsPopupOpen() && button && button->IsActiveAndEnabled() && button->interactable &&
+        Flat(look.at, spot.Position()) <= 0.6f && button->Click() && bestPanel->Variable()->Value() > before) {
+        ++_upgradesBought;
+        if (KindOf(*bestPanel) == UpgradeKind::Work) _workSinceMachine = true;
+        engine::Log::Info("autopilot: bought " + bestPanel->GetSceneObject().Path() + " level " +
+                          std::to_string(bestPanel->Variable()->Value()));
     }
-    if (cheapest) return {Errand::Buy, cheapest->GetSceneObject().Position(), 0.3f, &cheapest->GetSceneObject()};
+    return Goal{Errand::Upgrade, spot.Position(), 0.25f, &spot};
+}
 
-    // What the stations and the till need.
-    const std::vector<ClientsQueue*> queues = Live(_fixtures->queues);
-    std::vector<StationView> stations;
-    for (CustomClientService* station : Live(_fixtures->stations)) {
+// The cheapest purchase spot the coins cover.
+std::optional<Autopilot::Goal> Autopilot::PayForSpot(const Spots& spots) const {
+    if (!spots.cheapest) return {};
+    return Goal{Errand::Buy, spots.cheapest->GetSceneObject().Position(), 0.3f, &spots.cheapest->GetSceneObject()};
+}
+
+// What the stations and the till need.
+Autopilot::Needs Autopilot::SurveyNeeds(Look& look) const {
+    Needs needs;
+    const std::vector<ClientsQueue*> queues = Live(look.fixtures.queues);
+    for (CustomClientService* station : Live(look.fixtures.stations)) {
         ItemsCollection* stock = station->InStack();
         SceneObject* feed = station->AssistantConnectionPoint();
         if (!stock || !feed) continue;
-        stations.push_back({station, stock, feed, WaitingAt(queues, *station)});
+        needs.stations.push_back({station, stock, feed, WaitingAt(queues, *station)});
     }
-    TillView till;
-    for (CashClientService* desk : Live(_fixtures->tills)) {
+    TillView& till = needs.till;
+    for (CashClientService* desk : Live(look.fixtures.tills)) {
         auto* area = desk->GetSceneObject().GetComponentInChildren<DetectCashWorkerArea>();
         if (!area) continue;
         till.till = desk;
@@ -353,92 +417,144 @@ Autopilot::Goal Autopilot::Decide(engine::World& world, const Player& player) {
         till.automated = desk->IsAutomate();
         break;
     }
-    bool anyStarving = false;
-    bool anyNeeds = false;
-    for (const StationView& s : stations) {
-        anyStarving = anyStarving || s.Starving();
-        anyNeeds = anyNeeds || s.NeedsBoxes();
+    for (const StationView& s : needs.stations) {
+        needs.anyStarving = needs.anyStarving || s.Starving();
+        needs.anyNeeds = needs.anyNeeds || s.NeedsBoxes();
     }
-    const bool tillMoneyUrgent =
+    needs.tillMoneyUrgent =
         till.till && static_cast<float>(till.money) >= kTillMoneyUrgentShare * static_cast<float>(till.moneyRoom);
     const bool tillUrgent =
         till.till &&
-        (till.waiting >= (till.automated ? kAutomatedTillQueueUrgent : kTillQueueUrgent) || tillMoneyUrgent);
+        (till.waiting >= (till.automated ? kAutomatedTillQueueUrgent : kTillQueueUrgent) || needs.tillMoneyUrgent);
     // A long queue at the till waits for a starving station; its money does
     // not: a full pile stops the till, and then every client of the shop
     // walks out there.
-    const bool tillFirst = tillMoneyUrgent || (tillUrgent && !anyStarving);
-    const bool tillBusy = till.till && (till.waiting > 0 || till.money > 0);
-    _tillBusy = tillBusy;
-    const Goal atTill = till.till ? Goal{Errand::Till, till.workerArea->Position(), 0.15f, till.workerArea} : Goal{};
+    needs.tillFirst = needs.tillMoneyUrgent || (tillUrgent && !needs.anyStarving);
+    needs.tillBusy = till.till && (till.waiting > 0 || till.money > 0);
+    if (till.till) needs.atTill = Goal{Errand::Till, till.workerArea->Position(), 0.15f, till.workerArea};
+    return needs;
+}
 
-    // The station to take boxes to: a starving one first, then the one
-    // with the most clients waiting, then the emptiest, then the nearest.
-    const auto pickStation = [&]() -> const StationView* {
-        // Most wanted first: the lowest key.
-        const auto key = [&](const StationView& s) {
-            return std::make_tuple(!s.Starving(), -s.waiting, s.stock->Count(), Flat(s.feed->Position(), at));
-        };
-        const StationView* best = nullptr;
-        for (const StationView& s : stations) {
-            if (s.NeedsBoxes() && (!best || key(s) < key(*best))) best = &s;
-        }
-        return best;
+namespace {
+
+// The station to take boxes to: a starving one first, then the one with the
+// most clients waiting, then the emptiest, then the nearest.
+const StationView* PickStation(const std::vector<StationView>& stations, Vector3 at) {
+    // Most wanted first: the lowest key.
+    const auto key = [&](const StationView& s) {
+        return std::make_tuple(!s.Starving(), -s.waiting, s.stock->Count(), Flat(s.feed->Position(), at));
     };
-    const auto pickPile = [&]() -> SceneObject* {
-        SceneObject* best = nullptr;
-        float bestLength = std::numeric_limits<float>::infinity();
-        for (ResourceCreator* creator : Live(_fixtures->piles)) {
-            SceneObject& pile = creator->GetSceneObject();
-            const ItemsCollection* boxes = pile.GetComponent<ItemsCollection>();
-            if (!boxes || boxes->IsEmpty()) continue;
-            if (reachable(pile.Position(), 1.5f, path) && path.Length() < bestLength) {
-                best = &pile;
-                bestLength = path.Length();
-            }
+    const StationView* best = nullptr;
+    for (const StationView& s : stations) {
+        if (s.NeedsBoxes() && (!best || key(s) < key(*best))) best = &s;
+    }
+    return best;
+}
+
+}  // namespace
+
+// The nearest pile with boxes, by the walking path.
+SceneObject* Autopilot::PickPile(Look& look) const {
+    SceneObject* best = nullptr;
+    float bestLength = std::numeric_limits<float>::infinity();
+    for (ResourceCreator* creator : Live(look.fixtures.piles)) {
+        SceneObject& pile = creator->GetSceneObject();
+        const ItemsCollection* boxes = pile.GetComponent<ItemsCollection>();
+        if (!boxes || boxes->IsEmpty()) continue;
+        if (look.Reachable(pile.Position(), 1.5f) && look.path.Length() < bestLength) {
+            best = &pile;
+            bestLength = look.path.Length();
         }
-        return best;
+    }
+    return best;
+}
+
+std::optional<Autopilot::Goal> Autopilot::KeepDelivering(Look& look, const Needs& needs) const {
+    if (look.carried.IsEmpty() || needs.tillFirst) return {};
+    for (const StationView& s : needs.stations) {
+        if (s.feed == look.target && s.NeedsBoxes()) return Goal{Errand::Deliver, s.feed->Position(), 0.3f, s.feed};
+    }
+    return {};
+}
+
+std::optional<Autopilot::Goal> Autopilot::KeepFetching(Look& look, const Needs& needs) const {
+    if (look.carried.IsFool() || needs.tillFirst || !look.target) return {};
+    const ItemsCollection* boxes = look.target->GetComponent<ItemsCollection>();
+    if (!boxes || boxes->IsEmpty()) return {};
+    return Goal{Errand::Fetch, look.target->Position(), 1.2f, look.target};
+}
+
+// A starving station pulls it away once the till can do without it (the
+// cashier serves alone) or nearly so, and its money is taken.
+std::optional<Autopilot::Goal> Autopilot::KeepWorkingTill(Look&, const Needs& needs) const {
+    const TillView& till = needs.till;
+    if (needs.tillMoneyUrgent || (needs.tillBusy && !(needs.anyStarving && (till.automated || till.waiting <= 1))))
+        return needs.atTill;
+    return {};
+}
+
+std::optional<Autopilot::Goal> Autopilot::TillFirst(Look&, const Needs& needs) const {
+    if (!needs.tillFirst) return {};
+    return needs.atTill;
+}
+
+std::optional<Autopilot::Goal> Autopilot::Deliver(Look& look, const Needs& needs) const {
+    if (look.carried.IsEmpty()) return {};
+    const StationView* s = PickStation(needs.stations, look.at);
+    if (!s) return {};
+    return Goal{Errand::Deliver, s->feed->Position(), 0.3f, s->feed};
+}
+
+std::optional<Autopilot::Goal> Autopilot::FetchForStation(Look& look, const Needs& needs) const {
+    if (look.carried.IsFool() || !needs.anyNeeds) return {};
+    return FetchFromPile(look);
+}
+
+std::optional<Autopilot::Goal> Autopilot::TillBusy(Look&, const Needs& needs) const {
+    if (!needs.tillBusy) return {};
+    return needs.atTill;
+}
+
+// Nothing pressing: carry a full stack ahead.
+std::optional<Autopilot::Goal> Autopilot::FetchAhead(Look& look, const Needs& needs) const {
+    if (look.carried.IsFool() || needs.stations.empty()) return {};
+    return FetchFromPile(look);
+}
+
+std::optional<Autopilot::Goal> Autopilot::WaitAtTill(Look&, const Needs& needs) const { return needs.atTill; }
+
+std::optional<Autopilot::Goal> Autopilot::FetchFromPile(Look& look) const {
+    SceneObject* pile = PickPile(look);
+    if (!pile) return {};
+    return Goal{Errand::Fetch, pile->Position(), 1.2f, pile};
+}
+
+Autopilot::Goal Autopilot::BoxesAndTill(Look& look, const Needs& needs) const {
+    using Rule = std::optional<Goal> (Autopilot::*)(Look&, const Needs&) const;
+    // The errand in hand goes on while it still makes sense.
+    static constexpr std::pair<Errand, Rule> kKeep[] = {
+        {Errand::Deliver, &Autopilot::KeepDelivering},
+        {Errand::Fetch, &Autopilot::KeepFetching},
+        {Errand::Till, &Autopilot::KeepWorkingTill},
     };
-    const auto deliver = [&](const StationView& s) { return Goal{Errand::Deliver, s.feed->Position(), 0.3f, s.feed}; };
-    const auto fetch = [&](SceneObject& pile) { return Goal{Errand::Fetch, pile.Position(), 1.2f, &pile}; };
-
-    // 4. Keep going with the errand in hand while it still makes sense.
-    switch (_errand) {
-        case Errand::Deliver:
-            if (!carried->IsEmpty() && !tillFirst) {
-                for (const StationView& s : stations) {
-                    if (s.feed == _target.Get() && s.NeedsBoxes()) return deliver(s);
-                }
-            }
-            break;
-        case Errand::Fetch:
-            if (!carried->IsFool() && !tillFirst && _target) {
-                const ItemsCollection* boxes = _target->GetComponent<ItemsCollection>();
-                if (boxes && !boxes->IsEmpty()) return fetch(*_target.Get());
-            }
-            break;
-        case Errand::Till:
-            // A starving station pulls it away once the till can do without it
-            // (the cashier serves alone) or nearly so, and its money is taken.
-            if (tillMoneyUrgent || (tillBusy && !(anyStarving && (till.automated || till.waiting <= 1)))) return atTill;
-            break;
-        default: break;
+    // Otherwise the first of these that finds something to do.
+    static constexpr Rule kChoose[] = {
+        &Autopilot::TillFirst,  // half its money pile full, or a long queue and no station starving
+        &Autopilot::Deliver,  // the boxes carried, to the station that wants them most
+        &Autopilot::FetchForStation,  // a station needs boxes: from the nearest pile
+        &Autopilot::TillBusy,  // clients waiting at the till or money on it
+        &Autopilot::FetchAhead,  // a full stack ahead of need
+        &Autopilot::WaitAtTill,
+    };
+    for (const auto& [errand, keep] : kKeep) {
+        if (errand != look.errand) continue;
+        if (auto goal = (this->*keep)(look, needs)) return *goal;
+        break;
     }
-
-    // 5. Otherwise choose afresh.
-    if (tillFirst) return atTill;
-    if (!carried->IsEmpty()) {
-        if (const StationView* s = pickStation()) return deliver(*s);
+    for (Rule rule : kChoose) {
+        if (auto goal = (this->*rule)(look, needs)) return *goal;
     }
-    if (!carried->IsFool() && anyNeeds) {
-        if (SceneObject* pile = pickPile()) return fetch(*pile);
-    }
-    if (tillBusy) return atTill;
-    // Nothing pressing: carry a full stack ahead, then wait at the till.
-    if (!carried->IsFool() && !stations.empty()) {
-        if (SceneObject* pile = pickPile()) return fetch(*pile);
-    }
-    return atTill;
+    return needs.atTill;
 }
 
 Vector2 Autopilot::StickTowards(engine::World& world, Vector3 from, const Goal& goal) {

@@ -36,6 +36,7 @@
 // Among those it takes the cheapest, staff first.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -80,7 +81,31 @@ private:
         engine::SceneObject* target = nullptr;  // what the errand is about, to tell errands apart
     };
 
+    // One frame's decision: the errands below in the order above, the first
+    // that has something to do wins (Autopilot.cpp).
     Goal Decide(engine::World& world, const Player& player);
+    struct Look;  // what the player sees this frame
+    struct Spots;  // the purchase spots still open
+    struct Needs;  // what the stations and the till need
+    std::optional<Goal> PickUpStartMoney(Look& look) const;
+    Spots SurveySpots(Look& look) const;
+    std::optional<Goal> BuyUpgrade(Look& look, const Spots& spots);
+    std::optional<Goal> PayForSpot(const Spots& spots) const;
+    Needs SurveyNeeds(Look& look) const;
+    engine::SceneObject* PickPile(Look& look) const;
+    std::optional<Goal> FetchFromPile(Look& look) const;
+    // Boxes and the till: the errand in hand goes on while it makes sense,
+    // else the first rule of the table that finds something to do.
+    std::optional<Goal> KeepDelivering(Look& look, const Needs& needs) const;
+    std::optional<Goal> KeepFetching(Look& look, const Needs& needs) const;
+    std::optional<Goal> KeepWorkingTill(Look& look, const Needs& needs) const;
+    std::optional<Goal> TillFirst(Look& look, const Needs& needs) const;
+    std::optional<Goal> Deliver(Look& look, const Needs& needs) const;
+    std::optional<Goal> FetchForStation(Look& look, const Needs& needs) const;
+    std::optional<Goal> TillBusy(Look& look, const Needs& needs) const;
+    std::optional<Goal> FetchAhead(Look& look, const Needs& needs) const;
+    std::optional<Goal> WaitAtTill(Look& look, const Needs& needs) const;
+    Goal BoxesAndTill(Look& look, const Needs& needs) const;
     engine::Vector2 StickTowards(engine::World& world, engine::Vector3 from, const Goal& goal);
 
     // The shop's fixtures (stations, piles, spots, ...), looked up a few times
