@@ -126,6 +126,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     }
 
     nlohmann::ordered_json summary = run->session->Summary();
+    AddVersion(summary);
     summary["width"] = window->Width();
     summary["height"] = window->Height();
     if (options.stats) {
