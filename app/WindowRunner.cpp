@@ -138,4 +138,10 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     return code;
 }
 
+void ShowErrorBox(const std::string& text) {
+    // SDL shows a simple box without its video subsystem started; the window,
+    // if one was open, is gone by now.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Shopfloor", text.c_str(), nullptr);
+}
+
 }  // namespace shopfloor

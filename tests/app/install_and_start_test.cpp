@@ -6,6 +6,7 @@
 #include "app/BuildVersion.h"
 #include "app/CommandLine.h"
 #include "app/RunSetup.h"
+#include "app/StartErrors.h"
 #include "tests/support/TestSupport.h"
 
 namespace shopfloor {
@@ -52,6 +53,43 @@ TEST(Install, VersionPrintsTheProjectVersionAndCommit) {
     EXPECT_EQ(VersionText().rfind(GameVersion(), 0), 0u);
     if (BuildCommit()[0] != '\0') {
         EXPECT_EQ(VersionText(), std::string(GameVersion()) + " (commit " + BuildCommit() + ")");
+    }
+}
+
+TEST(StartErrors, TheCopyPassesEverythingOnAndKeepsIt) {
+    std::ostringstream terminal;
+    CopiedStream errors(terminal);
+    errors << "shopfloor: assets folder \"x\" does not exist\n";
+    errors.put('!');
+    errors << 42 << std::flush;
+    EXPECT_EQ(terminal.str(), "shopfloor: assets folder \"x\" does not exist\n!42");
+    EXPECT_EQ(errors.Text(), terminal.str());
+}
+
+TEST(StartErrors, TheBoxShowsTheLinesAsWrittenAndCountsTheRest) {
+    EXPECT_EQ(ErrorBoxText("shopfloor: one\n"), "shopfloor: one");
+    EXPECT_EQ(ErrorBoxText("a\nb\nc\n", 3), "a\nb\nc");
+    EXPECT_EQ(ErrorBoxText("a\nb\nc\nd\n", 2), "a\nb\n(2 more lines on stderr)");
+    EXPECT_EQ(ErrorBoxText("a\nb\nc", 2), "a\nb\n(1 more line on stderr)");
+    EXPECT_EQ(ErrorBoxText(""), "");
+}
+
+TEST(StartErrors, OnlyAWindowRunAPlayerStartedShowsABox) {
+    struct Case {
+        std::vector<const char*> args;
+        bool box;
+    };
+    const Case cases[] = {
+        {{"shopfloor"}, true},
+        {{"shopfloor", "--seconds", "5"}, true},
+        {{"shopfloor", "--headless"}, false},
+        {{"shopfloor", "--screenshot", "out.png"}, false},
+    };
+    for (const Case& c : cases) {
+        CommandLine options;
+        std::ostringstream out, err;
+        ASSERT_FALSE(ParseCommandLine(static_cast<int>(c.args.size()), c.args.data(), options, out, err));
+        EXPECT_EQ(ShowsErrorBox(options), c.box) << c.args.back();
     }
 }
 
