@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/BuildVersion.h"
 #include "engine/core/SafeText.h"
 
 #include "utils/CurlWebTransport.h"
@@ -40,7 +41,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
             ->check(CLI::PositiveNumber);
     app.add_option("--seed", out.seed, "Seed of the random numbers (default 1)");
     app.add_option("--save", out.save, "Save file (default: the user's data folder, see README)");
-    app.add_option("--assets", out.assets, "Folder with scenes/ and templates/ (default: the source tree's assets)");
+    app.add_option("--assets", out.assets,
+                   "Folder with scenes/ and templates/ (default: the installed game's share/shopfloor beside its "
+                   "bin/ folder, or the source tree's assets for a binary in its build folder)");
     app.add_option("--scene", out.scene, "Main scene to load instead of MainGameScene");
     app.add_option("--replay", out.replay, "Script of timed inputs to play (format in README)");
     app.add_flag(
@@ -72,10 +75,15 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_option("--msaa", out.msaa,
                    "Window: multisampling, 0, 2, 4 or 8 samples per pixel (default 4; 0 on a software rasteriser)")
         ->check(CLI::IsMember({0, 2, 4, 8}));
+    app.set_version_flag("--version", "shopfloor " + VersionText(),
+                         "Print the version and the commit it was built from, then exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         help << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion& version) {
+        help << version.what() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
         err << "shopfloor: " << ShortWords(e.what()) << " (see --help)\n";

@@ -35,6 +35,7 @@ int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 
     nlohmann::ordered_json summary = run->session->Summary();
+    AddVersion(summary);
     if (run->autopilot) {
         summary["autopilot"] = {{"longest_idle_s", run->autopilot->LongestIdleSeconds()},
                                 {"upgrades_bought", run->autopilot->UpgradesBought()}};

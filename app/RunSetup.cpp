@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "app/BuildVersion.h"
 #include "engine/core/SafeText.h"
 #include "engine/platform/Paths.h"
 #include "infrastructure/states/BootstrapState.h"
@@ -11,20 +13,49 @@
 namespace shopfloor {
 
 namespace {
-std::filesystem::path DefaultAssets() {
+std::filesystem::path SourceAssets() {
 #ifdef SHOPFLOOR_DEFAULT_ASSETS
     return SHOPFLOOR_DEFAULT_ASSETS;
 #else
     return "assets";
 #endif
 }
+
+DefaultAssets DefaultAssetsOfThisBinary() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {SourceAssets(), false};
+#ifdef SHOPFLOOR_INSTALLED_ASSETS
+    const std::filesystem::path installed = SHOPFLOOR_INSTALLED_ASSETS;
+#else
+    const std::filesystem::path installed = "../share/shopfloor";
+#endif
+#ifdef SHOPFLOOR_BUILD_DIR
+    return DefaultAssetsFor(executable, SHOPFLOOR_BUILD_DIR, SourceAssets(), installed);
+#else
+    return DefaultAssetsFor(executable, {}, SourceAssets(), installed);
+#endif
+}
 }  // namespace
+
+DefaultAssets DefaultAssetsFor(const std::filesystem::path& executable, const std::filesystem::path& buildFolder,
+                               const std::filesystem::path& sourceAssets, const std::filesystem::path& installed) {
+    const std::filesystem::path folder = executable.parent_path();
+    std::error_code error;
+    if (!buildFolder.empty() && std::filesystem::equivalent(folder, buildFolder, error)) return {sourceAssets, false};
+    return {(folder / installed).lexically_normal(), true};
+}
 
 void PreparedRun::Step(float unscaledDeltaTime) {
     // Input waits until the game can take it (after the boot and the load).
     if (replay && session->Playable()) replay->FeedUntil(session->World().GetTime().unscaledTime, session->World());
     if (autopilot && session->Playable()) autopilot->Drive(session->World());
     session->Step(unscaledDeltaTime);
+}
+
+void AddVersion(nlohmann::ordered_json& summary) {
+    summary["version"] = GameVersion();
+    summary["commit"] = BuildCommit();
 }
 
 bool StoppedByStrict(const CommandLine& options, const GameSession& session, std::ostream& err) {
@@ -43,13 +74,14 @@ void PrintErrorLines(const std::string& text, std::ostream& err) {
 }
 
 std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err, bool window) {
-    const std::filesystem::path assets =
-        options.assets.empty() ? DefaultAssets() : std::filesystem::path(options.assets);
+    const DefaultAssets defaults =
+        options.assets.empty() ? DefaultAssetsOfThisBinary() : DefaultAssets{options.assets, false};
+    const std::filesystem::path& assets = defaults.folder;
     std::error_code error;
     if (!std::filesystem::is_directory(assets, error)) {
         err << "shopfloor: assets folder \"" << engine::ShortPath(assets.string()) << "\" does not exist"
             << (error && error != std::errc::no_such_file_or_directory ? " (" + error.message() + ")" : std::string())
-            << "\n";
+            << (defaults.installed ? "; the game's install is incomplete: reinstall it, or give --assets" : "") << "\n";
         return std::nullopt;
     }
     if (options.scene == BootstrapState::BootSceneName) {

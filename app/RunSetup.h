@@ -1,7 +1,9 @@
 #pragma once
 // What the headless and the window runner share: the assets folder, the replay
 // script and the game session, checked before anything is written.
+#include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <ostream>
 
@@ -22,6 +24,18 @@ struct PreparedRun {
     void Step(float unscaledDeltaTime);
 };
 
+// The assets folder a run plays without --assets.
+struct DefaultAssets {
+    std::filesystem::path folder;
+    bool installed = false;  // the folder of an installed game, beside its binary
+};
+// A binary in the build folder plays the source tree's assets; any other (an
+// installed one, or a copy of an installed prefix) plays the assets installed
+// beside it: `installed` taken from the binary's folder ("../share/shopfloor"
+// for <prefix>/bin/shopfloor).
+DefaultAssets DefaultAssetsFor(const std::filesystem::path& executable, const std::filesystem::path& buildFolder,
+                               const std::filesystem::path& sourceAssets, const std::filesystem::path& installed);
+
 // Writes each line of `text` to `err` as "shopfloor: LINE", escaped.
 void PrintErrorLines(const std::string& text, std::ostream& err);
 
@@ -30,6 +44,9 @@ void PrintErrorLines(const std::string& text, std::ostream& err);
 // with --time-server, each answer within its frame, and watches every video
 // and closes every interstitial by itself.
 std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& err, bool window = false);
+
+// Adds "version" and "commit" (empty outside a git checkout) to a run's summary.
+void AddVersion(nlohmann::ordered_json& summary);
 
 // Exit code of a strict run stopped by an error.
 constexpr int kStrictStopCode = 3;

@@ -126,6 +126,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     }
 
     nlohmann::ordered_json summary = run->session->Summary();
+    AddVersion(summary);
     summary["width"] = window->Width();
     summary["height"] = window->Height();
     if (options.stats) {
@@ -135,6 +136,12 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     }
     out << summary.dump() << std::endl;
     return code;
+}
+
+void ShowErrorBox(const std::string& text) {
+    // SDL shows a simple box without its video subsystem started; the window,
+    // if one was open, is gone by now.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Shopfloor", text.c_str(), nullptr);
 }
 
 }  // namespace shopfloor

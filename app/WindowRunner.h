@@ -13,4 +13,8 @@ namespace shopfloor {
 // be opened; the caller then runs headless.
 std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, std::ostream& err, std::string& noWindow);
 
+// Shows `text` in a message box titled with the game's name and waits until
+// the player closes it. Does nothing where no box can be shown (no display).
+void ShowErrorBox(const std::string& text);
+
 }  // namespace shopfloor

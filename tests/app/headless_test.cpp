@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/BuildVersion.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/ReplayScript.h"
@@ -57,6 +58,8 @@ TEST(Headless, PrintsTheSummaryOfTheBootedGame) {
     EXPECT_EQ(r.summary["level"], 1);
     EXPECT_GT(r.summary["objects"].get<int>(), 0);
     EXPECT_TRUE(r.summary.contains("wall_ms_per_frame"));
+    EXPECT_EQ(r.summary["version"], GameVersion());
+    EXPECT_EQ(r.summary["commit"], BuildCommit());
     // Starting writes only the upgrade levels that start-up stores as they
     // load; nothing the player could have changed.
     auto store = engine::KeyValueStore::Open(dir / "save.db");
