@@ -31,6 +31,7 @@
 #include "utils/CloudClockStartup.h"
 #include "utils/CurlWebTransport.h"
 #include "meta/FirstIn.h"
+#include "meta/LocalizationManager.h"
 #include "meta/Prop.h"
 #include "meta/SDKManager.h"
 #include "utils/routines/RoutineHelper.h"
@@ -160,6 +161,7 @@ nlohmann::ordered_json GameSession::Summary() const {
     const Prop::Counters& boosts = Prop::Started();
     summary["boosts"] = {{"earn", boosts.earn}, {"move", boosts.move}, {"holder", boosts.holder}};
     summary["daily_reward"] = !RavoTool::CanShowDailyGift();
+    summary["language"] = LocalizationManager::LanguageCode();
     return summary;
 }
 
