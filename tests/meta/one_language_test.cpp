@@ -78,10 +78,10 @@ std::optional<std::string> ForeignWord(const std::string& text, bool chinese) {
         const bool afterDigit = i > 0 && points[i - 1] >= '0' && points[i - 1] <= '9';
         bool allowed = false;
         if (chinese) {
-            allowed = std::find(LatinWordsInChinese.begin(), LatinWordsInChinese.end(), word) !=
-                          LatinWordsInChinese.end() ||
-                      (afterDigit && word.size() == 1 &&
-                       std::find(NumberSuffixes.begin(), NumberSuffixes.end(), word[0]) != NumberSuffixes.end());
+            allowed =
+                std::find(LatinWordsInChinese.begin(), LatinWordsInChinese.end(), word) != LatinWordsInChinese.end() ||
+                (afterDigit && word.size() == 1 &&
+                 std::find(NumberSuffixes.begin(), NumberSuffixes.end(), word[0]) != NumberSuffixes.end());
         } else {
             allowed = std::find(ChineseWordsInEnglish.begin(), ChineseWordsInEnglish.end(), word) !=
                       ChineseWordsInEnglish.end();
@@ -205,9 +205,9 @@ TEST_F(OneLanguageTest, EveryShownTextIsInTheLanguageTheLocalePicked) {
 
 TEST(LocalizedTexts, EachPairOfTheCodesTableIsInItsOwnScript) {
     using namespace Texts;
-    for (const LocalizedText& text : {LevelPrefix, MaxLevel, QuitQuestion, ButtonConfirm, ButtonYes, ButtonCancel,
-                                      ButtonLeft, ButtonMiddle, ButtonRight, NoConnection, NoAd, RewardCountdown,
-                                      RewardCountdownEnd, RewardEarned}) {
+    for (const LocalizedText& text :
+         {LevelPrefix, MaxLevel, QuitQuestion, ButtonConfirm, ButtonYes, ButtonCancel, ButtonLeft, ButtonMiddle,
+          ButtonRight, NoConnection, NoAd, RewardCountdown, RewardCountdownEnd, RewardEarned}) {
         EXPECT_EQ(ForeignWord(text.zh, true), std::nullopt) << text.zh;
         EXPECT_EQ(ForeignWord(text.en, false), std::nullopt) << text.en;
     }
