@@ -34,10 +34,8 @@ TEST(DesktopAds, TheWindowPlaysWithoutAdsAndHeadlessRunsWithTheSimulatedOnes) {
         bool window;
         bool noAd;
     };
-    const Case cases[] = {{{}, true, true},
-                          {{"--ads", "sim"}, true, false},
-                          {{}, false, false},
-                          {{"--ads", "noad"}, false, true}};
+    const Case cases[] = {
+        {{}, true, true}, {{"--ads", "sim"}, true, false}, {{}, false, false}, {{"--ads", "noad"}, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window ? "window" : "headless") + (c.flags.empty() ? "" : " --ads ") +
                      (c.flags.empty() ? "" : c.flags[1]));
