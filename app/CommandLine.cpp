@@ -63,7 +63,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         ->excludes(timeServers);
     app.add_option(
            "--ads", out.ads,
-           "The simulated ad SDK: sim (ads ready), noad (no-ad channel), offline (no connection), empty (no ad ready)")
+           "The ad SDK: noad (no ads, rewards at once; the window's default), sim (simulated ads, ready; the headless "
+           "default), offline (no connection), empty (no ad ready)")
         ->check(CLI::IsMember({"sim", "noad", "offline", "empty"}));
     app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")
         ->excludes("--headless");

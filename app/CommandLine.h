@@ -25,7 +25,7 @@ struct CommandLine {
     bool strict = false;  // the first error line or escaped exception stops the run (exit code 3)
     bool offline = false;  // no network at all
     std::vector<std::string> timeServers;  // the network clock asks these instead of the scene's servers
-    std::string ads = "sim";  // the SDK: sim, noad, offline or empty
+    std::string ads;  // the SDK: sim, noad, offline or empty; empty: noad in the window, sim headless
     // Window runs only.
     bool secondsGiven = false;  // without --seconds the window plays until it is closed
     std::string screenshot;  // play --seconds, save this PNG, quit

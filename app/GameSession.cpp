@@ -31,8 +31,10 @@
 #include "utils/CloudClockStartup.h"
 #include "utils/CurlWebTransport.h"
 #include "meta/FirstIn.h"
+#include "meta/LocalizationManager.h"
 #include "meta/Prop.h"
 #include "meta/SDKManager.h"
+#include "meta/SimulatedAdPanel.h"
 #include "utils/routines/RoutineHelper.h"
 #include "utils/routines/RoutineHelper_Debuger.h"
 
@@ -149,17 +151,14 @@ nlohmann::ordered_json GameSession::Summary() const {
     summary["clock"] = CloudClock::StateName(CloudClock::currentState);
     summary["errors"] = _errorCount;
     const SDKManager::Counters& ads = SDKManager::Stats();
-    summary["ads"] = {{"banner", ads.banner},
-                      {"big_native", ads.big_native},
-                      {"inters", ads.inters},
-                      {"reward", ads.reward},
-                      {"reward_granted", ads.reward_granted},
-                      {"splash", ads.splash},
-                      {"toasts", ads.toasts},
-                      {"analytics", ads.analytics}};
+    summary["ads"] = {
+        {"banner", ads.banner}, {"big_native", ads.big_native},         {"inters", ads.inters},
+        {"reward", ads.reward}, {"reward_granted", ads.reward_granted}, {"splash", ads.splash},
+        {"toasts", ads.toasts}, {"analytics", ads.analytics},           {"shown", SimulatedAdPanel::ShownCount()}};
     const Prop::Counters& boosts = Prop::Started();
     summary["boosts"] = {{"earn", boosts.earn}, {"move", boosts.move}, {"holder", boosts.holder}};
     summary["daily_reward"] = !RavoTool::CanShowDailyGift();
+    summary["language"] = LocalizationManager::LanguageCode();
     return summary;
 }
 

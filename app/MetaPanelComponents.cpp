@@ -7,6 +7,7 @@
 #include "gamelogic/ui/SmoothSlider.h"
 #include "gamelogic/ui/ToCameraRotator.h"
 #include "gamelogic/ui/UiSpaceFollower.h"
+#include "meta/AdFreeArea.h"
 #include "meta/AudioManaer.h"
 #include "meta/GameUI.h"
 #include "meta/LocalizationCompent.h"
@@ -33,6 +34,7 @@ void RegisterMetaPanelComponents(engine::ComponentRegistry& registry) {
     registry.Register<UiCanvas_MoneyPanel>("UiCanvas_MoneyPanel");
     registry.Register<UiCanvas_Setting>("UiCanvas_Setting");
     registry.Register<AudioManaer>("AudioManaer");
+    registry.Register<AdFreeArea>("AdFreeArea");
 
     // Message box and localization
     registry.Register<MessageBox_Panel>("MessageBox_Panel");

@@ -109,7 +109,8 @@ std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& 
     settings.timeServers = options.timeServers;
     settings.sceneTimeServers = window;
     settings.clockAnswersInFrame = !window;
-    settings.ads = AdsSession::ParseMode(options.ads).value_or(AdsMode::Sim);
+    // The desktop game is the no-advertising build; headless runs play the simulated ads.
+    settings.ads = AdsSession::ParseMode(options.ads).value_or(window ? AdsMode::NoAd : AdsMode::Sim);
     settings.scriptedAdViewer = !window;  // headless runs watch and close their ads themselves
     settings.verbose = options.verbose;
     try {

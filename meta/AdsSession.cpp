@@ -1,9 +1,11 @@
 #include "meta/AdsSession.h"
 
+#include "meta/AdScreenArea.h"
 #include "meta/GameSetting.h"
 #include "meta/SDKManager.h"
 #include "meta/SdkCallback.h"
 #include "meta/SdkInterface.h"
+#include "meta/SimulatedAdPanel.h"
 #include "meta/SimulatedSdk.h"
 #include "meta/TimerTool.h"
 
@@ -36,6 +38,8 @@ void AdsSession::Begin(AdsMode mode, bool scriptedViewer) {
     }
     options.scriptedViewer = scriptedViewer;
     SimulatedSdk::Settings = options;
+    SimulatedAdPanel::ResetShownCount();
+    AdScreenArea::Reset();
     if (mode == AdsMode::NoAd) GameSetting::ChannelOverride = ChannelType::NoAd;
 }
 
@@ -46,6 +50,8 @@ void AdsSession::End() {
     SDKManager::ResetForSession();
     SdkCallback::Reset();
     TimerTool::Reset();
+    SimulatedAdPanel::ResetShownCount();
+    AdScreenArea::Reset();
 }
 
 }  // namespace shopfloor

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
 
 namespace shopfloor {
@@ -16,7 +17,16 @@ void LocalizationManager::Awake() {
     _instance = this;
     GetWorld().DontDestroyOnLoad(&GetSceneObject());
     // Made in the boot scene before the services: the preferences are read directly.
-    if (const std::optional<int> stored = engine::Prefs::Store().GetInt(LanguageKey)) isChinese = *stored != 1;
+    if (const std::optional<int> stored = engine::Prefs::Store().GetInt(LanguageKey)) {
+        isChinese = *stored != 1;
+    } else {
+        isChinese = IsChineseLocale(engine::Platform::SystemLocale());
+    }
+}
+
+bool LocalizationManager::IsChineseLocale(std::string_view locale) {
+    if (locale.substr(0, 2) != "zh") return false;
+    return locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@' || locale[2] == '-';
 }
 
 void LocalizationManager::OnDestroy() {

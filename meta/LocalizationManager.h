@@ -2,7 +2,8 @@
 // The game's language, Chinese or English, and the fonts of each. One
 // instance, kept across scene loads; a second one removes itself. The choice
 // of the settings panel is kept in the preferences under "SetLanguage"
-// (0 Chinese, 1 English), so a fresh install plays in Chinese.
+// (0 Chinese, 1 English); until one is made, the system's locale decides
+// (Chinese for a "zh" locale, English otherwise).
 #include <string>
 
 #include "engine/assets/Fields.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "meta/LocalizedTexts.h"
 
 namespace shopfloor {
 
@@ -49,6 +51,12 @@ public:
     static LocalizationManager* Instance() { return _instance.Get(); }
     // The current language, Chinese without an instance.
     static bool IsChinese() { return !_instance || _instance->isChinese; }
+    // "zh" or "en".
+    static const char* LanguageCode() { return IsChinese() ? "zh" : "en"; }
+    // A text of the code's table in the current language.
+    static std::string Text(const LocalizedText& text) { return IsChinese() ? text.zh : text.en; }
+    // Whether a locale name ("zh_CN.UTF-8", "en_US", "C") is Chinese.
+    static bool IsChineseLocale(std::string_view locale);
 
     bool isChinese = true;
     // Font names; the renderer's one font covers both languages, so these are

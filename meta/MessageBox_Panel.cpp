@@ -119,10 +119,9 @@ void MessageBox_Panel::Show(MessageBoxType type, const std::string& message, Act
     currentMessageType = type;
     Open();
     Reset();
-    auto showButton = [this](engine::UiButton* button, engine::UiText* label, const char* chinese,
-                             const char* english) {
+    auto showButton = [this](engine::UiButton* button, engine::UiText* label, const LocalizedText& text) {
         SetButtonShown(button, label, true);
-        LocalizationManager::SetTextSrcByLanguageType(label, chinese, english);
+        if (label) label->text = LocalizationManager::Text(text);
     };
     auto showWhole = [this] {
         if (!Whole_Button) return;
@@ -135,12 +134,12 @@ void MessageBox_Panel::Show(MessageBoxType type, const std::string& message, Act
             if (on_yes) WholeButton_Action = std::move(on_yes);
             break;
         case MessageBoxType::OK:
-            showButton(Middle_Button.Get(), Middle_Label.Get(), "确定", "OK");
+            showButton(Middle_Button.Get(), Middle_Label.Get(), Texts::ButtonConfirm);
             if (on_yes) Middle_Button_Action = std::move(on_yes);
             break;
         case MessageBoxType::OKCancel:
-            showButton(Right_Button.Get(), Right_Label.Get(), "好的", "OK");
-            showButton(Left_Button.Get(), Left_Label.Get(), "取消", "Cancel");
+            showButton(Right_Button.Get(), Right_Label.Get(), Texts::ButtonYes);
+            showButton(Left_Button.Get(), Left_Label.Get(), Texts::ButtonCancel);
             if (on_yes) RightButton_Action = std::move(on_yes);
             if (on_no) LeftButton_Action = std::move(on_no);
             break;
@@ -154,9 +153,9 @@ void MessageBox_Panel::Show(MessageBoxType type, const std::string& message, Act
             }
             break;
         case MessageBoxType::ThreeButton:
-            showButton(Left_Button.Get(), Left_Label.Get(), "左边", "Left");
-            showButton(Middle_Button.Get(), Middle_Label.Get(), "中间", "Middle");
-            showButton(Right_Button.Get(), Right_Label.Get(), "右边", "Right");
+            showButton(Left_Button.Get(), Left_Label.Get(), Texts::ButtonLeft);
+            showButton(Middle_Button.Get(), Middle_Label.Get(), Texts::ButtonMiddle);
+            showButton(Right_Button.Get(), Right_Label.Get(), Texts::ButtonRight);
             if (on_yes) RightButton_Action = std::move(on_yes);
             if (on_no) Middle_Button_Action = std::move(on_no);
             break;

@@ -15,6 +15,7 @@
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/saveload/RavoTool.h"
 #include "meta/GameSetting.h"
+#include "meta/LocalizationManager.h"
 #include "meta/SdkCallback.h"
 #include "meta/SdkInterface.h"
 #include "meta/TimerTool.h"
@@ -23,8 +24,6 @@
 namespace shopfloor {
 
 namespace {
-constexpr const char* NoConnectionToast = "请连接网络！";
-constexpr const char* NoAdToast = "暂时没有广告！";
 constexpr const char* RewardCode = "1";
 constexpr const char* NoRewardCode = "0";
 constexpr const char* IntersClosedCode = "106";
@@ -140,11 +139,11 @@ void SDKManager::InstallVideoHandler(std::function<void()> success, std::functio
 
 bool SDKManager::RewardRequestPasses() {
     if (!engine::Network::IsReachable()) {
-        Toast(NoConnectionToast);
+        Toast(LocalizationManager::Text(Texts::NoConnection));
         return false;
     }
     if (!Sdk().getVideoFlag()) {
-        Toast(NoAdToast);
+        Toast(LocalizationManager::Text(Texts::NoAd));
         return false;
     }
     return true;

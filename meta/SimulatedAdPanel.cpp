@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGroup.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/saveload/RavoTool.h"
@@ -56,7 +58,16 @@ void SimulatedAdPanel::Open(const std::vector<std::any>& param) {
 void SimulatedAdPanel::Show(bool quiet) {
     if (BtnClose) BtnClose->onClick.Add([this] { Close(); });
     if (!quiet) engine::Log::Info("show");
+    if (!GetSceneObject().ActiveSelf()) ++_shownCount;
     GetSceneObject().SetActive(true);
+}
+
+float SimulatedAdPanel::TopOnScreen() const {
+    const engine::SceneObject* panel = GetSceneObject().Find("Panel");
+    const auto* rect = panel ? panel->GetComponent<engine::UiRect>() : nullptr;
+    const auto* canvas = GetComponent<engine::UiCanvas>();
+    if (!rect || !canvas || rect->anchorMin.y != 0 || rect->anchorMax.y != 0) return 0;
+    return (rect->offset.y + (1 - rect->pivot.y) * rect->size.y) * canvas->ScaleFactor();
 }
 
 void SimulatedAdPanel::Close() {

@@ -21,6 +21,12 @@ public:
     engine::Ref<engine::UiButton> BtnClose;
 
     bool Shown() const { return GetSceneObject().ActiveSelf(); }
+    // Simulated ad panels that came on screen this session (any kind).
+    static int ShownCount() { return _shownCount; }
+    static void ResetShownCount() { _shownCount = 0; }
+    // The top edge of the ad ("Panel", anchored at the bottom of the screen)
+    // in screen pixels from the bottom; 0 for an ad laid out otherwise.
+    float TopOnScreen() const;
     void OnClientEventHandler(ClientEventType type, const std::vector<std::any>& param) override;
 
 protected:
@@ -44,6 +50,7 @@ protected:
 private:
     std::vector<ClientEventType> _events;
     bool _registered = false;
+    static inline int _shownCount = 0;
 };
 
 }  // namespace shopfloor

@@ -1,6 +1,8 @@
 #pragma once
 // The simulated big native ad: OpenBigNative shows it (without a log line),
-// HidenBigNative and its close button hide it.
+// HidenBigNative and its close button hide it. While it shows, the panels
+// keep clear of it (AdScreenArea).
+#include "meta/AdScreenArea.h"
 #include "meta/SimulatedAdPanel.h"
 
 namespace shopfloor {
@@ -11,6 +13,9 @@ public:
 
 protected:
     void Open(const std::vector<std::any>&) override { Show(true); }
+    void OnEnable() override { AdScreenArea::SetBigNative(TopOnScreen()); }
+    void Update() override { AdScreenArea::SetBigNative(TopOnScreen()); }
+    void OnDisable() override { AdScreenArea::SetBigNative(0); }
 };
 
 }  // namespace shopfloor

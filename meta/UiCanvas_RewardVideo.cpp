@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "meta/LocalizationManager.h"
 #include "meta/SDKManager.h"
 #include "meta/SdkInterface.h"
 #include "meta/SimulatedSdk.h"
@@ -42,10 +44,12 @@ engine::Routine UiCanvas_RewardVideo::Countdown(float seconds) {
     SetCloseShown(false);
     // Ads play in real time, whatever the game's time scale.
     for (_secondsLeft = static_cast<int>(std::ceil(seconds)); _secondsLeft > 0; --_secondsLeft) {
-        if (TxtCountdown) TxtCountdown->text = fmt::format("奖励 {} 秒", _secondsLeft);
+        if (TxtCountdown)
+            TxtCountdown->text = LocalizationManager::Text(Texts::RewardCountdown) + std::to_string(_secondsLeft) +
+                                 LocalizationManager::Text(Texts::RewardCountdownEnd);
         co_await engine::WaitForSecondsRealtime{1.0f};
     }
-    if (TxtCountdown) TxtCountdown->text = "奖励已获得";
+    if (TxtCountdown) TxtCountdown->text = LocalizationManager::Text(Texts::RewardEarned);
     SetCloseShown(true);
     if (SimulatedSdk::Settings.scriptedViewer && BtnClose) BtnClose->Click();
 }

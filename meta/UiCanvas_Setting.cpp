@@ -8,6 +8,7 @@
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/saveload/RavoTool.h"
 #include "meta/LocalizationManager.h"
+#include "meta/MessageBox_Panel.h"
 
 namespace shopfloor {
 
@@ -42,8 +43,14 @@ void UiCanvas_Setting::Open(const std::vector<std::any>& param) {
 }
 
 void UiCanvas_Setting::Update() {
-    if (GetWorld().GetInput().GetKeyDown(engine::Key::Escape) && GetWorld().GetTime().frameCount != _shownFrame)
-        Close();
+    if (!GetWorld().GetInput().GetKeyDown(engine::Key::Escape) || GetWorld().GetTime().frameCount == _shownFrame)
+        return;
+    // Escape over the quit question answers it with "cancel" and leaves the settings open.
+    if (MessageBox_Panel* box = MessageBox_Panel::Share(); box && box->IsOpen()) {
+        box->EndShow();
+        return;
+    }
+    Close();
 }
 
 void UiCanvas_Setting::OnShown() {
@@ -96,7 +103,16 @@ void UiCanvas_Setting::OnClickVertialOff() {
     RavoTool::SetVertial(true);
 }
 
-void UiCanvas_Setting::OnClickQuit() { engine::Platform::RequestQuit(); }
+void UiCanvas_Setting::OnClickQuit() {
+    MessageBox_Panel* box = MessageBox_Panel::Share();
+    if (!box) {
+        engine::Log::Warning(GetSceneObject().Path() + ": no MessageBox_Panel to confirm quitting; quitting at once");
+        engine::Platform::RequestQuit();
+        return;
+    }
+    box->Show(MessageBoxType::OKCancel, LocalizationManager::Text(Texts::QuitQuestion),
+              [] { engine::Platform::RequestQuit(); });
+}
 
 }  // namespace shopfloor
 

@@ -55,6 +55,7 @@ public:
     struct ScreenSize {
         int width = kDefaultScreenWidth;
         int height = kDefaultScreenHeight;
+        int reservedBottom = 0;
     } screen;
     struct PlatformFlags {
         bool editor = false;

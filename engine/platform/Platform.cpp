@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include <cstdlib>
+
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -15,5 +17,12 @@ void Platform::SetAndroid(bool android) { Flags().android = android; }
 void Platform::RequestQuit() { Flags().quitRequested = true; }
 bool Platform::QuitRequested() { return Flags().quitRequested; }
 void Platform::ClearQuitRequest() { Flags().quitRequested = false; }
+
+std::string Platform::SystemLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(name); value != nullptr && value[0] != '\0') return value;
+    }
+    return {};
+}
 
 }  // namespace engine

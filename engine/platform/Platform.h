@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 
@@ -16,6 +17,10 @@ public:
     static void RequestQuit();
     static bool QuitRequested();
     static void ClearQuitRequest();
+    // The user's locale for messages, as the environment names it: LC_ALL,
+    // else LC_MESSAGES, else LANG (the first one set and not empty); empty
+    // when none is.
+    static std::string SystemLocale();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -13,6 +15,13 @@ Runtime::ScreenSize& Size() { return Runtime::Current("engine::Screen").screen; 
 
 int Screen::Width() { return Size().width; }
 int Screen::Height() { return Size().height; }
+
+int Screen::ReservedBottom() {
+    const Runtime::ScreenSize& size = Size();
+    return std::clamp(size.reservedBottom, 0, size.height - 1);
+}
+
+void Screen::SetReservedBottom(int pixels) { Size().reservedBottom = pixels > 0 ? pixels : 0; }
 
 void Screen::SetSize(int width, int height) {
     Size().width = width > 0 ? width : 1;

@@ -13,6 +13,11 @@ public:
     static int Height();
     static void SetSize(int width, int height);
     static void ResetSize() { SetSize(kDefaultWidth, kDefaultHeight); }
+    // Pixels along the bottom edge that an overlay takes (a banner ad): the
+    // main camera's picture stands above them. Never more than the screen
+    // leaves for the picture (at least one line).
+    static int ReservedBottom();
+    static void SetReservedBottom(int pixels);
 };
 
 }  // namespace engine

@@ -41,7 +41,8 @@ Camera* Camera::Main() {
 }
 
 int Camera::ScreenWidth() const { return Screen::Width(); }
-int Camera::ScreenHeight() const { return Screen::Height(); }
+int Camera::ScreenHeight() const { return Screen::Height() - Screen::ReservedBottom(); }
+int Camera::BottomInset() const { return Screen::ReservedBottom(); }
 
 void Camera::OnEnable() {
     EnabledCameras(GetWorld().GetRuntime()).push_back(this);
@@ -117,7 +118,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const float w = std::abs(clip.w) > 1e-6f ? clip.w : (clip.w < 0 ? -1e-6f : 1e-6f);
     const float width = static_cast<float>(ScreenWidth());
     const float height = static_cast<float>(ScreenHeight());
-    return {(clip.x / w + 1.0f) * 0.5f * width, (clip.y / w + 1.0f) * 0.5f * height, local.z};
+    return {(clip.x / w + 1.0f) * 0.5f * width, (clip.y / w + 1.0f) * 0.5f * height + static_cast<float>(BottomInset()),
+            local.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
@@ -126,7 +128,8 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
     ViewPose(eye, rotation);
     const float width = static_cast<float>(ScreenWidth());
     const float height = static_cast<float>(ScreenHeight());
-    const Vector2 ndc{screen.x / width * 2.0f - 1.0f, screen.y / height * 2.0f - 1.0f};
+    const float y = screen.y - static_cast<float>(BottomInset());
+    const Vector2 ndc{screen.x / width * 2.0f - 1.0f, y / height * 2.0f - 1.0f};
     // The projection scales view x and y and divides by the depth: undone at depth 1.
     const Matrix4x4 projection = ProjectionMatrix();
     const Vector3 local{ndc.x / projection.At(0, 0), ndc.y / projection.At(1, 1), 1.0f};

@@ -26,8 +26,12 @@ public:
     // The first enabled camera of the current world, or nullptr.
     static Camera* Main();
 
+    // The picture's size: the screen above its reserved bottom (see
+    // engine/platform/Screen.h). Screen points count from the screen's
+    // bottom left corner, so the picture starts at y = BottomInset().
     int ScreenWidth() const;
     int ScreenHeight() const;
+    int BottomInset() const;
     float Aspect() const { return static_cast<float>(ScreenWidth()) / static_cast<float>(ScreenHeight()); }
 
     // Screen pixels from the bottom left corner; z is the distance in front

@@ -14,6 +14,8 @@ void VariableUpgradePanel::Awake() {
     _gameVariables = AllServices::Container().Single<IGameVariables>();
     if (!_gameVariables) throw std::logic_error("VariableUpgradePanel needs the game variables service");
     _gameVariables->ChangeCoinsCountEvent.Add(this, &VariableUpgradePanel::OnCoinsChanged);
+    _localization = LocalizationManager::Instance();
+    if (_localization) _localization->LanguageChangedEvent.Add(this, &VariableUpgradePanel::OnLanguageChanged);
 }
 
 // A popup's rows are shown the frame it opens, before their Start: they show
@@ -40,6 +42,7 @@ void VariableUpgradePanel::Start() {
 
 void VariableUpgradePanel::OnDestroy() {
     if (_gameVariables) _gameVariables->ChangeCoinsCountEvent.Remove(this, &VariableUpgradePanel::OnCoinsChanged);
+    if (_localization) _localization->LanguageChangedEvent.Remove(this, &VariableUpgradePanel::OnLanguageChanged);
     if (_listensToVariable && _variable)
         _variable->ValueChangedEvent.Remove(this, &VariableUpgradePanel::OnValueChanged);
     if (_listensToButton && _upgreadButton) _upgreadButton->onClick.Remove(this, &VariableUpgradePanel::Upgrade);
@@ -75,7 +78,8 @@ void VariableUpgradePanel::RefreshView() {
     if (_valueText) _valueText->text = std::to_string(_variable->Value());
     if (_costText) {
         const int price = NextPrice();
-        _costText->text = price >= 0 ? AbbrevationUtility::AbbreviateNumber(static_cast<float>(price)) : MaxLevelText;
+        _costText->text = price >= 0 ? AbbrevationUtility::AbbreviateNumber(static_cast<float>(price))
+                                     : LocalizationManager::Text(Texts::MaxLevel);
     }
     if (_costIcon) _costIcon->SetActive(NextPrice() >= 0);
 }

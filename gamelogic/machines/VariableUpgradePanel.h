@@ -11,6 +11,7 @@
 #include "engine/ui/UiText.h"
 #include "gamelogic/machines/PriceTable.h"
 #include "gamelogic/machines/SaveableVariable.h"
+#include "meta/LocalizationManager.h"
 
 namespace shopfloor {
 
@@ -18,8 +19,6 @@ class IGameVariables;
 
 class VariableUpgradePanel : public engine::Component {
 public:
-    static constexpr const char* MaxLevelText = "最高";
-
     // Buys one level when the coins allow; the button's click.
     void Upgrade();
     SaveableVariable* Variable() const { return _variable.Get(); }
@@ -52,12 +51,14 @@ private:
     void OnValueChanged(int level);
     void OnCoinsChanged(int coins);
     void RefreshView();
+    void OnLanguageChanged() { RefreshView(); }
     void RefreshButton();
 
     engine::Ref<SaveableVariable> _variable;
     std::vector<int> _costValues;
     engine::Ref<engine::UiText> _valueText;
     engine::Ref<engine::UiText> _costText;
+    engine::Ref<LocalizationManager> _localization;
     engine::Ref<engine::UiButton> _upgreadButton;
     engine::Ref<engine::SceneObject> _costIcon;  // the coin beside the price, hidden at the maximum
     IGameVariables* _gameVariables = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
-// The HUD label "LEVEL n".
+// The HUD label "LEVEL n" ("等级 n" in Chinese).
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiText.h"
+#include "meta/LocalizationManager.h"
 
 namespace shopfloor {
 
@@ -10,8 +11,6 @@ class IGameVariables;
 
 class LevelNumberViewer : public engine::Component {
 public:
-    static constexpr const char* LevelTextPrefix = "LEVEL ";
-
     static void Describe(engine::Fields<LevelNumberViewer>& f) {
         f.Field("_textField", &LevelNumberViewer::_textField).Required();
     }
@@ -23,10 +22,12 @@ protected:
 
 private:
     void OnLevelNumberChanged(int level);
+    void OnLanguageChanged() { OnLevelNumberChanged(_currentLevelNumber); }
 
     engine::Ref<engine::UiText> _textField;
     int _currentLevelNumber = 0;
     IGameVariables* _gameVariables = nullptr;
+    engine::Ref<LocalizationManager> _localization;
 };
 
 }  // namespace shopfloor

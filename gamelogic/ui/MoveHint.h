@@ -11,8 +11,6 @@ namespace shopfloor {
 
 class MoveHint : public engine::Component {
 public:
-    static constexpr const char* Text = "drag to move";
-
     static void Describe(engine::Fields<MoveHint>& f) { f.Field("_minDistance", &MoveHint::_minDistance); }
 
 protected:

@@ -16,7 +16,8 @@ void LoadingCurtain::Hide() { StartRoutine(FadeIn()); }
 engine::Routine LoadingCurtain::FadeIn() {
     while (Curtain->Alpha() > 0) {
         Curtain->SetAlpha(Curtain->Alpha() - 0.03f);  // clamps at 0
-        co_await engine::WaitForSeconds{0.03f};
+        // Real time: a pause (the settings) must not hold the curtain over the game.
+        co_await engine::WaitForSecondsRealtime{0.03f};
     }
     GetSceneObject().SetActive(false);
 }

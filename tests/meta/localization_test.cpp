@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "meta/LocalizationCompent.h"
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
 #include "meta/LocalizationManager.h"
 #include "tests/meta/BoostsFixture.h"
@@ -75,6 +81,48 @@ TEST_F(LocalizationTest, TheSettingsPanelSwitchesEveryPanelText) {
     EXPECT_EQ(Shown("DailyReward/Window/Title"), "Daily Gift") << "a panel never shown before";
     Object("Boosts/Props/PropEarn").SetActive(true);
     EXPECT_EQ(Shown("Boosts/Props/PropEarn/Label"), "2x Coins") << "a prop button hidden at the switch";
+}
+
+TEST(LocalizationLocale, AChineseLocaleIsOneNamedZh) {
+    struct Case {
+        const char* locale;
+        bool chinese;
+    };
+    for (const Case c : {Case{"zh_CN.UTF-8", true}, Case{"zh", true}, Case{"zh_TW.Big5", true}, Case{"zh@x", true},
+                         Case{"zhx", false}, Case{"", false}, Case{"C", false}, Case{"C.UTF-8", false},
+                         Case{"en_US.UTF-8", false}, Case{"de_CH", false}}) {
+        EXPECT_EQ(LocalizationManager::IsChineseLocale(c.locale), c.chinese) << c.locale;
+    }
+}
+
+TEST(LocalizationLocale, LcAllComesBeforeLcMessagesBeforeLang) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+    setenv("LC_ALL", "", 1);
+    setenv("LC_MESSAGES", "zh_CN.UTF-8", 1);
+    setenv("LANG", "en_GB.UTF-8", 1);
+    EXPECT_EQ(engine::Platform::SystemLocale(), "zh_CN.UTF-8") << "an empty LC_ALL does not count";
+    setenv("LC_ALL", "en_US", 1);
+    EXPECT_EQ(engine::Platform::SystemLocale(), "en_US");
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    EXPECT_EQ(engine::Platform::SystemLocale(), "en_GB.UTF-8");
+    unsetenv("LANG");
+    EXPECT_EQ(engine::Platform::SystemLocale(), "");
+    for (const Saved& s : saved) {
+        if (s.value) {
+            setenv(s.name, s.value->c_str(), 1);
+        } else {
+            unsetenv(s.name);
+        }
+    }
 }
 
 }  // namespace

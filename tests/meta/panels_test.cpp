@@ -6,6 +6,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiText.h"
 #include "meta/AudioManaer.h"
+#include "meta/LocalizationManager.h"
+#include "meta/MessageBox_Panel.h"
 #include "meta/UiCanvas_DailyRewrad.h"
 #include "meta/UiCanvas_Setting.h"
 #include "tests/meta/BoostsFixture.h"
@@ -169,8 +171,57 @@ TEST_F(PanelsTest, TheSettingsPanelPausesTheGameAndEscapeTogglesIt) {
     Frames(1);
     Open(ClientEventType::OpenSettingPanel);
     EXPECT_TRUE(Shown("Setting"));
-    Click("Setting/Window/BtnQuit");
-    EXPECT_TRUE(engine::Platform::QuitRequested());
+}
+
+TEST_F(PanelsTest, QuitAsksFirstThroughTheMessageBoxInTheCurrentLanguage) {
+    world->AttachRoot(gameAssets.BuildTemplate(*world, "UI/Panels/MessageBox"), world->ActiveScene());
+    Frames(1);
+    struct Case {
+        bool chinese;
+        const char* question;
+        const char* yes;
+        const char* no;
+    };
+    for (const Case c :
+         {Case{true, "确定要退出游戏吗？", "好的", "取消"}, Case{false, "Quit the game?", "OK", "Cancel"}}) {
+        SCOPED_TRACE(c.question);
+        engine::SceneObject* manager = world->CreateObject("Localization");
+        manager->AddComponent<LocalizationManager>()->isChinese = c.chinese;
+        MessageBox_Panel& box = Get<MessageBox_Panel>("MessageBox");
+        Open(ClientEventType::OpenSettingPanel);
+        Frames(1);
+        ASSERT_TRUE(Shown("Setting"));
+        Click("Setting/Window/BtnQuit");
+        EXPECT_FALSE(engine::Platform::QuitRequested()) << "not before the answer";
+        ASSERT_TRUE(box.IsOpen());
+        EXPECT_EQ(box.currentMessageType, MessageBoxType::OKCancel);
+        EXPECT_EQ(Get<engine::UiText>("MessageBox/BackGround/MessageBox_Message").text, c.question);
+        EXPECT_EQ(Get<engine::UiText>("MessageBox/BackGround/Right_Button/Text").text, c.yes);
+        EXPECT_EQ(Get<engine::UiText>("MessageBox/BackGround/Left_Button/Text").text, c.no);
+
+        Click("MessageBox/BackGround/Left_Button");
+        EXPECT_FALSE(box.IsOpen());
+        EXPECT_FALSE(engine::Platform::QuitRequested());
+        EXPECT_TRUE(Shown("Setting")) << "cancel goes back to the settings";
+
+        // Escape over the question cancels it, not the settings.
+        Click("Setting/Window/BtnQuit");
+        world->GetInput().PressKey(engine::Key::Escape);
+        Frames(1);
+        world->GetInput().ReleaseKey(engine::Key::Escape);
+        Frames(1);
+        EXPECT_FALSE(box.IsOpen());
+        EXPECT_TRUE(Shown("Setting"));
+        EXPECT_FALSE(engine::Platform::QuitRequested());
+
+        Click("Setting/Window/BtnQuit");
+        Click("MessageBox/BackGround/Right_Button");
+        EXPECT_TRUE(engine::Platform::QuitRequested());
+        engine::Platform::ClearQuitRequest();
+        Click("Setting/Window/BtnClose");
+        world->Destroy(manager);
+        Frames(1);
+    }
 }
 
 }  // namespace

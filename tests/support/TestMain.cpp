@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -71,6 +72,9 @@ TempDir::~TempDir() {
 }  // namespace testsupport
 
 int main(int argc, char** argv) {
+    // A fresh install picks its language from the locale: the tests play in
+    // Chinese on every machine, and those about the locale set their own.
+    setenv("LC_ALL", "zh_CN.UTF-8", 1);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::TestRuntime);
     return RUN_ALL_TESTS();

@@ -156,9 +156,9 @@ TEST_F(HudTest, TheLevelLabelFollowsTheLevel) {
     Load(
         R"([{"name": "Level", "components": [{"type": "UiText"}, {"type": "LevelNumberViewer", "_textField": "Level"}]}])");
     Frames(1);
-    EXPECT_EQ(Get<engine::UiText>("Level").text, "LEVEL 3");
+    EXPECT_EQ(Get<engine::UiText>("Level").text, "等级 3");
     gameVariables->IterateLevelNumber();
-    EXPECT_EQ(Get<engine::UiText>("Level").text, "LEVEL 4");
+    EXPECT_EQ(Get<engine::UiText>("Level").text, "等级 4");
 }
 
 TEST_F(HudTest, TheHudTemplateCarriesTheCoinCounterItsPlusButtonAndTheLevelLabel) {
@@ -169,7 +169,7 @@ TEST_F(HudTest, TheHudTemplateCarriesTheCoinCounterItsPlusButtonAndTheLevelLabel
     EventManager::Instance().RegisterClientEventListener(ClientEventType::OpenAddMoneyPanel, &requests);
     Frames(1);
     EXPECT_EQ(hud->Find("SafeArea/Coins/Count")->GetComponent<engine::UiText>()->text, "1.5k");
-    EXPECT_EQ(hud->Find("SafeArea/Level")->GetComponent<engine::UiText>()->text, "LEVEL 1");
+    EXPECT_EQ(hud->Find("SafeArea/Level")->GetComponent<engine::UiText>()->text, "等级 1");
     EXPECT_TRUE(hud->Find("SafeArea/Coins/BtnAdd")->GetComponent<engine::UiButton>()->Click());
     EXPECT_EQ(requests.count, 1);
     EventManager::Instance().UnRegisterClientEventListener(ClientEventType::OpenAddMoneyPanel, &requests);

@@ -1,4 +1,5 @@
-// Plays the ads playground in a window on a virtual display: its popup opens
+// Plays the ads playground in a window (with --ads sim: the window plays
+// without ads by default) on a virtual display: its popup opens
 // and brings a simulated interstitial, which a replayed click closes; closing
 // the popup then brings the simulated banner. Checks the summary's ad counts
 // and that each screenshot shows the ad where it belongs.
@@ -49,8 +50,8 @@ bool Play(const std::string& game, const std::filesystem::path& dir, const std::
     const std::filesystem::path summary = dir / (name + ".json");
     std::ofstream(replay) << script;
     const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + game +
-                                "' --scene AdsPlayground --seconds " + std::to_string(seconds) + " --replay '" +
-                                replay.string() + "' --screenshot '" + png.string() + "' --save '" +
+                                "' --scene AdsPlayground --ads sim --seconds " + std::to_string(seconds) +
+                                " --replay '" + replay.string() + "' --screenshot '" + png.string() + "' --save '" +
                                 (dir / (name + ".db")).string() + "' > '" + summary.string() + "'";
     if (const int status = std::system(command.c_str()); status != 0) {
         problem = "the game exited with status " + std::to_string(status) + ": " + command;

@@ -422,7 +422,12 @@ void SceneRenderer::Render(const World& world, const Camera* camera, int width, 
     glViewport(0, 0, width, height);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera) DrawScene(*camera, width, height, background);
+    if (camera) {
+        // The picture stands above the screen's reserved bottom (a banner ad's strip).
+        _viewportY = camera->BottomInset();
+        glViewport(0, _viewportY, width, height - _viewportY);
+        DrawScene(*camera, width, height - _viewportY, background);
+    }
     if (_samples > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -463,7 +468,7 @@ void SceneRenderer::DrawScene(const Camera& cameraRef, int width, int height, Co
         DrawBatches(true);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _msaaFbo : 0);
-        glViewport(0, 0, width, height);
+        glViewport(0, _viewportY, width, height);
     }
 
     const unsigned program = shadows ? _litShadowProgram : _litProgram;

@@ -100,6 +100,7 @@ private:
     float _pixelsPerMetre = 0;  // on the screen, one metre in front of the camera
     unsigned _shadowFbo = 0, _shadowDepth = 0;
     int _shadowSize = 1536;
+    int _viewportY = 0;  // the picture's bottom edge on the screen
     unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
     int _targetWidth = 0, _targetHeight = 0, _samples = 0, _wantedSamples = 4;
     std::vector<Draw> _draws;

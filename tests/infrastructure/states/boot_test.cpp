@@ -111,6 +111,21 @@ TEST(LoadingCurtain, FadesInThirtyFourStepsAndEndsInactive) {
     EXPECT_FALSE(object->ActiveSelf());
 }
 
+TEST(LoadingCurtain, FadesOnRealTimeWhileTheGameIsPaused) {
+    engine::World world;
+    engine::SceneObject* object = world.CreateObject("Curtain");
+    auto* group = object->AddComponent<engine::UiGroup>();
+    auto* curtain = object->AddComponent<LoadingCurtain>();
+    curtain->Curtain = group;
+    curtain->Show();
+    world.GetTime().timeScale = 0;  // the settings opened in the first seconds
+    curtain->Hide();
+    for (int i = 0; i < 70 && object->ActiveSelf(); ++i) world.Step(1.0f / 60);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    EXPECT_FALSE(object->ActiveSelf()) << "gone after about a second, paused or not";
+    EXPECT_EQ(world.GetTime().time, 0.0);
+}
+
 struct NeverAddedState : IState {
     void Enter() override {}
     void Exit() override {}
