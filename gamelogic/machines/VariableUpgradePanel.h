@@ -15,6 +15,7 @@
 namespace shopfloor {
 
 class IGameVariables;
+class ISaveLoadService;
 
 class VariableUpgradePanel : public engine::Component {
 public:
@@ -61,6 +62,7 @@ private:
     engine::Ref<engine::UiButton> _upgreadButton;
     engine::Ref<engine::SceneObject> _costIcon;  // the coin beside the price, hidden at the maximum
     IGameVariables* _gameVariables = nullptr;
+    ISaveLoadService* _saveLoadService = nullptr;
     bool _listensToVariable = false;
     bool _listensToButton = false;
 };
