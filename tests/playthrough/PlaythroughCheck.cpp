@@ -750,10 +750,13 @@ void Sessions(const std::string& save) {
 // The autopilot takes what the HUD offers: the daily gift, and every boost;
 // while the earn boost runs every coin gain is doubled, and only then.
 void BoostRun() {
-    std::puts("boosts: a fresh save, 600 s, seed 1");
+    // Which boost each offer shows is drawn at random: with seed 1 the earn
+    // boost is no longer offered within 600 s since the holder boost keeps
+    // the bought sizes (the draws fall otherwise); seeds 2 to 5 all offer it.
+    std::puts("boosts: a fresh save, 600 s, seed 3");
     const std::string save = (g_dir / "boosts.db").string();
     const auto run =
-        Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "1", "--verbose", "--save", save});
+        Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "3", "--verbose", "--save", save});
     if (!run) return;
     const json& s = *run;
     std::printf("  %s, boosts %s\n", Show(s).c_str(), s["boosts"].dump().c_str());
