@@ -54,9 +54,10 @@ void Prop::OnClick() {
 
 void Prop::OnClientEventHandler(ClientEventType type, const std::vector<std::any>& param) {
     // The offer panel's video was for one prop: only that one reacts (an
-    // unused offer of another prop stays on offer).
+    // unused offer of another prop stays on offer). A prop already running
+    // starts its countdown again: the video was watched for it.
     if (type != ClientEventType::OnClickTryProp || param.empty()) return;
-    if (std::any_cast<int>(param.front()) != Id || !GetSceneObject().ActiveInHierarchy() || InUse()) return;
+    if (std::any_cast<int>(param.front()) != Id || !GetSceneObject().ActiveInHierarchy()) return;
     Activate();
 }
 
