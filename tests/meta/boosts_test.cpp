@@ -94,6 +94,9 @@ TEST_F(BoostsTest, APropRunsItsCountdownWithItsEffectAndDisappears) {
         EXPECT_EQ(boosts->LastInt(ClientEventType::RemoveProp), c.id);
         EXPECT_EQ(Stored(Prop::SaveKey(c.id)), -1) << "a float key";
         EXPECT_FLOAT_EQ(saveLoad->LoadFloat(Prop::SaveKey(c.id), -1), 0);
+        Seconds(1);
+        LoadWith(HudAndOffer);  // the run ends a second later
+        EXPECT_EQ(saveLoad->LoadFloat(Prop::SaveKey(c.id), -1), 0.0f) << "a finished boost has nothing left";
     }
 }
 
