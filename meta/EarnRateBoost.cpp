@@ -8,6 +8,7 @@
 #include "infrastructure/saveload/ISaveLoadService.h"
 #include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/services/AllServices.h"
+#include "meta/Prop.h"
 #include "utils/routines/RoutineHelper.h"
 
 namespace shopfloor {
@@ -45,7 +46,7 @@ void EarnRateBoost::Save() {
 void EarnRateBoost::Resume() {
     Reset();
     auto* store = AllServices::Container().Single<ISaveLoadService>();
-    const float left = store ? store->LoadFloat(SaveKey, 0) : 0;
+    const float left = store ? Prop::LoadLeft(*store, SaveKey, Duration) : 0;
     if (left > 0) {
         Debuger::Log("双倍收益继续：" + std::to_string(static_cast<int>(left)) + "s");
         Start(std::min(left, Duration));

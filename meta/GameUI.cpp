@@ -78,11 +78,11 @@ Prop* GameUI::PropOf(const engine::Ref<engine::UiButton>& button) const {
 
 void GameUI::ResumeSavedBoosts() {
     EarnRateBoost::Resume();
-    const auto* store = AllServices::Container().Single<ISaveLoadService>();
+    auto* store = AllServices::Container().Single<ISaveLoadService>();
     if (!store) return;
     for (const auto* button : {&BtnPropEarn, &BtnPropMove, &BtnPropSuper}) {
         Prop* prop = PropOf(*button);
-        const float left = store->LoadFloat(Prop::SaveKey(prop->Id), 0);
+        const float left = Prop::LoadLeft(*store, Prop::SaveKey(prop->Id), Prop::Duration);
         if (left <= 0) continue;
         Debuger::Log("继续使用道具：" + std::to_string(prop->Id));
         prop->GetSceneObject().SetActive(true);

@@ -1,6 +1,11 @@
 #include "meta/Prop.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
 
 #include "engine/scene/SceneObject.h"
 #include "infrastructure/debug/Debuger.h"
@@ -15,6 +20,16 @@ namespace shopfloor {
 Prop::Counters& Prop::Started() {
     static Counters counters;
     return counters;
+}
+
+float Prop::LoadLeft(ISaveLoadService& store, const std::string& key, float most) {
+    float stored = 0;
+    if (!store.TryLoadFloat(key, stored)) return 0;
+    if (stored >= 0 && stored <= most) return stored;
+    const float left = std::isnan(stored) || stored < 0 ? 0.0f : most;
+    engine::Log::Warning(fmt::format("Save value \"{}\" is {}, outside 0..{}: using {}.", key, stored, most, left));
+    store.SaveFloat(key, left);
+    return left;
 }
 
 void Prop::Awake() {
@@ -54,9 +69,10 @@ void Prop::OnClick() {
 
 void Prop::OnClientEventHandler(ClientEventType type, const std::vector<std::any>& param) {
     // The offer panel's video was for one prop: only that one reacts (an
-    // unused offer of another prop stays on offer).
+    // unused offer of another prop stays on offer). A prop already running
+    // starts its countdown again: the video was watched for it.
     if (type != ClientEventType::OnClickTryProp || param.empty()) return;
-    if (std::any_cast<int>(param.front()) != Id || !GetSceneObject().ActiveInHierarchy() || InUse()) return;
+    if (std::any_cast<int>(param.front()) != Id || !GetSceneObject().ActiveInHierarchy()) return;
     Activate();
 }
 
@@ -97,7 +113,7 @@ void Prop::StartCountdown(float elapsed) {
 }
 
 void Prop::SaveLeft(float left) {
-    if (_store) _store->SaveFloat(SaveKey(Id), left);
+    if (_store) _store->SaveFloat(SaveKey(Id), std::max(0.0f, left));
 }
 
 void Prop::Update() {
@@ -107,6 +123,8 @@ void Prop::Update() {
     ImgMask->SetFillAmount((Duration - timer) / Duration);
     if (timer >= Duration) {
         Debuger::Log("道具效果结束");
+        // Over: nothing left to save when the run ends.
+        ImgMask->GetSceneObject().SetActive(false);
         SaveLeft(0);
         EventManager::Instance().DispatchClientEvent(ClientEventType::RemoveProp, {Id});
         GetSceneObject().SetActive(false);

@@ -35,6 +35,9 @@ public:
     };
     static Counters& Started();
     static std::string SaveKey(int id) { return "Prop_" + std::to_string(id) + "_Left"; }
+    // The seconds left of a boost saved under `key`, 0 when none; a value
+    // outside 0 to `most` is brought into it, said once and saved so.
+    static float LoadLeft(ISaveLoadService& store, const std::string& key, float most);
 
     int Id = 0;
     engine::Ref<engine::UiButton> Btn;

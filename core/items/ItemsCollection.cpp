@@ -14,15 +14,31 @@ void ItemsCollection::Awake() {
     OldSize = Size();
     EventManager::Instance().RegisterClientEventListener(ClientEventType::UseHolderProp, this);
     EventManager::Instance().RegisterClientEventListener(ClientEventType::EndHolderProp, this);
+    _counted = true;
+    ++_awakeCount;
+    if (_holderBoostRunning) {
+        _holderBoosted = true;
+        SetSize(OldSize);
+    }
 }
 
 void ItemsCollection::OnDestroy() {
     EventManager::Instance().UnRegisterClientEventListener(ClientEventType::UseHolderProp, this);
     EventManager::Instance().UnRegisterClientEventListener(ClientEventType::EndHolderProp, this);
     UnsubscribeFromItems();
+    Forget();
 }
 
-ItemsCollection::~ItemsCollection() { UnsubscribeFromItems(); }
+ItemsCollection::~ItemsCollection() {
+    UnsubscribeFromItems();
+    Forget();
+}
+
+void ItemsCollection::Forget() {
+    if (!_counted) return;
+    _counted = false;
+    if (--_awakeCount == 0) _holderBoostRunning = false;
+}
 
 // One subscription per entry in _items: the items outliving the collection
 // must not call it back.
@@ -40,8 +56,9 @@ void ItemsCollection::OnItemDestroyed(Item* item) {
 }
 
 void ItemsCollection::SetSize(int value) {
-    _size = value;
-    ChangeSizeEvent.Raise(value);
+    OldSize = value;
+    _size = _holderBoosted ? 2 * value : value;
+    ChangeSizeEvent.Raise(_size);
 }
 
 bool ItemsCollection::IsRegistered(const Item* item) const {
@@ -117,8 +134,12 @@ void ItemsCollection::RemoveItem(Item* item) {
 
 void ItemsCollection::OnClientEventHandler(ClientEventType type, const std::vector<std::any>&) {
     if (type == ClientEventType::UseHolderProp) {
-        SetSize(2 * OldSize);
+        _holderBoostRunning = true;
+        _holderBoosted = true;
+        SetSize(OldSize);
     } else if (type == ClientEventType::EndHolderProp) {
+        _holderBoostRunning = false;
+        _holderBoosted = false;
         SetSize(OldSize);
     }
 }

@@ -2,8 +2,11 @@
 // An ordered, capacity-limited collection of items. Moving an item in is two
 // phases: TryRegisterItem reserves its place at once (the layout opens a slot,
 // the capacity counts it), TryAddItem completes it when the item has arrived.
-// While the holder boost runs, every collection's capacity is doubled from its
-// creation-time size. An item destroyed while it is held or on its way in
+// While the holder boost runs, every collection holds twice its own size (the
+// one it was made with, or the one an upgrade bought since, even during the
+// boost); when the boost ends it holds its own size again. A collection that
+// wakes while the boost runs (a station just built, a run resumed) starts
+// boosted. An item destroyed while it is held or on its way in
 // leaves the collection at once (ChangeItemsCountEvent, but no
 // ItemRemoveEvent: nobody took it out).
 #include <vector>
@@ -29,12 +32,19 @@ public:
     engine::Event<Item*> ItemAddedEvent;
     engine::Event<Item*> ItemRemoveEvent;
 
-    // The capacity when the collection was created: the base of the holder boost.
+    // The collection's own capacity, without the holder boost: the base it
+    // doubles from and returns to.
     int OldSize = 0;
 
+    // The capacity now: twice OldSize while the holder boost runs.
     int Size() const { return _size; }
-    // Always raises ChangeSizeEvent, even when unchanged.
+    // Sets the collection's own capacity (OldSize); while the holder boost
+    // runs it holds twice that. Always raises ChangeSizeEvent with the
+    // capacity, even when unchanged.
     void SetSize(int value);
+    bool HolderBoosted() const { return _holderBoosted; }
+    // Whether the holder boost runs for the collections awake now.
+    static bool HolderBoostRunning() { return _holderBoostRunning; }
     int Count() const { return _items.Count(); }
     int RegisteredCount() const { return static_cast<int>(_registeredItems.size()); }
     int ContainedCount() const { return Count() - RegisteredCount(); }
@@ -69,8 +79,14 @@ private:
     bool IsRegistered(const Item* item) const;
     void OnItemDestroyed(Item* item);
     void UnsubscribeFromItems();
+    void Forget();
 
     int _size = 1;
+    bool _holderBoosted = false;
+    bool _counted = false;  // among the awake collections
+    // The boost is the awake collections' state: it ends with the last of them.
+    static inline bool _holderBoostRunning = false;
+    static inline int _awakeCount = 0;
     DoublyLinkedList<engine::Ref<Item>> _items;
     std::vector<engine::Ref<Item>> _registeredItems;
 };

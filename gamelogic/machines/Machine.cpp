@@ -1,6 +1,10 @@
 #include "gamelogic/machines/Machine.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
+
+#include "engine/core/Log.h"
 
 #include "engine/scene/SceneObject.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
@@ -28,15 +32,28 @@ void Machine::Prepare() {
 }
 
 void Machine::LoadData() {
-    int stored = 0;
-    _isOpen = _saveLoadService->TryLoadInt(_saveKeyPrefix + _isOpenSaveKey, stored) && stored == 1;
-    _isCreated = _saveLoadService->TryLoadInt(_saveKeyPrefix + _isCreatedSaveKey, stored) && stored == 1;
+    int storedOpen = 0, storedCreated = 0;
+    const bool hasOpen = _saveLoadService->TryLoadInt(_saveKeyPrefix + _isOpenSaveKey, storedOpen);
+    const bool hasCreated = _saveLoadService->TryLoadInt(_saveKeyPrefix + _isCreatedSaveKey, storedCreated);
+    _isOpen = hasOpen && storedOpen == 1;
+    _isCreated = hasCreated && storedCreated == 1;
     if (_defaultCreated) {
         _isOpen = true;
         _isCreated = true;
     } else if (_defaultOpen) {
         _isOpen = true;
     }
+    // A flag is 0 or 1; anything else reads as 0 (unless the machine starts
+    // open or built), is said once and saved as it is used.
+    bool odd = false;
+    const auto check = [&](bool has, int stored, const std::string& key, bool used) {
+        if (!has || stored == 0 || stored == 1) return;
+        engine::Log::Warning(fmt::format("Save value \"{}\" is {}, not 0 or 1: using {}.", key, stored, used ? 1 : 0));
+        odd = true;
+    };
+    check(hasOpen, storedOpen, _saveKeyPrefix + _isOpenSaveKey, _isOpen);
+    check(hasCreated, storedCreated, _saveKeyPrefix + _isCreatedSaveKey, _isCreated);
+    if (odd) SaveData();
 }
 
 void Machine::SaveData() {

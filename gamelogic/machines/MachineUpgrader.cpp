@@ -5,6 +5,8 @@
 #include "engine/platform/Haptics.h"
 #include "gamelogic/ui/AbbrevationUtility.h"
 #include "infrastructure/saveload/IGameVariables.h"
+#include "infrastructure/saveload/ISaveLoadService.h"
+#include "infrastructure/saveload/SaveTransaction.h"
 #include "infrastructure/services/AllServices.h"
 
 namespace shopfloor {
@@ -13,7 +15,9 @@ IUpgreadable* MachineUpgrader::Upgreadable() const { return dynamic_cast<IUpgrea
 
 void MachineUpgrader::Awake() {
     _gameVariables = AllServices::Container().Single<IGameVariables>();
+    _saveLoadService = AllServices::Container().Single<ISaveLoadService>();
     if (!_gameVariables) throw std::logic_error("MachineUpgrader needs the game variables service");
+    if (!_saveLoadService) throw std::logic_error("MachineUpgrader needs the save service");
     _gameVariables->ChangeCoinsCountEvent.Add(this, &MachineUpgrader::OnCoinsChanged);
 }
 
@@ -98,7 +102,13 @@ void MachineUpgrader::OnPointerUp() {
     _isClicked = false;
     if (GetTime().unscaledTime - mouseDownTimeCode > LongPressSeconds) return;
     const int price = CurrentPrice();
-    if (_isActive && price >= 0 && _gameVariables->TrySpendCoins(price)) {
+    if (!_isActive || price < 0) {
+        engine::Haptics::Play(engine::HapticKind::Failure);
+        return;
+    }
+    // The coins spent and the level they bought are saved as one.
+    SaveTransaction transaction(*_saveLoadService);
+    if (_gameVariables->TrySpendCoins(price)) {
         Upgrade();
     } else {
         engine::Haptics::Play(engine::HapticKind::Failure);

@@ -20,6 +20,7 @@
 namespace shopfloor {
 
 class IGameVariables;
+class ISaveLoadService;
 
 class MachineUpgrader : public engine::Component {
 public:
@@ -76,6 +77,7 @@ private:
     bool _isClicked = false;
     double mouseDownTimeCode = 0;
     IGameVariables* _gameVariables = nullptr;
+    ISaveLoadService* _saveLoadService = nullptr;
     bool _listensToMachine = false;
     bool _listensToLevel = false;
 };

@@ -1,7 +1,11 @@
 #include "gamelogic/machines/SaveableVariable.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
+
+#include "engine/core/Log.h"
 
 #include "engine/scene/SceneObject.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
@@ -32,7 +36,22 @@ void SaveableVariable::GenerateSaveKey() {
     _saveKey += _valueName;
 }
 
-void SaveableVariable::Load() { SetValue(_saveLoadService->LoadInt(_saveKey, _defaultValue)); }
+// A stored level outside 0 to the maximum (a maximum lowered since, a damaged
+// save) is brought into it, said once and saved so.
+void SaveableVariable::Load() {
+    int stored = 0;
+    if (!_saveLoadService->TryLoadInt(_saveKey, stored)) {
+        SetValue(_defaultValue);
+        return;
+    }
+    const int most = std::max(0, _maxValue);
+    const int level = std::clamp(stored, 0, most);
+    if (level != stored) {
+        engine::Log::Warning(
+            fmt::format("Save value \"{}\" is {}, outside 0..{}: using {}.", _saveKey, stored, most, level));
+    }
+    SetValue(level);
+}
 
 void SaveableVariable::Save() { _saveLoadService->SaveInt(_saveKey, _value); }
 

@@ -6,13 +6,17 @@
 #include "engine/platform/Haptics.h"
 #include "gamelogic/ui/AbbrevationUtility.h"
 #include "infrastructure/saveload/IGameVariables.h"
+#include "infrastructure/saveload/ISaveLoadService.h"
+#include "infrastructure/saveload/SaveTransaction.h"
 #include "infrastructure/services/AllServices.h"
 
 namespace shopfloor {
 
 void VariableUpgradePanel::Awake() {
     _gameVariables = AllServices::Container().Single<IGameVariables>();
+    _saveLoadService = AllServices::Container().Single<ISaveLoadService>();
     if (!_gameVariables) throw std::logic_error("VariableUpgradePanel needs the game variables service");
+    if (!_saveLoadService) throw std::logic_error("VariableUpgradePanel needs the save service");
     _gameVariables->ChangeCoinsCountEvent.Add(this, &VariableUpgradePanel::OnCoinsChanged);
     _localization = LocalizationManager::Instance();
     if (_localization) _localization->LanguageChangedEvent.Add(this, &VariableUpgradePanel::OnLanguageChanged);
@@ -61,8 +65,12 @@ bool VariableUpgradePanel::CanUpgrade() const {
 void VariableUpgradePanel::Upgrade() {
     const int price = NextPrice();
     if (price < 0) return;
-    if (!_gameVariables->TrySpendCoins(price)) return;
-    _variable->SetValue(_variable->Value() + 1);
+    {
+        // The coins spent and the level they bought are saved as one.
+        SaveTransaction transaction(*_saveLoadService);
+        if (!_gameVariables->TrySpendCoins(price)) return;
+        _variable->SetValue(_variable->Value() + 1);
+    }
     engine::Haptics::Play(engine::HapticKind::Success);
 }
 

@@ -16,6 +16,7 @@
 namespace shopfloor {
 
 class IGameVariables;
+class ISaveLoadService;
 
 class VariableUpgradePanel : public engine::Component {
 public:
@@ -62,6 +63,7 @@ private:
     engine::Ref<engine::UiButton> _upgreadButton;
     engine::Ref<engine::SceneObject> _costIcon;  // the coin beside the price, hidden at the maximum
     IGameVariables* _gameVariables = nullptr;
+    ISaveLoadService* _saveLoadService = nullptr;
     bool _listensToVariable = false;
     bool _listensToButton = false;
 };

@@ -136,18 +136,33 @@ TEST_F(ItemsTest, ADestroyedItemLeavesTheCollectionAndFreesItsPlace) {
     world.Step(1.0f / 60);
 }
 
-TEST_F(ItemsTest, HolderBoostDoublesTheCreationTimeSize) {
+// The boost doubles the size the collection has now, upgrades included, and
+// its end gives back that size, whatever was bought meanwhile.
+TEST_F(ItemsTest, HolderBoostDoublesTheCurrentSizeAndItsEndGivesItBack) {
     ItemsCollection* c = MakeCollection(4);
+    std::vector<int> announced;
+    c->ChangeSizeEvent.Add([&announced](int size) { announced.push_back(size); });
     c->SetSize(6);  // an upgrade
     EventManager::Instance().DispatchClientEvent(ClientEventType::UseHolderProp);
-    EXPECT_EQ(c->Size(), 8);
+    EXPECT_EQ(c->Size(), 12);
     EventManager::Instance().DispatchClientEvent(ClientEventType::UseHolderProp);
-    EXPECT_EQ(c->Size(), 8);
+    EXPECT_EQ(c->Size(), 12) << "a second start doubles nothing more";
+    c->SetSize(8);  // an upgrade bought during the boost
+    EXPECT_EQ(c->Size(), 16);
+    EXPECT_EQ(c->OldSize, 8);
+    ItemsCollection* late = MakeCollection(3);  // a station built during the boost
+    EXPECT_EQ(late->Size(), 6);
     EventManager::Instance().DispatchClientEvent(ClientEventType::EndHolderProp);
-    EXPECT_EQ(c->Size(), 4);
+    EXPECT_EQ(c->Size(), 8) << "the size bought, not the one made";
+    EXPECT_EQ(late->Size(), 3);
+    EventManager::Instance().DispatchClientEvent(ClientEventType::EndHolderProp);
+    EXPECT_EQ(c->Size(), 8);
+    EXPECT_EQ(announced, (std::vector<int>{6, 12, 12, 16, 8, 8}));
     world.Destroy(&c->GetSceneObject());
+    world.Destroy(&late->GetSceneObject());
     world.Step(1.0f / 60);
     EventManager::Instance().DispatchClientEvent(ClientEventType::UseHolderProp);  // nobody left to call
+    EXPECT_FALSE(ItemsCollection::HolderBoostRunning()) << "the boost ends with the last collection";
 }
 
 TEST_F(ItemsTest, FiltersTestPresenceValuesAndAbsence) {

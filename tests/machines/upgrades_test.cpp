@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/Prefs.h"
 #include "gamelogic/machines/ByMachineStatusActivator.h"
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/MachineUpgrader.h"
@@ -244,6 +249,72 @@ TEST_F(MachineUpgraderTest, ItFollowsItsLevelWhenSomethingElseRaisesIt) {
     EXPECT_EQ(Verdicts(), (std::vector<HapticKind>{HapticKind::Failure}));
     Speed().SetValue(2);
     EXPECT_FALSE(Object("Tap").ActiveSelf()) << "the maximum reached elsewhere hides it too";
+}
+
+// What another reader of the save file sees: only what was committed.
+std::map<std::string, int> Committed(const std::filesystem::path& file) {
+    std::map<std::string, int> values;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key, value FROM kv", -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            values[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] = sqlite3_column_int(statement, 1);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return values;
+}
+
+// Both ways of buying a level (a popup's row, a tap target) on a save file
+// with 100 coins: whenever the coins or the level change, the file holds the
+// coins and the level together, so a kill in between loses neither.
+TEST_F(MachineUpgraderTest, APurchaseReachesTheSaveWithItsLevel) {
+    struct Case {
+        const char* way;
+        bool tap;
+    };
+    for (const Case c : {Case{"a popup row", false}, Case{"a tap target", true}}) {
+        SCOPED_TRACE(c.way);
+        const std::filesystem::path save = dir / (std::string(c.tap ? "tap" : "row") + ".db");
+        engine::Prefs::Use(engine::KeyValueStore::Open(save));
+        // Prices 5 then 8 both ways.
+        Load(List({Variable(), Panel("[5, 8]"), R"(
+            {"name": "Main Camera", "components": [{"type": "Camera"}]},
+            {"name": "Tap", "position": [0, 0, 10], "components": [
+              {"type": "BoxCollider", "size": [2, 2, 2]},
+              {"type": "UpgreadableVariable", "_variable": "Shop/Speed"},
+              {"type": "MachineUpgrader", "_upgreadableObject": "Tap#UpgreadableVariable", "_cost": [5, 8],
+               "_body": "Tap/Body"}],
+             "children": [{"name": "Body"}]})"}));
+        Frames(1);
+        SetCoins(100);
+        int checks = 0;
+        const auto whole = [&](const char* when) {
+            std::map<std::string, int> disk = Committed(save);
+            const int level = disk["Shop_Speed"];
+            EXPECT_EQ(disk["CoinsCount"] + (level >= 1 ? 5 : 0) + (level >= 2 ? 8 : 0), 100)
+                << when << ", level " << level;
+            ++checks;
+        };
+        const auto coinsWatch = gameVariables->ChangeCoinsCountEvent.Add([&](int) { whole("coins spent"); });
+        const auto levelWatch = Speed().ValueChangedEvent.Add([&](int) { whole("level raised"); });
+        for (int i = 0; i < 2; ++i) {
+            if (c.tap) {
+                Tap();
+            } else {
+                EXPECT_TRUE(Buy().Click());
+            }
+        }
+        EXPECT_EQ(Speed().Value(), 2);
+        EXPECT_EQ(checks, 4);
+        std::map<std::string, int> disk = Committed(save);
+        EXPECT_EQ(disk["CoinsCount"], 87);
+        EXPECT_EQ(disk["Shop_Speed"], 2);
+        gameVariables->ChangeCoinsCountEvent.Remove(coinsWatch);
+        Speed().ValueChangedEvent.Remove(levelWatch);
+    }
 }
 
 TEST_F(UpgradesTest, TabsShowTheShortLayoutUntilTheFirstLevelIsBought) {

@@ -94,6 +94,59 @@ TEST_F(BoostsTest, APropRunsItsCountdownWithItsEffectAndDisappears) {
         EXPECT_EQ(boosts->LastInt(ClientEventType::RemoveProp), c.id);
         EXPECT_EQ(Stored(Prop::SaveKey(c.id)), -1) << "a float key";
         EXPECT_FLOAT_EQ(saveLoad->LoadFloat(Prop::SaveKey(c.id), -1), 0);
+        Seconds(1);
+        LoadWith(HudAndOffer);  // the run ends a second later
+        EXPECT_EQ(saveLoad->LoadFloat(Prop::SaveKey(c.id), -1), 0.0f) << "a finished boost has nothing left";
+    }
+}
+
+// The offer for a prop stays open while the player starts that prop from its
+// own button; taking the offer then (another video) starts the prop's
+// countdown again, and an earn boost gets a fresh 180 s.
+TEST_F(BoostsTest, AnOfferTakenForARunningPropStartsItsCountdownAgain) {
+    struct Case {
+        int id;
+        ClientEventType use;  // raised again by the offer (earn: not looked at)
+    };
+    for (const Case& c :
+         {Case{Prop::EarnId, ClientEventType::RemoveProp}, Case{Prop::MoveId, ClientEventType::UseSpeedProp},
+          Case{Prop::HolderId, ClientEventType::UseHolderProp}}) {
+        SCOPED_TRACE(c.id);
+        LoadWith(HudAndOffer);
+        Prop& prop = PropAt(PropNames[c.id]);
+        prop.GetSceneObject().SetActive(true);
+        EventManager::Instance().DispatchClientEvent(ClientEventType::OpenTryPropPanel, {c.id});  // as an offer step
+        ASSERT_TRUE(Offer().Shown());
+        prop.Btn->Click();
+        Watch();
+        ASSERT_TRUE(InUse(c.id));
+        Seconds(100);
+        EXPECT_NEAR(prop.ImgMask->FillAmount(), 1.0f / 6, 0.01f);
+        const int uses = boosts->Count(c.use);
+
+        Get<engine::UiButton>("TryProp/Window/BtnTryProp").Click();
+        Watch();
+        EXPECT_FALSE(Offer().Shown());
+        EXPECT_FLOAT_EQ(prop.timer, 0);
+        EXPECT_FLOAT_EQ(prop.ImgMask->FillAmount(), 1);
+        if (c.id == Prop::EarnId) {
+            EXPECT_NEAR(EarnRateBoost::SecondsLeft(), 180, 0.01f);
+        } else {
+            EXPECT_EQ(boosts->Count(c.use), uses + 1) << "the effect is raised again";
+        }
+        Seconds(119);
+        EXPECT_TRUE(InUse(c.id)) << "119 s after the offer, 219 s after the first video";
+        if (c.id == Prop::EarnId) {
+            EXPECT_EQ(RavoTool::EarnRate, 2);
+        }
+        Seconds(1.1f);
+        EXPECT_FALSE(prop.GetSceneObject().ActiveSelf());
+        if (c.id == Prop::EarnId) {
+            Seconds(59);
+            EXPECT_EQ(RavoTool::EarnRate, 2);
+            Seconds(1.1f);
+            EXPECT_EQ(RavoTool::EarnRate, 1) << "180 s after the offer";
+        }
     }
 }
 

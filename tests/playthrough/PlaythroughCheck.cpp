@@ -13,12 +13,18 @@
 //      start restores what the save held at the kill;
 //   6. runs on a save with coins killed at random moments while they pay for
 //      machine after machine: every coin is still in the wallet or in a
-//      machine's paid sum.
+//      machine's paid sum;
+//   7. runs on that save killed at each file write, in turn, of the first
+//      upgrade purchases: every coin is in the wallet, a machine's paid sum or
+//      the price of a level bought.
 //   shopfloor_playthrough_check SHOPFLOOR_BINARY WORK_DIR [kill] [--kills N]
 //   (kill: only the killed runs; N: how many of the last kind, 100 unless set)
 #include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -329,6 +335,18 @@ bool BoughtALevel(const std::map<std::string, std::string>& save) {
     return false;
 }
 
+// A save with `coins`, the start money taken and the first washer on offer.
+// Today's daily gift and video money are already taken (tomorrow's too, for a
+// run across midnight), so that no coin comes in but what the save holds.
+void WriteCoinsSave(const fs::path& save, int coins) {
+    std::map<std::string, int> values{{"CoinsCount", coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}};
+    for (const std::string& day : DayStamps()) {
+        values[day + "DayReward1"] = 1;
+        values[day + "DayReward2"] = 1;
+    }
+    WriteSave(save, values);
+}
+
 // Each run starts on a save with 5000 coins, the start money taken and the
 // first washer on offer, so the autopilot pays for one machine after another
 // and nothing is earned meanwhile (no box reaches a station before the last
@@ -351,15 +369,7 @@ void KillsDuringPayments(int kills) {
     std::vector<std::string> lost;
     for (int k = 0; killed < kills && k < 2 * kills; ++k) {
         const fs::path save = folder / ("kill" + std::to_string(k) + ".db");
-        std::map<std::string, int> values{
-            {"CoinsCount", Coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}};
-        // Today's daily gift and video money already taken (tomorrow's too, for a
-        // run across midnight), so that no coin comes in but what the save holds.
-        for (const std::string& day : DayStamps()) {
-            values[day + "DayReward1"] = 1;
-            values[day + "DayReward2"] = 1;
-        }
-        WriteSave(save, values);
+        WriteCoinsSave(save, Coins);
         const int payments = 1 + static_cast<int>(roll(30));
         const auto pause = std::chrono::microseconds(roll(300));
         int logFd = -1;
@@ -403,6 +413,209 @@ void KillsDuringPayments(int kills) {
                             std::to_string(lost.size()) + " of " + std::to_string(killed) + " lost some" + list);
 }
 
+// The shop's prices of the levels a save holds (the popups' and the till's
+// price tables): what the coins spent on upgrades bought. -1 for a level of
+// a key without a known price.
+long long PriceOfLevels(const std::map<std::string, std::string>& save, std::string& unknown) {
+    const std::vector<std::pair<std::string, std::vector<int>>> tables = {{"Player_Speed", {15, 30, 60, 100}},
+                                                                          {"Player_Power", {15, 30, 60, 100}},
+                                                                          {"Room1_Assistants", {50}},
+                                                                          {"Room2_Assistants", {90}},
+                                                                          {"Room3_Assistants", {140}},
+                                                                          {"CashDesk_CashAutomation", {60}},
+                                                                          {"_StackLevel", {20, 50}},
+                                                                          {"_TimeLevel", {25, 60}},
+                                                                          {"_FormLevel", {10, 30}}};
+    long long total = 0;
+    for (const auto& [key, value] : UpgradeLevels(save)) {
+        if (value <= 0) continue;
+        const std::vector<int>* prices = nullptr;
+        for (const auto& [name, table] : tables) {
+            if (key == name || (name.starts_with("_") && key.ends_with(name))) prices = &table;
+        }
+        if (!prices || static_cast<size_t>(value) > prices->size()) {
+            unknown = key;
+            return -1;
+        }
+        for (int level = 0; level < value; ++level) total += (*prices)[static_cast<size_t>(level)];
+    }
+    return total;
+}
+
+// A run of the game under ptrace: every system call stops it, so the check
+// reads its log lines as they are written and sees each write to the save
+// file, and can kill it at exactly one of them, however loaded the machine.
+// An upgrade purchase starts with the coins spent ("花费金币") while the
+// autopilot's errand is an upgrade, and ends with its "autopilot: bought".
+struct UpgradeKill {
+    int purchase = 0;  // which purchase of the run, from 1
+    int write = 0;  // killed before this write of it (from 1); one past its last: after the purchase
+};
+
+struct TracedRun {
+    bool killed = false;
+    std::vector<int> writesPerPurchase;  // of the purchases that ended before the kill
+};
+
+bool WritesTo(pid_t pid, unsigned long long fd, const std::string& save) {
+    char link[4096];
+    const std::string path = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd);
+    const ssize_t n = readlink(path.c_str(), link, sizeof link - 1);
+    return n > 0 && std::string(link, static_cast<size_t>(n)).starts_with(save);
+}
+
+TracedRun TraceUpgrades(const std::vector<std::string>& args, const fs::path& save, const fs::path& out,
+                        const fs::path& logFile, UpgradeKill at) {
+    TracedRun run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(outFd, STDOUT_FILENO);
+        const int errFd = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(errFd, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(g_binary.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        raise(SIGSTOP);
+        execv(g_binary.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return run;
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACEEXEC);
+    const std::string saveFile = fs::absolute(save).string();
+    std::string pending, errand;
+    int purchase = 0, writes = 0;
+    bool inPurchase = false;
+    const auto killNow = [&] {
+        kill(pid, SIGKILL);
+        run.killed = true;
+    };
+    const auto line = [&](const std::string& text) {
+        if (text.find("autopilot: bought") != std::string::npos) {
+            if (!inPurchase) return;
+            inPurchase = false;
+            run.writesPerPurchase.push_back(writes);
+            if (at.purchase == purchase && at.write == writes + 1) killNow();
+        } else if (text.find("autopilot: ") != std::string::npos) {
+            errand = text;
+            inPurchase = false;
+        } else if (text.find("\xe8\x8a\xb1\xe8\xb4\xb9\xe9\x87\x91\xe5\xb8\x81") != std::string::npos &&  // 花费金币
+                   errand.find(" Upgrade ") != std::string::npos && !inPurchase) {
+            inPurchase = true;
+            ++purchase;
+            writes = 0;
+        }
+    };
+    int signal = 0;
+    while (!run.killed) {
+        if (ptrace(PTRACE_SYSCALL, pid, nullptr, signal) != 0) break;
+        signal = 0;
+        if (waitpid(pid, &status, 0) != pid || WIFEXITED(status) || WIFSIGNALED(status)) break;
+        const int stop = WSTOPSIG(status);
+        if (stop != (SIGTRAP | 0x80)) {
+            if (stop != SIGTRAP) signal = stop;  // the exec's own trap is ours, the rest the game's
+            continue;
+        }
+        __ptrace_syscall_info info{};
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) <= 0 || info.op != PTRACE_SYSCALL_INFO_ENTRY)
+            continue;
+        const auto nr = info.entry.nr;
+        const auto fd = info.entry.args[0];
+        if (nr == SYS_write && fd == STDERR_FILENO) {
+            std::string text(info.entry.args[2], '\0');
+            iovec local{text.data(), text.size()};
+            iovec remote{reinterpret_cast<void*>(info.entry.args[1]), text.size()};
+            if (process_vm_readv(pid, &local, 1, &remote, 1, 0) > 0) pending += text;
+            size_t end;
+            while (!run.killed && (end = pending.find('\n')) != std::string::npos) {
+                line(pending.substr(0, end));
+                pending.erase(0, end + 1);
+            }
+        } else if ((nr == SYS_write || nr == SYS_pwrite64 || nr == SYS_writev || nr == SYS_pwritev ||
+                    nr == SYS_pwritev2) &&
+                   inPurchase && WritesTo(pid, fd, saveFile)) {
+            ++writes;
+            if (at.purchase == purchase && at.write == writes) killNow();
+        }
+        // Enough seen: nothing more is asked of this run.
+        if (static_cast<int>(run.writesPerPurchase.size()) > at.purchase) killNow();
+    }
+    if (!run.killed) kill(pid, SIGKILL);
+    while (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) || WIFSIGNALED(status))) {
+    }
+    return run;
+}
+
+// Runs on the save of the payment kills, killed at each file write of each of
+// the first upgrade purchases in turn, and once after each: the coins in the
+// wallet, the machines' paid sums and the prices of the levels bought add up
+// to the coins the save started with.
+void KillsDuringUpgrades() {
+    constexpr int Coins = 5000, Purchases = 3;
+    const fs::path folder = g_dir / "upgrade-kills";
+    fs::create_directories(folder);
+    const std::vector<std::string> game = {"--headless", "--autopilot", "--verbose", "--seconds", "120", "--seed", "1"};
+    const auto args = [&](const fs::path& save) {
+        std::vector<std::string> all = game;
+        all.insert(all.end(), {"--save", save.string()});
+        return all;
+    };
+    // A first run tells how many writes each purchase makes.
+    const fs::path survey = folder / "survey.db";
+    WriteCoinsSave(survey, Coins);
+    const TracedRun seen =
+        TraceUpgrades(args(survey), survey, folder / "survey.json", folder / "survey.log", {Purchases, 1 << 30});
+    if (static_cast<int>(seen.writesPerPurchase.size()) < Purchases) {
+        Check(false, "the autopilot made " + std::to_string(seen.writesPerPurchase.size()) + " of " +
+                         std::to_string(Purchases) + " upgrade purchases (see " + (folder / "survey.log").string() +
+                         ")");
+        return;
+    }
+    int runs = 0;
+    std::vector<std::string> lost;
+    for (int p = 1; p <= Purchases; ++p) {
+        const int writes = seen.writesPerPurchase[static_cast<size_t>(p - 1)];
+        for (int w = 1; w <= writes + 1; ++w) {
+            std::string name = "p";
+            name += std::to_string(p);
+            name += "w";
+            name += std::to_string(w);
+            const fs::path save = folder / (name + ".db");
+            WriteCoinsSave(save, Coins);
+            const TracedRun run =
+                TraceUpgrades(args(save), save, folder / (name + ".json"), folder / (name + ".log"), {p, w});
+            if (!run.killed) {
+                lost.push_back(name + ": not killed at its write");
+                continue;
+            }
+            ++runs;
+            const auto held = ReadSave(save);
+            std::string unknown;
+            const long long levels = PriceOfLevels(held, unknown);
+            const long long total = CoinsAndPaid(held) + levels;
+            if (levels < 0) {
+                lost.push_back(name + ": no price known for " + unknown);
+            } else if (total != Coins) {
+                lost.push_back(name + " (purchase " + std::to_string(p) + ", killed before write " + std::to_string(w) +
+                               " of " + std::to_string(writes) + "): " + std::to_string(total));
+            }
+        }
+    }
+    std::string list;
+    for (const std::string& l : lost) list += (list.empty() ? " (" : ", ") + l;
+    if (!list.empty()) list += ")";
+    std::string counts;
+    for (int p = 0; p < Purchases; ++p) {
+        if (p > 0) counts += ", ";
+        counts += std::to_string(seen.writesPerPurchase[static_cast<size_t>(p)]);
+    }
+    Check(lost.empty(), std::to_string(runs) + " kills at each write of the first " + std::to_string(Purchases) +
+                            " upgrade purchases (" + counts +
+                            " writes): coins, paid sums and the prices of the levels " + "bought are " +
+                            std::to_string(Coins) + " after every kill" + list);
+}
 }  // namespace
 
 void Sessions(const std::string& save);
@@ -436,6 +649,8 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     KillsDuringPayments(kills);
     std::printf("  (%.1f s)\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    std::puts("runs killed at each write of an upgrade purchase");
+    KillsDuringUpgrades();
 
     std::printf(g_failures == 0 ? "playthrough: all checks passed\n" : "playthrough: %d checks failed\n", g_failures);
     return g_failures == 0 ? 0 : 1;
@@ -535,10 +750,13 @@ void Sessions(const std::string& save) {
 // The autopilot takes what the HUD offers: the daily gift, and every boost;
 // while the earn boost runs every coin gain is doubled, and only then.
 void BoostRun() {
-    std::puts("boosts: a fresh save, 600 s, seed 1");
+    // Which boost each offer shows is drawn at random: with seed 1 the earn
+    // boost is no longer offered within 600 s since the holder boost keeps
+    // the bought sizes (the draws fall otherwise); seeds 2 to 5 all offer it.
+    std::puts("boosts: a fresh save, 600 s, seed 3");
     const std::string save = (g_dir / "boosts.db").string();
     const auto run =
-        Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "1", "--verbose", "--save", save});
+        Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "3", "--verbose", "--save", save});
     if (!run) return;
     const json& s = *run;
     std::printf("  %s, boosts %s\n", Show(s).c_str(), s["boosts"].dump().c_str());
