@@ -1,6 +1,7 @@
 #include "app/ComponentRegistration.h"
 
 #include "gamelogic/characters/AgentMover.h"
+#include "gamelogic/characters/AgentSpeedChanger.h"
 #include "gamelogic/characters/AssistantSpawner.h"
 #include "gamelogic/characters/CashAssistant.h"
 #include "gamelogic/characters/CharacterStatsChanger.h"
@@ -32,6 +33,7 @@ void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
     registry.Register<QueueMood>("QueueMood");
     registry.Register<ProductionAssistant>("ProductionAssistant");
     registry.Register<AssistantSpawner>("AssistantSpawner");
+    registry.Register<AgentSpeedChanger>("AgentSpeedChanger");
     registry.Register<CashAssistant>("CashAssistant");
     registry.Register<ResourceStorage>("ResourceStorage");
     registry.AddSceneCheck(FindAssistantsWithoutResourcePoints);

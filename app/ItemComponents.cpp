@@ -27,6 +27,7 @@
 #include "core/items/TakeItemArea.h"
 #include "core/items/TakeItemProgressViewer.h"
 #include "core/items/TriggerObserver.h"
+#include "core/items/MoneyLook.h"
 #include "core/items/UpAnchor.h"
 
 namespace shopfloor {
@@ -46,6 +47,7 @@ void RegisterItemComponents(engine::ComponentRegistry& registry) {
     registry.Register<ResourceCreator>("ResourceCreator");
     registry.Register<ItemsDestroyer>("ItemsDestroyer");
     registry.Register<MoneyCollector>("MoneyCollector");
+    registry.Register<MoneyLook>("MoneyLook");
 
     // Item presentation
     registry.Register<ItemSlot>("ItemSlot");

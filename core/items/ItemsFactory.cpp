@@ -19,6 +19,11 @@ Item* ItemsFactory::Create(std::string_view path, engine::Vector3 at) {
 
 Item* ItemsFactory::CreateResourceItem(engine::Vector3 at) { return Create(AssetPath::ResourceItemPath, at); }
 
+Item* ItemsFactory::CreateResourceItemFrom(std::string_view templatePath, engine::Vector3 at) {
+    if (templatePath.empty()) return CreateResourceItem(at);
+    return Create(templatePath, at);
+}
+
 Item* ItemsFactory::CreateMoneyItem(engine::Vector3 at, int cost) {
     Item* item = Create(AssetPath::MoneyItemPath, at);
     auto* money = item->GetProperty<MoneyProperty>();

@@ -25,7 +25,7 @@ void ResourceCreator::Update() {
 }
 
 void ResourceCreator::CreateItem() {
-    Item* item = _itemsFactory->CreateResourceItem(GetSceneObject().Position());
+    Item* item = _itemsFactory->CreateResourceItemFrom(_itemTemplate, GetSceneObject().Position());
     // Registered and added at once: the pile's layout only animates it into its slot.
     _itemsCollection->TryRegisterItem(item, false);
     _itemsCollection->TryAddItem(item);

@@ -1,6 +1,8 @@
 #pragma once
 // Keeps a pile full of fresh resource items: fills it on its first frame, then
 // adds one item per cool-down while the pile is below its stock.
+#include <string>
+
 #include "core/items/IItemsFactory.h"
 #include "core/items/ItemsCollection.h"
 #include "engine/assets/Fields.h"
@@ -13,10 +15,13 @@ public:
     static void Describe(engine::Fields<ResourceCreator>& f) {
         f.Field("_itemsCollection", &ResourceCreator::_itemsCollection).Required();
         f.Field("_createCoolDown", &ResourceCreator::_createCoolDown);
+        f.Field("_itemTemplate", &ResourceCreator::_itemTemplate);
     }
 
     engine::Ref<ItemsCollection> _itemsCollection;
     float _createCoolDown = 1;
+    // The box's template, for a room whose boxes look their own; empty: the default box.
+    std::string _itemTemplate;
 
 protected:
     void Awake() override;

@@ -23,7 +23,7 @@ void AssistantSpawner::OnDestroy() {
 
 void AssistantSpawner::Refresh(int level) {
     _assistantsCount = level;
-    if (_assistant) _assistant->GetSceneObject().SetActive(_assistantsCount > 0);
+    if (_assistant) _assistant->GetSceneObject().SetActive(_assistantsCount >= _fromCount);
 }
 
 std::string FindAssistantsWithoutResourcePoints(const std::vector<std::unique_ptr<engine::SceneObject>>& roots) {

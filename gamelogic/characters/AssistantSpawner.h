@@ -1,6 +1,7 @@
 #pragma once
 // Hands the production assistant its stations and points, and shows it once
-// the assistant-count upgrade is above 0.
+// the assistant-count upgrade reaches `_fromCount` (1 unless set: a room
+// with two or three assistants has a spawner for each, the second from 2).
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
         // Without a point to fetch from the assistant cannot work.
         f.Field("_takeResourcesPoints", &S::_takeResourcesPoints).Required();
         f.Field("_waitPoint", &S::_waitPoint).Required();
+        f.Field("_fromCount", &S::_fromCount).Check([](const S& s) {
+            return s._fromCount >= 1 ? std::string() : "must be 1 or more, not " + std::to_string(s._fromCount);
+        });
     }
 
 protected:
@@ -42,6 +46,7 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _takeResourcesPoints;
     engine::Ref<engine::SceneObject> _waitPoint;
     int _assistantsCount = 0;
+    int _fromCount = 1;
     bool _subscribed = false;
 };
 

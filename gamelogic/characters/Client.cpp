@@ -50,8 +50,10 @@ void Client::Initialize(ClientQueuesManager* cashQueuesManager, ClientQueuesMana
     _baseSpeed = engine::Random::Range(_minSpeed, _maxSpeed);
     _mover->SetMaxSpeed(_baseSpeed);
     switch (desireServiceQueuesManager ? desireServiceQueuesManager->ServiceType() : ClientServiceType::PAY) {
-        case ClientServiceType::TRAINING: SetSize(1); break;
-        case ClientServiceType::WASH: SetIsDirty(true); break;
+        case ClientServiceType::TRAINING:
+        case ClientServiceType::YOGA: SetSize(1); break;
+        case ClientServiceType::WASH:
+        case ClientServiceType::SAUNA: SetIsDirty(true); break;
         default: break;
     }
 }
@@ -77,12 +79,15 @@ void Client::MoveToCash(float nextStepDelay) {
         _desireServiceQueuesManager ? _desireServiceQueuesManager->ServiceType() : ClientServiceType::PAY;
     switch (served) {
         case ClientServiceType::WASH:
+        case ClientServiceType::SAUNA:
             SetIsDirty(false);
             SetIsClean(true);
             break;
         case ClientServiceType::GROOMING:
-        case ClientServiceType::MASSAGE: SetIsClean(true); break;
-        case ClientServiceType::TRAINING: SetSize(0); break;
+        case ClientServiceType::MASSAGE:
+        case ClientServiceType::HAIRCUT: SetIsClean(true); break;
+        case ClientServiceType::TRAINING:
+        case ClientServiceType::YOGA: SetSize(0); break;
         case ClientServiceType::PAY: break;
     }
     StartBehaviour(ServiceWalk(_cashServiceQueuesManager.Get(), nextStepDelay));

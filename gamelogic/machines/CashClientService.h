@@ -21,7 +21,8 @@ public:
     // (a payment whose money found no room on the pile is not one).
     engine::Event<Client*> ClientPaidEvent;
 
-    // Every client pays the same, whatever service it had.
+    // A client pays what its station charged (`Client::Money`, the station's
+    // `_cost`); one that was charged nothing pays this.
     static constexpr int MoneyCost = 2;
 
     ICashWorker* CashWorker() const { return _cashWorker.Get(); }

@@ -15,6 +15,8 @@ public:
     bool IsResourcesFool() const;
     bool IsResourcesEmpty() const;
     ItemsCollection* InStack() const { return _inStack.Get(); }
+    // What its clients pay at the till.
+    int Cost() const { return _cost; }
 
     void SetClient(Client* client) override;
     // Takes the front box out of the stack and disposes of it; nothing when empty.

@@ -20,6 +20,7 @@ public:
 
     bool IsTargetSumReached() const { return _isTargetSumReached; }
     int Cost() const { return _cost; }
+    Machine* GetMachine() const { return _machine.Get(); }
     int CurrentSum() const { return _currentSum; }
     const std::string& SaveKeyPrefix() const { return _saveKeyPrefix; }
 

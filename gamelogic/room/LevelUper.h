@@ -12,6 +12,7 @@ class IGameVariables;
 
 class LevelUper : public engine::Component {
 public:
+    int ToLevel() const { return _toLevel; }
     static void Describe(engine::Fields<LevelUper>& f) {
         f.Field("_machine", &LevelUper::_machine).Required();
         f.Field("_toLevel", &LevelUper::_toLevel);

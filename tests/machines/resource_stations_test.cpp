@@ -28,7 +28,7 @@ std::string Shop(const std::string& kind, const std::string& extraOverrides = ""
                        : kind == "Massage"  ? "MASSAGE"
                                             : "TRAINING";
     return R"({"template": "Stations/)" + kind + R"(Station", "name": "Station", "position": [0, 0, 6],
-               "overrides": {"Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [2, 2, 2]})" +
+               "overrides": {"Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [2, 2, 2, 2, 2, 2]})" +
            extraOverrides + R"(}},
             {"template": "Stations/MassageStation", "name": "Desk", "position": [8, 0, 0]},
             {"name": "Queues", "position": [0, 0, -2], "components": [{"type": "ClientQueuesManager",
@@ -67,7 +67,7 @@ TEST_F(ResourceStationsTest, OneBoxServesOneClientAndIsSpentOnlyAtTheVeryEnd) {
 
     ASSERT_TRUE(RunUntil([&] { return client.Money() != 0; }));
     EXPECT_NEAR(Now() - start, 2, kFrame);
-    EXPECT_EQ(client.Money(), 10);
+    EXPECT_EQ(client.Money(), 2);
     EXPECT_FALSE(client.IsWashing());
     EXPECT_TRUE(client.IsClean());
     EXPECT_TRUE(boxRef) << "the box stays in the stack while the client is served";
@@ -157,7 +157,8 @@ TEST_F(ResourceStationsTest, TrainingWalksTheCourseAndShrinksTheClient) {
         SCOPED_TRACE(c.wayPoints);
         Load(Shop(
             "Training",
-            std::string(R"(, "Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [12, 12, 12]},
+            std::string(
+                R"(, "Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [12, 12, 12, 12, 12, 12]},
                                      "#TrainingClientService": {"_wayPoints": )") +
                 c.wayPoints + "}"));
         AddBox(Stack());
@@ -180,7 +181,7 @@ TEST_F(ResourceStationsTest, TrainingWalksTheCourseAndShrinksTheClient) {
         }
         EXPECT_EQ(client.Size(), 0);
         EXPECT_FALSE(client.IsRun());
-        EXPECT_EQ(client.Money(), 10);
+        EXPECT_EQ(client.Money(), 2);
         ASSERT_EQ(stops.size(), static_cast<size_t>(c.walked + 1));
         EXPECT_LT(FlatDistance(stops[0], Object("Station/ClientPoint").Position()), 0.4f);
         for (int i = 0; i < c.walked; ++i) {

@@ -21,7 +21,7 @@ namespace {
 // entries of its template overrides.
 std::string Station(const std::string& overrides = "") {
     return R"({"template": "Stations/WashingStation", "name": "WashA", "position": [0, 0, 6],
-               "overrides": {"Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [1, 1, 1]})" +
+               "overrides": {"Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [1, 1, 1, 1, 1, 1]})" +
            overrides + R"(}},
             {"name": "Queues", "position": [0, 0, -2], "components": [{"type": "ClientQueuesManager",
               "_serviceType": "WASH", "_customerServiceLocations": ["WashA/Queue"], "_clientPoint": "Queues"}]})";
@@ -121,7 +121,7 @@ TEST_F(StationIndicatorsTest, TheUpgradePopupOffersTheLookOnceTheStackIsUpgraded
 }
 
 TEST_F(StationIndicatorsTest, UpgradeLevelsSetTheStackSizeAtOnceAndTheProcessingTimeFromTheNextClient) {
-    Load(Station(R"(, "Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [4, 3, 2]})"));
+    Load(Station(R"(, "Upgrades#ServiceProcessingTimeChanger": {"_processingTimeByLevelValues": [4, 3, 2, 2, 2, 2]})"));
     Frame();
     EXPECT_EQ(Level("StackLevel"), 0);
     EXPECT_EQ(Stack().Size(), 3);
@@ -155,7 +155,7 @@ TEST_F(StationIndicatorsTest, TablesThatMissALevelAreRefusedWithTheObjectAndFiel
     const Case cases[] = {
         {R"(, "Upgrades#ServiceInputStackSizeChanger": {"_stackSizeByLevelValues": [3, 5]})",
          R"(object "WashA/Upgrades", component ServiceInputStackSizeChanger, field "_stackSizeByLevelValues")"},
-        {R"(, "TimeLevel#SaveableVariable": {"_maxValue": 3})",
+        {R"(, "TimeLevel#SaveableVariable": {"_maxValue": 6})",
          R"(object "WashA/Upgrades", component ServiceProcessingTimeChanger, field "_processingTimeByLevelValues")"},
     };
     for (const Case& c : cases) {

@@ -26,7 +26,7 @@ struct OutOfRange {
 const std::vector<OutOfRange> Cases = {
     {"Player_Speed", 99, "99", 4, false},
     {"Player_Power", -3, "-3", 0, false},
-    {"Room1_Assistants", 5, "5", 1, false},
+    {"Room1_Assistants", 5, "5", 2, false},
     {"CashDesk_CashAutomation", 2, "2", 1, false},
     {"Machine_WashAIsCreated", 7, "7", 0, false},
     {"Prop_2_Left", std::numeric_limits<double>::infinity(), "inf", 120, true},

@@ -290,7 +290,7 @@ TEST(SaveFuzz, BrokenSavesPlayOnWithOneLinePerProblem) {
             EXPECT_GE(summary["coins"].get<long long>(), 0);
             EXPECT_GE(summary["extra_coins"].get<long long>(), 0);
             EXPECT_GE(summary["level"].get<int>(), 1);
-            EXPECT_LE(summary["level"].get<int>(), 3);
+            EXPECT_LE(summary["level"].get<int>(), 6);
         }
         std::map<std::string, int> said;
         for (const engine::LogLine& line : log.Lines()) {
