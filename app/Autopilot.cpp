@@ -109,7 +109,8 @@ UpgradeKind KindOf(const VariableUpgradePanel& panel) {
     const SaveableVariable* variable = panel.Variable();
     const std::string& name = variable ? variable->GetSceneObject().Name() : std::string();
     if (name == "FormLevel") return UpgradeKind::Look;
-    if (name == "Count" || name == "Automation") return UpgradeKind::Staff;
+    const engine::SceneObject* parent = variable ? variable->GetSceneObject().Parent() : nullptr;
+    if (name == "Count" || name == "Automation" || (parent && parent->Name() == "Staff")) return UpgradeKind::Staff;
     return UpgradeKind::Work;
 }
 
@@ -121,6 +122,12 @@ bool RowShown(const VariableUpgradePanel& panel, const SceneObject& popup) {
     }
     return true;
 }
+
+// An upgrade that makes the shop work better (speed, carrying, stack,
+// time, the till's pile) is worth it at a third of the next machine's price
+// or less; a look at a sixth.
+constexpr int kWorkShare = 2;
+constexpr int kLookShare = 4;
 
 // How often the fixtures are looked up again, in frames.
 constexpr std::uint64_t kLookAroundFrames = 20;
@@ -176,6 +183,20 @@ const char* Autopilot::ErrandName(Errand errand) {
 void Autopilot::Drive(engine::World& world) {
     _panels->Tap(world);
     LookAround(world);
+    _now = world.GetTime().time;
+    // The spot it was paying for is paid in full: a purchase.
+    if (_errand == Errand::Buy && _target && _target.Get() != _lastSpotBought.Get()) {
+        const auto* area = _target->GetComponent<SpendMoneyArea>();
+        if (area && area->Activator() && area->Activator()->IsTargetSumReached()) {
+            _lastSpotBought = _target;
+            CountPurchase(_now);
+            char at[32];
+            std::snprintf(at, sizeof at, " at %.1f s", _now);
+            const Machine* machine = area->Activator()->GetMachine();
+            engine::Log::Info("autopilot: bought " + (machine ? machine->GetSceneObject().Name() : _target->Path()) +
+                              at);
+        }
+    }
     const std::vector<Player*> players = Live(_fixtures->players);
     Goal goal;
     Vector2 stick;
@@ -211,6 +232,16 @@ void Autopilot::TrackIdle(bool idle, double now) {
         }
     }
     _idle = idle;
+}
+
+void Autopilot::CountPurchase(double now) {
+    ++_purchases;
+    _longestPurchaseGap = std::max(_longestPurchaseGap, now - _lastPurchase);
+    _lastPurchase = now;
+}
+
+double Autopilot::LongestPurchaseGapSeconds(bool somethingLeft) const {
+    return std::max(_longestPurchaseGap, somethingLeft ? _now - _lastPurchase : 0.0);
 }
 
 double Autopilot::LongestIdleSeconds() const { return std::max(_longestIdle, _idle ? _now - _idleSince : 0.0); }
@@ -313,10 +344,7 @@ std::optional<Autopilot::Goal> Autopilot::BuyUpgrade(Look& look, const Spots& sp
         if (machine && !machine->IsCreated()) allBuilt = false;
         if (machine && machine->IsCreated()) ++built;
     }
-    if (built != _machinesBuilt) {
-        _machinesBuilt = built;
-        _workSinceMachine = false;
-    }
+    _machinesBuilt = built;
     int nextMachine = spots.nextMachine;
     bool noSpot = nextMachine == std::numeric_limits<int>::max() && allBuilt;
     if (noSpot) {
@@ -334,16 +362,13 @@ std::optional<Autopilot::Goal> Autopilot::BuyUpgrade(Look& look, const Spots& sp
             }
         }
     }
-    // In the first room clients come no faster for a better station or a
-    // quicker walk: the next room comes first.
-    const bool oneRoomDone = look.variables.LevelNumber() >= 2;
     const auto worth = [&](const VariableUpgradePanel& panel) {
         const int price = panel.NextPrice();
         if (price < 0 || price > look.coins) return false;
         switch (KindOf(panel)) {
             case UpgradeKind::Staff: return noSpot || price * 2 <= nextMachine || (allBuilt && price <= nextMachine);
-            case UpgradeKind::Work: return noSpot || (oneRoomDone && !_workSinceMachine && price * 4 <= nextMachine);
-            case UpgradeKind::Look: return noSpot;
+            case UpgradeKind::Work: return noSpot || price * kWorkShare <= nextMachine;
+            case UpgradeKind::Look: return noSpot || price * kLookShare <= nextMachine;
         }
         return false;
     };
@@ -382,9 +407,11 @@ std::optional<Autopilot::Goal> Autopilot::BuyUpgrade(Look& look, const Spots& sp
     if (bestZone->IsPopupOpen() && button && button->IsActiveAndEnabled() && button->interactable &&
         Flat(look.at, spot.Position()) <= 0.6f && button->Click() && bestPanel->Variable()->Value() > before) {
         ++_upgradesBought;
-        if (KindOf(*bestPanel) == UpgradeKind::Work) _workSinceMachine = true;
+        CountPurchase(_now);
+        char at[32];
+        std::snprintf(at, sizeof at, " at %.1f s", _now);
         engine::Log::Info("autopilot: bought " + bestPanel->GetSceneObject().Path() + " level " +
-                          std::to_string(bestPanel->Variable()->Value()));
+                          std::to_string(bestPanel->Variable()->Value()) + at);
     }
     return Goal{Errand::Upgrade, spot.Position(), 0.25f, &spot};
 }

@@ -24,15 +24,14 @@
 // coins cover it and, with N the price still to pay for the cheapest open
 // purchase spot (every machine built: the price of the cheapest staff still
 // to hire; nothing left to hire either: every upgrade is worth it):
-//   staff (an assistant, the cashier)            price <= N / 2 (every machine
+//   staff (assistants, their speed, the cashier) price <= N / 2 (every machine
 //                                                built: price <= N, so the
 //                                                cheapest staff comes next)
 //   the player's speed and carrying, a station's
-//   stack size and processing time               price <= N / 4, from level 2,
-//                                                and one between two machines
-//   a station's look                             nothing left to build or hire
-// (In the first room clients come no faster for better stations or a quicker
-// walk: the next room comes first.)
+//   stack size and processing time, the till's
+//   money pile                                   price <= N / 2
+//   a station's look                             price <= N / 4
+// (every purchase spot bought and no staff left: all of them).
 // Among those it takes the cheapest, staff first.
 #include <cstdint>
 #include <memory>
@@ -72,6 +71,13 @@ public:
     // till), ended or still running.
     double LongestIdleSeconds() const;
     int UpgradesBought() const { return _upgradesBought; }
+    // Its purchases: machines, tables and rooms paid for in full, and
+    // upgrade levels bought.
+    int Purchases() const { return _purchases; }
+    // The longest stretch of game time without a purchase: from the start to
+    // the first, between two, and, when `somethingLeft` (the shop still
+    // sells something), from the last one to now.
+    double LongestPurchaseGapSeconds(bool somethingLeft) const;
 
 private:
     struct Goal {
@@ -124,9 +130,13 @@ private:
     double _now = 0;
     double _longestIdle = 0;
     int _upgradesBought = 0;
+    int _purchases = 0;
+    double _lastPurchase = 0;
+    double _longestPurchaseGap = 0;
+    engine::Ref<engine::SceneObject> _lastSpotBought;
+    void CountPurchase(double now);
     bool _tillBusy = false;
     int _machinesBuilt = -1;
-    bool _workSinceMachine = false;  // one speed, carrying, stack or time level between two machines
     bool _clientsInShop = false;  // any client on its way in, queueing or being served
     void TrackIdle(bool idle, double now);
 };

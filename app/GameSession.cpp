@@ -5,6 +5,7 @@
 
 #include "app/GameComponents.h"
 #include "app/GameServices.h"
+#include "app/ShopPurchases.h"
 #include "core/items/Item.h"
 #include "core/items/ItemProperty.h"
 #include "core/items/ItemsCollection.h"
@@ -133,6 +134,7 @@ nlohmann::ordered_json GameSession::Summary() const {
     }
     std::sort(created.begin(), created.end());
     summary["machines_created"] = created;
+    summary["purchases_left"] = PurchasesLeft(*_world);
     const ISaveLoadService* store = AllServices::Container().Single<ISaveLoadService>();
     const bool startMoneyCollected = store && store->LoadInt(StartMoney::IsStartMoneyCollectedSaveKey, 0) == 1;
     const std::vector<Tutor*> tutors = _world->FindObjectsOfType<Tutor>(true);

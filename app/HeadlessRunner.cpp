@@ -37,8 +37,11 @@ int RunHeadless(const CommandLine& options, std::ostream& out, std::ostream& err
     nlohmann::ordered_json summary = run->session->Summary();
     AddVersion(summary);
     if (run->autopilot) {
+        const bool somethingLeft = summary.value("purchases_left", 0) > 0;
         summary["autopilot"] = {{"longest_idle_s", run->autopilot->LongestIdleSeconds()},
-                                {"upgrades_bought", run->autopilot->UpgradesBought()}};
+                                {"upgrades_bought", run->autopilot->UpgradesBought()},
+                                {"purchases", run->autopilot->Purchases()},
+                                {"longest_purchase_gap_s", run->autopilot->LongestPurchaseGapSeconds(somethingLeft)}};
     }
     summary["wall_ms_per_frame"] = frames > 0 ? wallMs / static_cast<double>(frames) : 0.0;
     out << summary.dump() << std::endl;
