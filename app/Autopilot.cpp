@@ -69,7 +69,7 @@ using engine::Vector3;
 // or a money pile this full, comes first: a full pile stops the till.
 constexpr int kTillQueueUrgent = 3;
 constexpr int kAutomatedTillQueueUrgent = 4;
-constexpr float kTillMoneyUrgentShare = 0.5f;
+constexpr float kTillMoneyUrgentShare = 0.4f;
 
 float Flat(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x;
@@ -124,10 +124,10 @@ bool RowShown(const VariableUpgradePanel& panel, const SceneObject& popup) {
 }
 
 // An upgrade that makes the shop work better (speed, carrying, stack,
-// time, the till's pile) is worth it at a third of the next machine's price
-// or less; a look at a sixth.
+// time, the till's pile) is worth it at half the next machine's price or
+// less; a look at a third.
 constexpr int kWorkShare = 2;
-constexpr int kLookShare = 4;
+constexpr int kLookShare = 3;
 
 // How often the fixtures are looked up again, in frames.
 constexpr std::uint64_t kLookAroundFrames = 20;
@@ -432,17 +432,29 @@ Autopilot::Needs Autopilot::SurveyNeeds(Look& look) const {
         if (!stock || !feed) continue;
         needs.stations.push_back({station, stock, feed, WaitingAt(queues, *station)});
     }
+    // With more than one till, the one that needs the player most: the one
+    // being worked while it has clients or money, else the fullest pile
+    // (by share), then the longest queue, then the nearest.
     TillView& till = needs.till;
+    const auto share = [](const TillView& t) {
+        return t.moneyRoom > 0 ? static_cast<float>(t.money) / static_cast<float>(t.moneyRoom) : 0.0f;
+    };
+    const auto tillKey = [&](const TillView& t) {
+        const bool worked =
+            look.errand == Errand::Till && look.target == t.workerArea && (t.waiting > 0 || t.money > 0);
+        return std::make_tuple(!worked, -share(t), -t.waiting, Flat(t.workerArea->Position(), look.at));
+    };
     for (CashClientService* desk : Live(look.fixtures.tills)) {
         auto* area = desk->GetSceneObject().GetComponentInChildren<DetectCashWorkerArea>();
         if (!area) continue;
-        till.till = desk;
-        till.workerArea = &area->GetSceneObject();
-        till.waiting = WaitingAt(queues, *desk);
-        till.money = desk->OutStack() ? desk->OutStack()->Count() : 0;
-        till.moneyRoom = desk->OutStack() ? desk->OutStack()->Size() : 0;
-        till.automated = desk->IsAutomate();
-        break;
+        TillView seen;
+        seen.till = desk;
+        seen.workerArea = &area->GetSceneObject();
+        seen.waiting = WaitingAt(queues, *desk);
+        seen.money = desk->OutStack() ? desk->OutStack()->Count() : 0;
+        seen.moneyRoom = desk->OutStack() ? desk->OutStack()->Size() : 0;
+        seen.automated = desk->IsAutomate();
+        if (!till.till || tillKey(seen) < tillKey(till)) till = seen;
     }
     for (const StationView& s : needs.stations) {
         needs.anyStarving = needs.anyStarving || s.Starving();

@@ -8,7 +8,8 @@
 // judges worth more than the next machine (see Upgrade below); pay for a
 // purchase spot whose price the coins cover; take boxes to a station that has
 // room; fetch boxes from a pile while a station needs them; work the till,
-// which also collects its money. The till comes first when half its money
+// which also collects its money (with two tills, the one whose pile is
+// fullest, the one in hand while it has work). The till comes first when half its money
 // pile is full (a full pile stops it, starving stations or not) or its queue
 // is long (unless a station starves); it is left for a starving station at
 // once when the cashier runs it and its money is taken. Before that it takes the
@@ -30,7 +31,7 @@
 //   the player's speed and carrying, a station's
 //   stack size and processing time, the till's
 //   money pile                                   price <= N / 2
-//   a station's look                             price <= N / 4
+//   a station's look                             price <= N / 3
 // (every purchase spot bought and no staff left: all of them).
 // Among those it takes the cheapest, staff first.
 #include <cstdint>
