@@ -92,7 +92,7 @@ Keyframe ReadKey(const Json& v) {
             } else if (name == "out") {
                 key.outTangent = ReadNumber(value, "out");
             } else {
-                throw FieldError("unknown key field \"" + name + "\" (time, value, in, out)");
+                throw FieldError("unknown key field " + Quoted(name) + " (time, value, in, out)");
             }
         }
         return key;
@@ -114,7 +114,7 @@ void FieldCodec<AnimationCurve>::Read(const Json& v, AnimationCurve& out, ReadCo
         } else if (name == "zero") {
             out = AnimationCurve::Constant(0);
         } else {
-            throw FieldError("unknown curve \"" + name + "\" (linear, easeInOut, one, zero, or a list of keys)");
+            throw FieldError("unknown curve " + Quoted(name) + " (linear, easeInOut, one, zero, or a list of keys)");
         }
         return;
     }
