@@ -1,6 +1,7 @@
 // One frame of the real shop with the autopilot playing it: the first room on
-// a fresh save, and the whole shop built out to level 3, once the spawners
-// are at full pace and the queues have filled.
+// a fresh save, the three-room shop built out to level 3 and the whole
+// six-room shop built out to level 6, once the spawners are at full pace and
+// the queues have filled.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/RunSetup.h"
@@ -113,21 +115,21 @@ void TimeFrames(benchmark::State& state, PreparedRun& run) {
     state.counters["level"] = run.session->Summary()["level"].get<double>();
 }
 
-// Every machine open and built, level 3, start money taken (which also ends
-// the tutorial), every upgrade at its maximum and the whole staff hired: the
-// whole shop at work, after two minutes of warm-up (every spawner at full
-// pace and the queues full). Empty with `problem` set when the shop does not
-// get there.
-struct Level3Shop {
+// A built-out shop: its machines open and built, the level, start money
+// taken (which also ends the tutorial), the upgrade levels given and the
+// staff hired, after two minutes of warm-up (every spawner at full pace and
+// the queues full). Empty with `problem` set when the shop does not get
+// there.
+struct BuiltShop {
     TempSave save;
     PreparedRun run;
     size_t machines = 0;
     std::string problem;
 };
 
-std::unique_ptr<Level3Shop> StartLevel3Shop() {
-    auto shop = std::make_unique<Level3Shop>();
-    const std::vector<std::string> machines = MainSceneMachineNames();
+std::unique_ptr<BuiltShop> StartBuiltShop(int level, const std::vector<std::string>& machines,
+                                          const std::vector<std::pair<std::string, int>>& levels) {
+    auto shop = std::make_unique<BuiltShop>();
     if (machines.empty()) {
         shop->problem = "the main scene has no machines";
         return shop;
@@ -139,18 +141,9 @@ std::unique_ptr<Level3Shop> StartLevel3Shop() {
             store->SetInt(prefix + "IsOpen", 1);
             store->SetInt(prefix + "IsCreated", 1);
         }
-        store->SetInt(GameVariables::LevelNumberSaveKey, 3);
+        store->SetInt(GameVariables::LevelNumberSaveKey, level);
         store->SetInt(StartMoney::IsStartMoneyCollectedSaveKey, 1);
-        for (const char* key :
-             {"Room1_Assistants", "Room2_Assistants", "Room3_Assistants", "CashDesk_CashAutomation"}) {
-            store->SetInt(key, 1);
-        }
-        store->SetInt("Player_Power", 4);
-        store->SetInt("Player_Speed", 4);
-        for (const char* station : {"WashA", "WashB", "GroomA", "GroomB", "MassageA", "TrainA", "MassageB", "TrainB"}) {
-            for (const char* level : {"_StackLevel", "_TimeLevel", "_FormLevel"})
-                store->SetInt(std::string(station) + "Station" + level, 2);
-        }
+        for (const auto& [key, value] : levels) store->SetInt(key, value);
     }
 
     shop->run = StartAutopilotRun(shop->save.File());
@@ -160,13 +153,15 @@ std::unique_ptr<Level3Shop> StartLevel3Shop() {
         shop->problem = shop->run.session->FatalError();
         return shop;
     }
-    if (summary["level"] != 3) {
+    if (summary["level"] != level) {
         shop->problem = "level " + summary["level"].dump();
-        shop->problem += " after the warm-up, not 3";
+        shop->problem += " after the warm-up, not " + std::to_string(level);
         return shop;
     }
+    std::vector<std::string> wanted = machines;
+    std::sort(wanted.begin(), wanted.end());
     const std::vector<std::string> created = summary["machines_created"].get<std::vector<std::string>>();
-    if (created != machines) {
+    if (created != wanted) {
         shop->problem = "built after the warm-up: " + summary["machines_created"].dump();
         shop->problem += ", not all " + std::to_string(machines.size()) + " machines";
         return shop;
@@ -175,8 +170,44 @@ std::unique_ptr<Level3Shop> StartLevel3Shop() {
     return shop;
 }
 
+// The three-room shop: its 12 purchases (10 machines, the second massage bed
+// and training course among them, and both tables), level 3, every upgrade
+// at the maximum that shop sold (stacks, times and looks at 2, the player at
+// 4) and its staff (an assistant a room and the cashier).
+std::unique_ptr<BuiltShop> StartLevel3Shop() {
+    const std::vector<std::string> machines = {"WashA",    "WashB",  "Expand1",  "GroomA", "GroomB",      "Expand2",
+                                               "MassageA", "TrainA", "MassageB", "TrainB", "PlayerTable", "StaffTable"};
+    std::vector<std::pair<std::string, int>> levels = {{"Room1_Assistants", 1}, {"Room2_Assistants", 1},
+                                                       {"Room3_Assistants", 1}, {"CashDesk_CashAutomation", 1},
+                                                       {"Player_Power", 4},     {"Player_Speed", 4}};
+    for (const char* station : {"WashA", "WashB", "GroomA", "GroomB", "MassageA", "TrainA", "MassageB", "TrainB"}) {
+        for (const char* level : {"_StackLevel", "_TimeLevel", "_FormLevel"})
+            levels.emplace_back(std::string(station) + "Station" + level, 2);
+    }
+    return StartBuiltShop(3, machines, levels);
+}
+
+// The whole six-room shop: every machine, level 6, every upgrade level at its
+// maximum (over the maximum a level is saved as the maximum) and the whole
+// staff: every assistant, their speed, both cashiers, both tills' piles.
+std::unique_ptr<BuiltShop> StartLevel6Shop() {
+    std::vector<std::pair<std::string, int>> levels = {
+        {"Room1_Assistants", 2},   {"Room2_Assistants", 2},        {"Room3_Assistants", 3},
+        {"Room4_Assistants", 2},   {"Room5_Assistants", 2},        {"Room6_Assistants", 2},
+        {"AssistantSpeed", 4},     {"CashDesk_CashAutomation", 1}, {"CashDesk2_CashAutomation", 1},
+        {"CashDesk_PileLevel", 2}, {"CashDesk2_PileLevel", 2},     {"Player_Power", 4},
+        {"Player_Speed", 4}};
+    for (const char* station : {"WashA", "WashB", "GroomA", "GroomB", "MassageA", "TrainA", "MassageB", "TrainB",
+                                "HairA", "HairB", "SaunaA", "SaunaB", "YogaA", "YogaB"}) {
+        for (const auto& [level, most] :
+             {std::pair<const char*, int>{"_StackLevel", 5}, {"_TimeLevel", 5}, {"_FormLevel", 2}})
+            levels.emplace_back(std::string(station) + "Station" + level, most);
+    }
+    return StartBuiltShop(6, MainSceneMachineNames(), levels);
+}
+
 void BM_MainSceneLevel3Frame(benchmark::State& state) {
-    const std::unique_ptr<Level3Shop> shop = StartLevel3Shop();
+    const std::unique_ptr<BuiltShop> shop = StartLevel3Shop();
     if (!shop->problem.empty()) {
         state.SkipWithError(shop->problem.c_str());
         return;
@@ -186,11 +217,24 @@ void BM_MainSceneLevel3Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainSceneLevel3Frame)->Unit(benchmark::kMicrosecond);
 
+// The same for the whole six-room shop of StartLevel6Shop: fourteen stations,
+// eight assistants of their rooms' staff at work, two tills.
+void BM_MainSceneLevel6Frame(benchmark::State& state) {
+    const std::unique_ptr<BuiltShop> shop = StartLevel6Shop();
+    if (!shop->problem.empty()) {
+        state.SkipWithError(shop->problem.c_str());
+        return;
+    }
+    TimeFrames(state, shop->run);
+    state.counters["machines"] = static_cast<double>(shop->machines);
+}
+BENCHMARK(BM_MainSceneLevel6Frame)->Unit(benchmark::kMicrosecond);
+
 // Heap allocations of the level-3 shop's frames with the autopilot driving
 // and the spawners sending clients: 600 frames (ten seconds) per iteration.
 // The autopilot's own allocations are left out: it is a test tool.
 void BM_MainSceneLevel3FrameAllocations(benchmark::State& state) {
-    const std::unique_ptr<Level3Shop> shop = StartLevel3Shop();
+    const std::unique_ptr<BuiltShop> shop = StartLevel3Shop();
     if (!shop->problem.empty()) {
         state.SkipWithError(shop->problem.c_str());
         return;
@@ -224,7 +268,7 @@ BENCHMARK(BM_MainSceneLevel3FrameAllocations)->Unit(benchmark::kMillisecond)->It
 // OnEnable hooks run). Taken out again between iterations, untimed.
 // allocs_building: those of building the tree alone, before it is placed.
 void BM_InstantiateClient(benchmark::State& state) {
-    const std::unique_ptr<Level3Shop> shop = StartLevel3Shop();
+    const std::unique_ptr<BuiltShop> shop = StartLevel3Shop();
     if (!shop->problem.empty()) {
         state.SkipWithError(shop->problem.c_str());
         return;

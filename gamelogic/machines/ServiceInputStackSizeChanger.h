@@ -13,6 +13,7 @@ namespace shopfloor {
 class ServiceInputStackSizeChanger : public LevelDrivenChanger {
 public:
     ServiceInputStackSizeChanger() : LevelDrivenChanger(true) {}
+    ItemsCollection* Collection() const { return _itemsCollection.Get(); }
 
     static void Describe(engine::Fields<ServiceInputStackSizeChanger>& f) {
         using C = ServiceInputStackSizeChanger;

@@ -121,6 +121,21 @@ TEST(Headless, TheAutopilotBuildsTheFirstWasherAndServesClients) {
     EXPECT_NE(std::find(built.begin(), built.end(), "WashA"), built.end()) << built.dump();
     EXPECT_EQ(r.summary["daily_reward"], true);
     EXPECT_GE(r.summary["clients_served"].get<int>(), 3);
+
+    // Every purchase it made is one fewer left of what a fresh shop offers,
+    // and no stretch without one is longer than the run.
+    testsupport::TempDir fresh;
+    RunResult quiet = RunGame({"--headless", "--seconds", "3", "--save", (fresh / "save.db").string()});
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    const int offered = quiet.summary["purchases_left"].get<int>();
+    EXPECT_GE(offered, 200) << "six rooms of machines and upgrade levels";
+    const auto& autopilot = r.summary["autopilot"];
+    const int purchases = autopilot["purchases"].get<int>();
+    EXPECT_GE(purchases, 2) << autopilot.dump();
+    EXPECT_EQ(purchases + r.summary["purchases_left"].get<int>(), offered);
+    const double gap = autopilot["longest_purchase_gap_s"].get<double>();
+    EXPECT_GT(gap, 0);
+    EXPECT_LE(gap, 90.0 + 1e-6);
 }
 
 TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {

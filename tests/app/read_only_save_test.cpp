@@ -129,7 +129,7 @@ TEST_P(ReadOnlySave, IsLoadedAndPlayedWithoutSavingAndSaidInOneLine) {
     const auto built = summary["machines_created"].get<std::vector<std::string>>();
     EXPECT_NE(std::find(built.begin(), built.end(), "WashA"), built.end()) << "the saved progress is loaded";
     EXPECT_NE(std::find(built.begin(), built.end(), "WashB"), built.end()) << "and played on";
-    EXPECT_LT(summary["coins"].get<int>(), 500);
+    EXPECT_GE(summary["autopilot"]["purchases"].get<int>(), 2) << "the coins bought more";
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_NE(run.err.find(file.string() + " is read-only"), std::string::npos) << run.err;
     EXPECT_EQ(Snapshot(folder), before) << "nothing written";

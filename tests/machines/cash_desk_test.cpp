@@ -245,6 +245,38 @@ TEST_F(CashDeskTest, APaymentThatFillsThePileStopsTheDeskUntilMoneyIsTaken) {
     EXPECT_EQ(second.Mover()->Priority(), 12);
 }
 
+// A client pays what its station charged, and the money item looks its value;
+// a client charged nothing pays the desk's 2.
+TEST_F(CashDeskTest, EachPaymentIsWorthWhatTheClientWasChargedAndLooksIt) {
+    Open(Shop());
+    Automate(1);
+    struct Case {
+        int charged;
+        int paid;
+        const char* look;
+    };
+    const Case cases[] = {{0, 2, "Coin"}, {3, 3, "BigCoin"}, {5, 5, "Stack"}, {8, 8, "Note"}, {18, 18, "Bundle"}};
+    std::vector<Item*> coins;
+    Pile().ItemRegisteredEvent.Add([&](Item* item) { coins.push_back(item); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charged);
+        Client& client = Queued("Client" + std::to_string(c.charged));
+        client.SetMoney(c.charged);
+        const size_t before = coins.size();
+        ASSERT_TRUE(RunUntil([&] { return coins.size() > before; }, 20));
+        Frame();
+        Item* coin = coins.back();
+        EXPECT_EQ(coin->GetProperty<MoneyProperty>()->Cost, c.paid);
+        std::string shown;
+        const engine::SceneObject* model = coin->GetSceneObject().Find("Model");
+        ASSERT_NE(model, nullptr);
+        for (size_t i = 0; i < model->ChildCount(); ++i) {
+            if (model->Child(i)->ActiveSelf()) shown += model->Child(i)->Name();
+        }
+        EXPECT_EQ(shown, c.look);
+    }
+}
+
 // The pile fills up after the timer ran out and before the money is made: the
 // money is lost, and so it is no payment.
 TEST_F(CashDeskTest, APaymentWhoseMoneyFindsThePileFullIsNotCounted) {

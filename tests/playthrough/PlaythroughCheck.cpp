@@ -7,6 +7,8 @@
 //   3. another 900 s on it reaches level 3 with upgrades and staff bought, no
 //      level lost, and the autopilot never idle for 20 s; a start after it
 //      restores every level and the hired assistants stock the stations;
+//      half-hour sessions on it then reach level 6 with nothing lost between
+//      them and walk-outs under 10 %;
 //   4. other seeds, 300 s each from fresh saves, all make progress, and the
 //      same seed on a fresh save plays the same run again;
 //   5. a run killed (SIGKILL) in the middle of paying for a machine: the next
@@ -174,8 +176,10 @@ void ReadLog(int fd, std::string& pending, F until) {
 // The upgrade and staff levels of a save: every key the shop sells levels of.
 std::map<std::string, int> UpgradeLevels(const std::map<std::string, std::string>& save) {
     std::map<std::string, int> levels;
-    for (const char* key : {"Player_Power", "Player_Speed", "CashDesk_CashAutomation", "Room1_Assistants",
-                            "Room2_Assistants", "Room3_Assistants"}) {
+    for (const char* key :
+         {"Player_Power", "Player_Speed", "CashDesk_CashAutomation", "CashDesk2_CashAutomation", "CashDesk_PileLevel",
+          "CashDesk2_PileLevel", "AssistantSpeed", "Room1_Assistants", "Room2_Assistants", "Room3_Assistants",
+          "Room4_Assistants", "Room5_Assistants", "Room6_Assistants"}) {
         levels[key] = save.count(key) ? std::atoi(save.at(key).c_str()) : 0;
     }
     for (const auto& [key, value] : save) {
@@ -414,18 +418,64 @@ void KillsDuringPayments(int kills) {
 }
 
 // The shop's prices of the levels a save holds (the popups' and the till's
-// price tables): what the coins spent on upgrades bought. -1 for a level of
-// a key without a known price.
+// price tables, as in the README's balance table): what the coins spent on
+// upgrades bought. -1 for a level of a key without a known price.
 long long PriceOfLevels(const std::map<std::string, std::string>& save, std::string& unknown) {
-    const std::vector<std::pair<std::string, std::vector<int>>> tables = {{"Player_Speed", {15, 30, 60, 100}},
-                                                                          {"Player_Power", {15, 30, 60, 100}},
-                                                                          {"Room1_Assistants", {50}},
-                                                                          {"Room2_Assistants", {90}},
-                                                                          {"Room3_Assistants", {140}},
-                                                                          {"CashDesk_CashAutomation", {60}},
-                                                                          {"_StackLevel", {20, 50}},
-                                                                          {"_TimeLevel", {25, 60}},
-                                                                          {"_FormLevel", {10, 30}}};
+    const std::vector<std::pair<std::string, std::vector<int>>> tables = {
+        {"WashAStation_StackLevel", {12, 30, 70, 140, 250}},
+        {"WashAStation_TimeLevel", {15, 40, 90, 170, 290}},
+        {"WashAStation_FormLevel", {8, 20}},
+        {"WashBStation_StackLevel", {12, 30, 70, 140, 250}},
+        {"WashBStation_TimeLevel", {15, 40, 90, 170, 290}},
+        {"WashBStation_FormLevel", {8, 20}},
+        {"GroomAStation_StackLevel", {17, 42, 100, 195, 350}},
+        {"GroomAStation_TimeLevel", {21, 55, 125, 240, 410}},
+        {"GroomAStation_FormLevel", {11, 28}},
+        {"GroomBStation_StackLevel", {17, 42, 100, 195, 350}},
+        {"GroomBStation_TimeLevel", {21, 55, 125, 240, 410}},
+        {"GroomBStation_FormLevel", {11, 28}},
+        {"MassageAStation_StackLevel", {26, 65, 155, 310, 550}},
+        {"MassageAStation_TimeLevel", {33, 90, 200, 370, 640}},
+        {"MassageAStation_FormLevel", {18, 44}},
+        {"TrainAStation_StackLevel", {26, 65, 155, 310, 550}},
+        {"TrainAStation_TimeLevel", {33, 90, 200, 370, 640}},
+        {"TrainAStation_FormLevel", {18, 44}},
+        {"MassageBStation_StackLevel", {26, 65, 155, 310, 550}},
+        {"MassageBStation_TimeLevel", {33, 90, 200, 370, 640}},
+        {"MassageBStation_FormLevel", {18, 44}},
+        {"TrainBStation_StackLevel", {26, 65, 155, 310, 550}},
+        {"TrainBStation_TimeLevel", {33, 90, 200, 370, 640}},
+        {"TrainBStation_FormLevel", {18, 44}},
+        {"HairAStation_StackLevel", {42, 105, 240, 490, 880}},
+        {"HairAStation_TimeLevel", {50, 140, 320, 600, 1000}},
+        {"HairAStation_FormLevel", {28, 70}},
+        {"HairBStation_StackLevel", {42, 105, 240, 490, 880}},
+        {"HairBStation_TimeLevel", {50, 140, 320, 600, 1000}},
+        {"HairBStation_FormLevel", {28, 70}},
+        {"SaunaAStation_StackLevel", {60, 150, 350, 700, 1250}},
+        {"SaunaAStation_TimeLevel", {75, 200, 450, 850, 1450}},
+        {"SaunaAStation_FormLevel", {40, 100}},
+        {"SaunaBStation_StackLevel", {60, 150, 350, 700, 1250}},
+        {"SaunaBStation_TimeLevel", {75, 200, 450, 850, 1450}},
+        {"SaunaBStation_FormLevel", {40, 100}},
+        {"YogaAStation_StackLevel", {90, 220, 520, 1050, 1900}},
+        {"YogaAStation_TimeLevel", {110, 300, 680, 1300, 2200}},
+        {"YogaAStation_FormLevel", {60, 150}},
+        {"YogaBStation_StackLevel", {90, 220, 520, 1050, 1900}},
+        {"YogaBStation_TimeLevel", {110, 300, 680, 1300, 2200}},
+        {"YogaBStation_FormLevel", {60, 150}},
+        {"Player_Speed", {10, 25, 50, 90}},
+        {"Player_Power", {10, 25, 50, 90}},
+        {"Room1_Assistants", {30, 200}},
+        {"Room2_Assistants", {50, 350}},
+        {"Room3_Assistants", {90, 400, 1000}},
+        {"CashDesk_CashAutomation", {60}},
+        {"Room4_Assistants", {150, 900}},
+        {"Room5_Assistants", {300, 1800}},
+        {"Room6_Assistants", {600, 3000}},
+        {"CashDesk_PileLevel", {120, 900}},
+        {"CashDesk2_PileLevel", {120, 900}},
+        {"CashDesk2_CashAutomation", {400}}};
     long long total = 0;
     for (const auto& [key, value] : UpgradeLevels(save)) {
         if (value <= 0) continue;
@@ -720,6 +770,37 @@ void Sessions(const std::string& save) {
                                                std::to_string(hired) + ")");
                 Check(stocked > 0, "the assistants stock the stations");
             }
+
+            // On across restarts, half an hour a session, to the last room.
+            int level = (*second)["level"].get<int>();
+            auto machines = (*second)["machines_created"].get<std::vector<std::string>>();
+            auto keptLevels = UpgradeLevels(ReadSave(save));
+            int servedLater = 0, walkedLater = 0;
+            bool nothingLost = true;
+            for (int session = 3; session <= 8 && level < 6; ++session) {
+                std::printf("session %d: 1800 s more on the same save\n", session);
+                const auto run = Play("session" + std::to_string(session), {"--headless", "--autopilot", "--seconds",
+                                                                            "1800", "--seed", "1", "--save", save});
+                if (!run) break;
+                std::printf("  %s\n", Show(*run).c_str());
+                const auto built = (*run)["machines_created"].get<std::vector<std::string>>();
+                const auto nowLevels = UpgradeLevels(ReadSave(save));
+                nothingLost = nothingLost && (*run)["level"].get<int>() >= level &&
+                              std::includes(built.begin(), built.end(), machines.begin(), machines.end());
+                for (const auto& [key, value] : keptLevels) nothingLost = nothingLost && nowLevels.at(key) >= value;
+                level = (*run)["level"].get<int>();
+                machines = built;
+                keptLevels = nowLevels;
+                servedLater += (*run)["clients_served"].get<int>();
+                walkedLater += (*run)["clients_left_unserved"].get<int>();
+            }
+            Check(nothingLost, "no level, machine or upgrade level is lost from one session to the next");
+            Check(level == 6, "the shop reached level 6 across the restarts (level " + std::to_string(level) + ")");
+            Check(std::find(machines.begin(), machines.end(), "YogaA") != machines.end(),
+                  "the last room's first station was built");
+            Check(walkedLater * 10 < servedLater, "clients who walked out later are under 10 % of those served (" +
+                                                      std::to_string(walkedLater) + " of " +
+                                                      std::to_string(servedLater) + ")");
         }
     }
 
