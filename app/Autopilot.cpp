@@ -432,17 +432,20 @@ Autopilot::Needs Autopilot::SurveyNeeds(Look& look) const {
         if (!stock || !feed) continue;
         needs.stations.push_back({station, stock, feed, WaitingAt(queues, *station)});
     }
-    // With more than one till, the one that needs the player most: the one
-    // being worked while it has clients or money, else the fullest pile
-    // (by share), then the longest queue, then the nearest.
+    // With more than one till, the one that needs the player most: a pile
+    // that is filling (the fullest first), else the one in hand while it has
+    // money or, without a cashier, clients, else the fullest pile (by
+    // share), then the longest queue, then the nearest.
     TillView& till = needs.till;
     const auto share = [](const TillView& t) {
         return t.moneyRoom > 0 ? static_cast<float>(t.money) / static_cast<float>(t.moneyRoom) : 0.0f;
     };
     const auto tillKey = [&](const TillView& t) {
-        const bool worked =
-            look.errand == Errand::Till && look.target == t.workerArea && (t.waiting > 0 || t.money > 0);
-        return std::make_tuple(!worked, -share(t), -t.waiting, Flat(t.workerArea->Position(), look.at));
+        const bool worked = look.errand == Errand::Till && look.target == t.workerArea &&
+                            (t.money > 0 || (!t.automated && t.waiting > 0));
+        const bool filling = share(t) >= kTillMoneyUrgentShare;
+        return std::make_tuple(!filling, filling ? -share(t) : 0.0f, !worked, -share(t), -t.waiting,
+                               Flat(t.workerArea->Position(), look.at));
     };
     for (CashClientService* desk : Live(look.fixtures.tills)) {
         auto* area = desk->GetSceneObject().GetComponentInChildren<DetectCashWorkerArea>();
@@ -469,7 +472,9 @@ Autopilot::Needs Autopilot::SurveyNeeds(Look& look) const {
     // not: a full pile stops the till, and then every client of the shop
     // walks out there.
     needs.tillFirst = needs.tillMoneyUrgent || (tillUrgent && !needs.anyStarving);
-    needs.tillBusy = till.till && (till.waiting > 0 || till.money > 0);
+    // A till with a cashier needs the player for its money only (a long
+    // queue there is the rule above).
+    needs.tillBusy = till.till && (till.money > 0 || (!till.automated && till.waiting > 0));
     if (till.till) needs.atTill = Goal{Errand::Till, till.workerArea->Position(), 0.15f, till.workerArea};
     return needs;
 }
