@@ -432,10 +432,13 @@ Autopilot::Needs Autopilot::SurveyNeeds(Look& look) const {
         if (!stock || !feed) continue;
         needs.stations.push_back({station, stock, feed, WaitingAt(queues, *station)});
     }
-    // With more than one till, the one that needs the player most: a pile
-    // that is filling (the fullest first), else the one in hand while it has
-    // money or, without a cashier, clients, else the fullest pile (by
-    // share), then the longest queue, then the nearest.
+    // With more than one till, the one that needs the player most: the one
+    // in hand while its pile has money or, without a cashier, it has
+    // clients (it walks on to it and empties it: picking the other one
+    // whenever its pile grew fuller had it walk to and fro between the two
+    // while both filled), else a pile that is filling (the fullest first),
+    // else the fullest pile (by share), then the longest queue, then the
+    // nearest.
     TillView& till = needs.till;
     const auto share = [](const TillView& t) {
         return t.moneyRoom > 0 ? static_cast<float>(t.money) / static_cast<float>(t.moneyRoom) : 0.0f;
@@ -444,8 +447,7 @@ Autopilot::Needs Autopilot::SurveyNeeds(Look& look) const {
         const bool worked = look.errand == Errand::Till && look.target == t.workerArea &&
                             (t.money > 0 || (!t.automated && t.waiting > 0));
         const bool filling = share(t) >= kTillMoneyUrgentShare;
-        return std::make_tuple(!filling, filling ? -share(t) : 0.0f, !worked, -share(t), -t.waiting,
-                               Flat(t.workerArea->Position(), look.at));
+        return std::make_tuple(!worked, !filling, -share(t), -t.waiting, Flat(t.workerArea->Position(), look.at));
     };
     for (CashClientService* desk : Live(look.fixtures.tills)) {
         auto* area = desk->GetSceneObject().GetComponentInChildren<DetectCashWorkerArea>();
