@@ -69,7 +69,7 @@ using engine::Vector3;
 // or a money pile this full, comes first: a full pile stops the till.
 constexpr int kTillQueueUrgent = 3;
 constexpr int kAutomatedTillQueueUrgent = 4;
-constexpr float kTillMoneyUrgentShare = 0.4f;
+constexpr float kTillMoneyUrgentShare = 0.5f;
 
 float Flat(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x;

@@ -473,9 +473,8 @@ long long PriceOfLevels(const std::map<std::string, std::string>& save, std::str
         {"Room4_Assistants", {150, 900}},
         {"Room5_Assistants", {300, 1800}},
         {"Room6_Assistants", {500, 2500}},
-        {"CashDesk_PileLevel", {120, 900, 2500}},
-        {"CashDesk2_PileLevel", {120, 900, 2500}},
-        {"CashDesk2_CashAutomation", {400}}};
+        {"CashDesk_PileLevel", {60, 250, 800}},
+        {"CashDesk2_PileLevel", {60, 250, 800}}};
     long long total = 0;
     for (const auto& [key, value] : UpgradeLevels(save)) {
         if (value <= 0) continue;
