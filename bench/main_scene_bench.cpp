@@ -195,7 +195,7 @@ std::unique_ptr<BuiltShop> StartLevel6Shop() {
         {"Room1_Assistants", 2},   {"Room2_Assistants", 2},        {"Room3_Assistants", 3},
         {"Room4_Assistants", 2},   {"Room5_Assistants", 2},        {"Room6_Assistants", 2},
         {"AssistantSpeed", 4},     {"CashDesk_CashAutomation", 1}, {"CashDesk2_CashAutomation", 1},
-        {"CashDesk_PileLevel", 2}, {"CashDesk2_PileLevel", 2},     {"Player_Power", 4},
+        {"CashDesk_PileLevel", 3}, {"CashDesk2_PileLevel", 3},     {"Player_Power", 4},
         {"Player_Speed", 4}};
     for (const char* station : {"WashA", "WashB", "GroomA", "GroomB", "MassageA", "TrainA", "MassageB", "TrainB",
                                 "HairA", "HairB", "SaunaA", "SaunaB", "YogaA", "YogaB"}) {
