@@ -281,8 +281,8 @@ void KilledRun() {
                         Built(*restored, machine) == (savedInt(std::string("Machine_") + machine + "IsCreated") == 1);
     }
     Check(machinesMatch && Built(*restored, "WashA"), "machines restored as saved");
-    // A spot takes a sixth of its price (rounded up) at a time; WashB costs 50.
-    const int price = 50, instalment = (price + 5) / 6;
+    // A spot takes a sixth of its price (rounded up) at a time; WashB costs 35.
+    const int price = 35, instalment = (price + 5) / 6;
     // The game may have run on a little before it was stopped: what counts is
     // that the sum is whole instalments (or the price) and what the save held.
     const int paid = savedInt("WashBSpotCurrentSum");
@@ -328,16 +328,7 @@ std::vector<std::string> DayStamps() {
     return days;
 }
 
-// Whether a run got past paying for machines: an upgrade, the staff or the
-// player's table sold a level (the run spent coins that no sum keeps).
-bool BoughtALevel(const std::map<std::string, std::string>& save) {
-    for (const auto& [key, value] : save) {
-        const bool level = (key.ends_with("Level") && key != "LevelNumber") || key.starts_with("Player_") ||
-                           key.ends_with("_Assistants") || key == "CashDesk_CashAutomation";
-        if (level && std::atoll(value.c_str()) > 0) return true;
-    }
-    return false;
-}
+long long PriceOfLevels(const std::map<std::string, std::string>& save, std::string& unknown);
 
 // A save with `coins`, the start money taken and the first washer on offer.
 // Today's daily gift and video money are already taken (tomorrow's too, for a
@@ -355,10 +346,11 @@ void WriteCoinsSave(const fs::path& save, int coins) {
 // first washer on offer, so the autopilot pays for one machine after another
 // and nothing is earned meanwhile (no box reaches a station before the last
 // purchase). It is killed after a random number of payments and a random
-// pause: coins plus paid sums must still be 5000. On a loaded machine the
-// game may play on well past the payment the kill was meant for, into the
-// upgrades, or to the end of its run: such a run says nothing about a kill
-// while paying, and another one is made in its place.
+// pause: coins plus paid sums plus the prices of the levels it bought
+// between machines must still be 5000. On a loaded machine the game may play
+// on past the payment the kill was meant for, to the end of its run: such a
+// run says nothing about a kill while paying, and another one is made in its
+// place.
 void KillsDuringPayments(int kills) {
     constexpr int Coins = 5000;
     const fs::path folder = g_dir / "kills";
@@ -396,12 +388,15 @@ void KillsDuringPayments(int kills) {
             continue;
         }
         const auto held = ReadSave(save);
-        if (BoughtALevel(held)) {
+        // The autopilot buys cheap levels between machines: their prices count.
+        std::string unknown;
+        const long long levels = PriceOfLevels(held, unknown);
+        if (levels < 0) {
             ++ranPast;
             continue;
         }
         ++killed;
-        const long long total = CoinsAndPaid(held);
+        const long long total = CoinsAndPaid(held) + levels;
         if (total != Coins) {
             lost.push_back("kill " + std::to_string(k) + " after " + std::to_string(payments) +
                            " payments: " + std::to_string(total));
@@ -413,7 +408,7 @@ void KillsDuringPayments(int kills) {
     if (ranPast > 0)
         std::printf("  %d runs played on past their payments before the kill, and were made again\n", ranPast);
     Check(killed == kills, std::to_string(killed) + " of " + std::to_string(kills) + " runs killed while paying");
-    Check(lost.empty(), "coins plus paid sums are " + std::to_string(Coins) + " after every kill: " +
+    Check(lost.empty(), "coins, paid sums and levels bought are " + std::to_string(Coins) + " after every kill: " +
                             std::to_string(lost.size()) + " of " + std::to_string(killed) + " lost some" + list);
 }
 
