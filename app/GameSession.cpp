@@ -60,6 +60,11 @@ GameSession::GameSession(const SessionSettings& settings) {
                           engine::TemplateUse::Carrying<MoneyProperty>(AssetPath::MoneyItemPath),
                           engine::TemplateUse::Carrying<BorderArrow>(BorderArrowFactory::BorderArrowPath),
                           engine::TemplateUse::Carrying<ArrowsContainer>(BorderArrowFactory::ArrowsContainerPath)});
+    // The save next, still before anything else is set up: a save in use
+    // refuses the start (engine::SaveInUseError).
+    if (!settings.save.empty()) _saveLock = std::make_unique<engine::SaveLock>(settings.save);
+    _runtime.prefs =
+        settings.save.empty() ? engine::KeyValueStore::OpenInMemory() : engine::KeyValueStore::Open(settings.save);
 
     _runtime.platform.editor = settings.dev;
     AdsSession::Begin(settings.ads, settings.scriptedAdViewer);
@@ -67,8 +72,6 @@ GameSession::GameSession(const SessionSettings& settings) {
     Debuger::EnableLog = true;
     FirstIn::KeepDebugLog = settings.verbose || settings.dev;
     _runtime.random.Seed(settings.seed);
-    _runtime.prefs =
-        settings.save.empty() ? engine::KeyValueStore::OpenInMemory() : engine::KeyValueStore::Open(settings.save);
     BootstrapState::MainSceneName = settings.mainScene;
     BootstrapState::GameServices = GameServiceRegistrations();
     _runtime.networkReachable = !settings.offline && settings.ads != AdsMode::Offline;
@@ -108,6 +111,8 @@ std::string GameSession::StateName() const {
 
 void GameSession::Step(float unscaledDeltaTime) {
     _world->Step(unscaledDeltaTime);
+    // Writes that found the save locked by another program wait for a later frame.
+    if (_runtime.prefs && _runtime.prefs->HasPendingWrites()) _runtime.prefs->WritePending();
     if (_loopFrame == 0 && StateName() == "GameLoopState") _loopFrame = _world->GetTime().frameCount;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/World.h"
+#include "engine/store/SaveLock.h"
 #include "meta/AdsSession.h"
 
 namespace shopfloor {
@@ -43,7 +44,9 @@ class GameSession {
 public:
     // Checks the boot and main scene files and every template the run can
     // instantiate first (engine::AssetError with every error found, before
-    // anything touches the save), then opens the save and loads the boot scene.
+    // anything touches the save), then takes the save for this run
+    // (engine::SaveInUseError when another game or program holds it), opens it
+    // and loads the boot scene.
     explicit GameSession(const SessionSettings& settings);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -70,6 +73,8 @@ public:
     nlohmann::ordered_json Summary() const;
 
 private:
+    // Held for the whole run, and past the store's last write.
+    std::unique_ptr<engine::SaveLock> _saveLock;
     engine::Runtime _runtime;  // current while the session lives; made first, gone last
     int _errorCount = 0;
     std::string _firstError;

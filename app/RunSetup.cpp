@@ -118,6 +118,9 @@ std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& 
     } catch (const engine::AssetError& e) {
         PrintErrorLines(e.what(), err);
         return std::nullopt;
+    } catch (const engine::SaveInUseError& e) {
+        PrintErrorLines(e.what(), err);
+        return std::nullopt;
     }
     return run;
 }

@@ -188,6 +188,12 @@ private:
 
 namespace {
 
+// Looks names up by std::string_view without making a string.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 // Whether `file` is a regular file, without throwing for names the system
 // refuses to look up (a part over 255 bytes); `problem` then says why.
 bool IsRegularFile(const std::filesystem::path& file, std::string* problem = nullptr) {
@@ -197,6 +203,25 @@ bool IsRegularFile(const std::filesystem::path& file, std::string* problem = nul
         *problem = error.message();
     }
     return regular;
+}
+
+// The objects a scene or template file describes: the entries of its
+// "objects" and "children" lists, and a template's root. Walks without recursing.
+size_t CountObjects(const Json& file) {
+    size_t count = file.is_object() && !file.contains("objects") ? 1 : 0;
+    std::vector<const Json*> open{&file};
+    while (!open.empty()) {
+        const Json* node = open.back();
+        open.pop_back();
+        if (!node->is_object()) continue;
+        for (const char* list : {"objects", "children"}) {
+            const auto entries = node->find(list);
+            if (entries == node->end() || !entries->is_array()) continue;
+            count += entries->size();
+            for (const Json& entry : *entries) open.push_back(&entry);
+        }
+    }
+    return count;
 }
 
 // Whether `value` nests lists and objects deeper than `limit` levels; walks
@@ -276,12 +301,9 @@ public:
             return templateRoot->Find(path);
         }
         const size_t slash = path.find('/');
-        const std::string_view first = path.substr(0, slash);
-        for (const auto& root : *sceneRoots) {
-            if (root->Name() != first) continue;
-            return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
-        }
-        return nullptr;
+        const auto root = sceneRootsByName.find(path.substr(0, slash));
+        if (root == sceneRootsByName.end()) return nullptr;
+        return slash == std::string_view::npos ? root->second : root->second->Find(path.substr(slash + 1));
     }
 
     void BindAll() {
@@ -308,7 +330,8 @@ public:
 
     std::string file;  // as messages show it
     SceneObject* templateRoot = nullptr;
-    const std::vector<std::unique_ptr<SceneObject>>* sceneRoots = nullptr;
+    // A scene's root objects by name, the first of a name when two share it.
+    std::unordered_map<std::string, SceneObject*, NameHash, std::equal_to<>> sceneRootsByName;
 
 private:
     const AssetDatabase& _assets;
@@ -397,7 +420,6 @@ public:
         for (const auto& [key, value] : json.items()) {
             if (key != "objects") scope.Fail("", "unknown key " + Quoted(key));
         }
-        scope.sceneRoots = &roots;
         _buildingScene = true;
         const auto objects = json.find("objects");
         if (objects == json.end()) return roots;
@@ -408,11 +430,8 @@ public:
         for (const Json& node : *objects) {
             auto object = BuildNode(node, scope, "", false, 1);
             if (!object) continue;
-            for (const auto& other : roots) {
-                if (other->Name() == object->Name()) {
-                    scope.Fail(ObjectAt(object->Name()), "two root objects have this name");
-                    break;
-                }
+            if (!scope.sceneRootsByName.emplace(object->Name(), object.get()).second) {
+                scope.Fail(ObjectAt(object->Name()), "two root objects have this name");
             }
             roots.push_back(std::move(object));
         }
@@ -723,6 +742,10 @@ const Json& AssetDatabase::LoadFile(const std::filesystem::path& file) {
         const size_t bracket = what.find("] ");
         if (bracket != std::string::npos) what = what.substr(bracket + 2);
         throw AssetError(shown + ": not valid JSON: " + ShortToken(what, 2 * kQuotedTokenLength));
+    }
+    if (const size_t objects = CountObjects(json); objects > kMaxFileObjects) {
+        throw AssetError(shown + ": " + std::to_string(objects) + " objects, more than the " +
+                         std::to_string(kMaxFileObjects) + " one file may hold");
     }
     return _files->byPath.emplace(file, std::move(json)).first->second;
 }
