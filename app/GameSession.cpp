@@ -67,6 +67,7 @@ GameSession::GameSession(const SessionSettings& settings) {
     _runtime.random.Seed(settings.seed);
     _runtime.prefs =
         settings.save.empty() ? engine::KeyValueStore::OpenInMemory() : engine::KeyValueStore::Open(settings.save);
+    engine::Graphics::SetChoice(settings.graphics.value_or(RavoTool::Graphics()));
     BootstrapState::MainSceneName = settings.mainScene;
     BootstrapState::GameServices = GameServiceRegistrations();
     _runtime.networkReachable = !settings.offline && settings.ads != AdsMode::Offline;
@@ -160,6 +161,7 @@ nlohmann::ordered_json GameSession::Summary() const {
     const Prop::Counters& boosts = Prop::Started();
     summary["boosts"] = {{"earn", boosts.earn}, {"move", boosts.move}, {"holder", boosts.holder}};
     summary["daily_reward"] = !RavoTool::CanShowDailyGift();
+    summary["graphics"] = engine::GraphicsPresetName(engine::Graphics::InEffect());
     return summary;
 }
 

@@ -78,6 +78,7 @@ std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& 
     settings.sceneTimeServers = window;
     settings.clockAnswersInFrame = !window;
     settings.ads = AdsSession::ParseMode(options.ads).value_or(AdsMode::Sim);
+    if (!options.graphics.empty()) settings.graphics = engine::ParseGraphicsPreset(options.graphics);
     settings.scriptedAdViewer = !window;  // headless runs watch and close their ads themselves
     settings.verbose = options.verbose;
     try {

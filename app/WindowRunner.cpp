@@ -16,6 +16,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/device/GameWindow.h"
 #include "engine/render/device/SceneRenderer.h"
 #include "engine/render/device/UiRenderer.h"
@@ -55,6 +56,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     renderer.SetSamples(options.msaa >= 0 ? options.msaa : renderer.SoftwareRasteriser() ? 0 : 4);
     std::optional<PreparedRun> run = PrepareRun(options, err, /*window=*/true);
     if (!run) return 2;
+    engine::Graphics::SetSoftwareRasteriser(renderer.SoftwareRasteriser());
     // The sound (its clips) and the controller (the haptics backend) are the session's runtime's.
     engine::AudioOutput audio;
     audio.Open();
@@ -106,6 +108,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         audio.Pump(world);
 
         const engine::Camera* camera = engine::Camera::Main();
+        renderer.SetPreset(engine::Graphics::Choice());
         renderer.Render(world, camera, width, height);
         layout.Build(world, camera, width, height);
         overlay.Pass(world);
