@@ -12,6 +12,7 @@
 #include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/input/device/ControllerRumble.h"
+#include "engine/input/device/GameControllers.h"
 #include "engine/input/device/SdlInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -22,6 +23,7 @@
 #include "engine/render/device/UiRenderer.h"
 #include "engine/render/device/WindowScreenCapture.h"
 #include "engine/ui/DebugOverlay.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
 
@@ -72,6 +74,8 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     engine::UiLayout layout;
     engine::DebugOverlay overlay;
     engine::UiPointer pointer;
+    engine::UiFocus focus;
+    engine::GameControllers controllers;
     const bool timed = options.secondsGiven || !options.screenshot.empty();
     bool screenshotRequested = false;
     int code = 0;
@@ -82,6 +86,8 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         SDL_GetWindowSize(window->Handle(), &windowWidth, &windowHeight);
         const float scale =
             windowWidth > 0 ? static_cast<float>(window->Width()) / static_cast<float>(windowWidth) : 1.0f;
+        if (controllers.Feed(event, world.GetInput(), focus, layout)) return;
+        if (event.type == SDL_MOUSEBUTTONDOWN) focus.Hide();
         engine::FeedSdlEvent(event, world.GetInput(), pointer, layout, scale, window->Height());
     };
 
@@ -111,8 +117,10 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         renderer.SetPreset(engine::Graphics::Choice());
         renderer.Render(world, camera, width, height);
         layout.Build(world, camera, width, height);
+        focus.Refresh(layout);
         overlay.Pass(world);
-        ui.Render(layout, pointer.joystick, width, height, &overlay);
+        const std::optional<engine::UiScreenRect> focusRect = focus.ShownRect(layout);
+        ui.Render(layout, pointer.joystick, width, height, &overlay, focusRect ? &*focusRect : nullptr);
 
         const double played = world.GetTime().unscaledTime;
         if (!options.screenshot.empty() && !screenshotRequested && played >= options.seconds) {
