@@ -66,6 +66,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
            "The ad SDK: noad (no ads, rewards at once; the window's default), sim (simulated ads, ready; the headless "
            "default), offline (no connection), empty (no ad ready)")
         ->check(CLI::IsMember({"sim", "noad", "offline", "empty"}));
+    app.add_option("--graphics", out.graphics,
+                   "Graphics preset for this run: low (blob shadows), high (shadow map) or auto (low on a software "
+                   "rasteriser; the default, or the settings' choice)")
+        ->check(CLI::IsMember({"low", "high", "auto"}));
     app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")
         ->excludes("--headless");
     app.add_flag("--stats", out.stats, "Window: add the median and 99th percentile frame time to the summary");

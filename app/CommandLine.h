@@ -26,6 +26,7 @@ struct CommandLine {
     bool offline = false;  // no network at all
     std::vector<std::string> timeServers;  // the network clock asks these instead of the scene's servers
     std::string ads;  // the SDK: sim, noad, offline or empty; empty: noad in the window, sim headless
+    std::string graphics;  // low, high or auto; empty: the player's choice in the settings (auto by default)
     // Window runs only.
     bool secondsGiven = false;  // without --seconds the window plays until it is closed
     std::string screenshot;  // play --seconds, save this PNG, quit

@@ -72,6 +72,7 @@ GameSession::GameSession(const SessionSettings& settings) {
     Debuger::EnableLog = true;
     FirstIn::KeepDebugLog = settings.verbose || settings.dev;
     _runtime.random.Seed(settings.seed);
+    engine::Graphics::SetChoice(settings.graphics.value_or(RavoTool::Graphics()));
     BootstrapState::MainSceneName = settings.mainScene;
     BootstrapState::GameServices = GameServiceRegistrations();
     _runtime.networkReachable = !settings.offline && settings.ads != AdsMode::Offline;
@@ -164,6 +165,7 @@ nlohmann::ordered_json GameSession::Summary() const {
     summary["boosts"] = {{"earn", boosts.earn}, {"move", boosts.move}, {"holder", boosts.holder}};
     summary["daily_reward"] = !RavoTool::CanShowDailyGift();
     summary["language"] = LocalizationManager::LanguageCode();
+    summary["graphics"] = engine::GraphicsPresetName(engine::Graphics::InEffect());
     return summary;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/store/SaveLock.h"
 #include "meta/AdsSession.h"
@@ -27,6 +29,8 @@ struct SessionSettings {
     std::string mainScene = "MainGameScene";
     bool verbose = false;  // --verbose: the debug log stays on
     AdsMode ads = AdsMode::Sim;
+    // The graphics preset of the run; empty: the one saved in the preferences.
+    std::optional<engine::GraphicsPreset> graphics;
     bool scriptedAdViewer = false;  // watches every video, closes every interstitial after 1 s
     // Offline: no network at all; the network clock is skipped and the
     // platform reports no connection.

@@ -8,6 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/CameraImpulse.h"
@@ -46,6 +47,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<PoseFromAnimator>("PoseFromAnimator");
     registry.Register<Light>("Light");
+    registry.Register<BlobShadow>("BlobShadow");
     registry.Register<Camera>("Camera");
     registry.Register<VirtualCamera>("VirtualCamera");
     registry.Register<CameraFollow>("CameraFollow");

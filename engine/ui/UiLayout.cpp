@@ -75,6 +75,7 @@ void UiLayout::Build(const World& world, const Camera* camera, int screenWidth, 
     for (size_t i = 0; i < _canvases.size(); ++i) {
         _firstItem[i] = _items.size();
         if (_frames[i].scale.x <= 0) continue;  // closed to nothing
+        _layingOut = i;
         LayOut(_canvases[i].canvas->GetSceneObject(), _frames[i], 1.0f, true, true);
     }
     _firstItem.back() = _items.size();
@@ -219,16 +220,22 @@ void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alph
                 _items.push_back({UiDrawItem::Kind::Text, screen, color, frame.scale.y, 0, nullptr, text});
             }
         } else if (auto* button = dynamic_cast<UiButton*>(component)) {
-            if (blocks) _targets.push_back({screen, button, nullptr, interactable && button->interactable});
+            if (blocks) AddTarget({screen, button, nullptr, interactable && button->interactable});
         } else if (auto* slider = dynamic_cast<UiSlider*>(component)) {
             UiDrawItem item{
                 UiDrawItem::Kind::Slider, screen, slider->fillColor, frame.scale.y, 0, nullptr, nullptr, slider};
             item.color.a *= alpha;
             if (item.color.a > 0) _items.push_back(item);
-            if (blocks) _targets.push_back({screen, nullptr, slider, interactable && slider->interactable});
+            if (blocks) AddTarget({screen, nullptr, slider, interactable && slider->interactable});
         }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) LayOut(*object.Child(i), frame, alpha, interactable, blocks);
+}
+
+void UiLayout::AddTarget(UiHitTarget target) {
+    target.canvasOrder = _layingOut;
+    target.screenSpace = _canvases[_layingOut].canvas->renderMode == UiCanvas::RenderMode::ScreenSpace;
+    _targets.push_back(target);
 }
 
 const UiHitTarget* UiLayout::HitAt(Vector2 screenPoint) const {

@@ -7,6 +7,7 @@
 // is the open target of its PoseFromAnimator scales with the pose (hidden
 // while closed to nothing). The window draws the items and routes the
 // pointer with the hit targets; nothing here needs a window.
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct UiHitTarget {
     UiButton* button = nullptr;  // a button, or
     UiSlider* slider = nullptr;  // a slider to drag
     bool interactable = true;  // the element and every group above it take input
+    std::size_t canvasOrder = 0;  // that canvas's place in the drawing order (later on top)
+    bool screenSpace = true;  // on a screen-space canvas, not on a label in the world
 };
 
 class UiLayout {
@@ -60,6 +63,8 @@ public:
     const std::vector<UiHitTarget>& HitTargets() const { return _targets; }
     // The topmost button or slider under the point, whether it takes input or not.
     const UiHitTarget* HitAt(Vector2 screenPoint) const;
+    int ScreenWidth() const { return _screenWidth; }
+    int ScreenHeight() const { return _screenHeight; }
     // Where an object was laid out, if it was.
     std::optional<UiScreenRect> RectOf(const SceneObject& object) const;
 
@@ -86,6 +91,7 @@ private:
     // World-space canvases under an image of a canvas marked `coversWorldLabels` fade out.
     void FadeUnderCovers();
     void LayOut(const SceneObject& object, const Frame& parent, float alpha, bool interactable, bool blocks);
+    void AddTarget(UiHitTarget target);
 
     std::vector<CanvasEntry> _canvases;
     std::vector<UiDrawItem> _items;
@@ -98,6 +104,7 @@ private:
     const Camera* _camera = nullptr;
     int _screenWidth = 0;
     int _screenHeight = 0;
+    std::size_t _layingOut = 0;  // the canvas being laid out
 };
 
 }  // namespace engine

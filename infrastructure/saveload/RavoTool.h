@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/platform/Haptics.h"
+#include "engine/render/Graphics.h"
 
 namespace shopfloor {
 
@@ -28,6 +29,7 @@ public:
     static constexpr std::string_view DailyMoneyKeySuffix = "DayReward2";
     static constexpr const char* SoundKey = "SetSound";
     static constexpr const char* VertialKey = "SetVertial";
+    static constexpr const char* GraphicsKey = "SetGraphics";
 
     static void SetGetDailyGift();
     static bool CanShowDailyGift();
@@ -39,6 +41,9 @@ public:
     static bool IsSound();
     static void SetVertial(bool on);
     static bool IsVertial();
+    // The graphics preset the player chose: 0 auto (the default), 1 low, 2 high.
+    static void SetGraphics(engine::GraphicsPreset preset);
+    static engine::GraphicsPreset Graphics();
 
     // Adds coins through the registered IGameVariables (times EarnRate).
     static void AddCoin(int value);

@@ -70,6 +70,33 @@ TEST(Headless, PrintsTheSummaryOfTheBootedGame) {
     EXPECT_EQ(store->GetInt("Player_Power"), 0);
 }
 
+// A run draws the preset of --graphics, else the one chosen in the settings;
+// a headless run has no rasteriser to resolve auto by and reports it as auto.
+TEST(Headless, TheGraphicsPresetComesFromTheFlagOrTheSavedChoice) {
+    testsupport::TempDir dir;
+    const std::string save = (dir / "save.db").string();
+    struct Case {
+        int stored;  // -1: nothing stored
+        const char* flag;  // nullptr: none
+        const char* reported;
+    };
+    const Case cases[] = {{-1, nullptr, "auto"}, {-1, "low", "low"},  {2, nullptr, "high"},
+                          {1, nullptr, "low"},   {2, "auto", "auto"}, {1, "high", "high"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " " + (c.flag ? c.flag : "-"));
+        std::filesystem::remove(save);
+        if (c.stored >= 0) engine::KeyValueStore::Open(save)->SetInt("SetGraphics", c.stored);
+        std::vector<std::string> args{"--headless", "--seconds", "1", "--save", save};
+        if (c.flag) args.insert(args.end(), {"--graphics", c.flag});
+        RunResult r = RunGame(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.summary["graphics"], c.reported);
+        // The flag is for the run: the saved choice stays.
+        auto store = engine::KeyValueStore::Open(save);
+        EXPECT_EQ(store->GetInt("SetGraphics").value_or(-1), c.stored);
+    }
+}
+
 TEST(Headless, DeveloperKeysFromAReplayAreSavedForTheNextRun) {
     testsupport::TempDir dir;
     const std::string save = (dir / "save.db").string();
@@ -170,6 +197,7 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
         {{"--headless", "--replay", (dir / "escapes.replay").string()}, "unknown event \"\\x1b[2J\\xff\""},
         {{"--headless", "--replay", (dir / "long.replay").string()}, "unknown key \"" + std::string(80, 'k') + "...\""},
         {{"--headless", "--ads", "always"}, "--ads"},
+        {{"--headless", "--graphics", "ultra"}, "--graphics"},
     };
     for (const Case& c : cases) {
         RunResult r = RunGame(c.args);
@@ -339,7 +367,7 @@ TEST(CommandLine, HelpListsEveryFlag) {
     EXPECT_EQ(ParseCommandLine(2, argv, options, out, err), 0);
     for (const char* flag :
          {"--headless", "--seconds", "--seed", "--save", "--assets", "--scene", "--dev", "--replay", "--verbose",
-          "--screenshot", "--stats", "--width", "--height", "--msaa", "--offline", "--time-server"}) {
+          "--screenshot", "--stats", "--width", "--height", "--msaa", "--graphics", "--offline", "--time-server"}) {
         EXPECT_NE(out.str().find(flag), std::string::npos) << flag;
     }
 }

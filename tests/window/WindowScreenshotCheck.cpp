@@ -242,6 +242,40 @@ std::string LanguageSwitchProblem(const char* binary, const std::filesystem::pat
     return "";
 }
 
+// The graphics preset in the window: a fresh save draws auto, which Xvfb's
+// software rasteriser resolves to low; high chosen in the settings (two taps
+// on the row) is drawn at once and kept for the next start.
+std::string GraphicsPresetProblem(const char* binary, const std::filesystem::path& dir) {
+    const std::filesystem::path replay = dir / "graphics.replay";
+    std::ofstream(replay) << "3.0 key_down Escape\n3.1 key_up Escape\n3.4 click SettingPanel/Window/Graphics/Auto\n"
+                             "3.7 click SettingPanel/Window/Graphics/Low\n4.0 click SettingPanel/Window/BtnClose\n";
+    const struct {
+        const char* name;
+        const char* save;
+        bool replayed;
+        const char* drawn;
+    } runs[] = {{"graphics-fresh", "graphics-fresh.db", false, "\"graphics\":\"low\""},
+                {"graphics-chosen", "graphics.db", true, "\"graphics\":\"high\""},
+                {"graphics-kept", "graphics.db", false, "\"graphics\":\"high\""}};
+    for (const auto& run : runs) {
+        const std::filesystem::path json = dir / (std::string(run.name) + ".json");
+        const std::string command =
+            std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + binary + "' --strict --offline --seconds " +
+            (run.replayed ? "4.5" : "1.5") + " --save '" + (dir / run.save).string() + "'" +
+            (run.replayed ? " --replay '" + replay.string() + "'" : std::string()) + " > '" + json.string() + "'";
+        if (const int status = std::system(command.c_str()); status != 0) {
+            return "the shop exited with status " + std::to_string(status) + ": " + command;
+        }
+        std::ifstream file(json);
+        std::stringstream summary;
+        summary << file.rdbuf();
+        if (summary.str().find(run.drawn) == std::string::npos) {
+            return std::string(run.name) + ": the summary does not say " + run.drawn + ": " + summary.str();
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -326,8 +360,9 @@ int main(int argc, char** argv) {
     int language = 0;
     if (const std::string problem = LanguageSwitchProblem(argv[1], dir, language); !problem.empty())
         return Fail(problem);
+    if (const std::string problem = GraphicsPresetProblem(argv[1], dir); !problem.empty()) return Fail(problem);
     std::printf(
-        "window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; first view: %d of the tutorial pointer; offscreen driver: headless; language switch: %d pixels of the HUD's buttons changed\n",
+        "window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; first view: %d of the tutorial pointer; offscreen driver: headless; language switch: %d pixels of the HUD's buttons changed; graphics: auto drawn low, high chosen and kept\n",
         colours.size(), coinText, contrast, priceCoin, zone, pointer, language);
     return 0;
 }

@@ -331,7 +331,7 @@ void UiRenderer::RenderOverlay(const DebugOverlay& overlay, float fontSize) {
 }
 
 void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height,
-                        const DebugOverlay* overlay) {
+                        const DebugOverlay* overlay, const UiScreenRect* focus) {
     if (_glyphsWanted) AddMissingGlyphs();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -421,6 +421,16 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
             list->AddText(_font, size, ImVec2(at.x + drop, at.y + drop), ToImColor(shade), begin, end, wrap);
             list->AddText(_font, size, at, colour, begin, end, wrap);
         }
+    }
+
+    if (focus) {
+        // A bright ring a little outside the button, on a dark one: it reads on any panel.
+        const float grow = std::max(4.0f, static_cast<float>(height) / 180.0f);
+        const ImVec2 a = toScreen({focus->min.x - grow, focus->max.y + grow});
+        const ImVec2 b = toScreen({focus->max.x + grow, focus->min.y - grow});
+        const float rounding = std::min(14.0f, (b.y - a.y) * 0.35f);
+        list->AddRect(a, b, IM_COL32(70, 45, 30, 160), rounding, 0, grow * 1.6f);
+        list->AddRect(a, b, IM_COL32(255, 214, 64, 255), rounding, 0, grow * 0.9f);
     }
 
     if (joystick.Held()) {

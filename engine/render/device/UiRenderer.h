@@ -19,6 +19,7 @@ class DebugOverlay;
 class ScreenJoystick;
 class UiLayout;
 struct UiDrawItem;
+struct UiScreenRect;
 
 class UiRenderer {
 public:
@@ -34,8 +35,9 @@ public:
     // Where the sprites' pictures are: NAME.svg for the sprite "NAME".
     void SetPictureFolder(const std::filesystem::path& folder);
     // `overlay`: the developer boxes, drawn as Dear ImGui windows over everything.
+    // `focus`: the button a game controller works, ringed.
     void Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height,
-                const DebugOverlay* overlay = nullptr);
+                const DebugOverlay* overlay = nullptr, const UiScreenRect* focus = nullptr);
 
 private:
     bool LoadFont();
