@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -15,6 +16,10 @@
 #include "core/items/ItemSlot.h"
 #include "core/items/ItemsCollection.h"
 #include "core/items/IItemsFactory.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/DebugOverlay.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiText.h"
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/SaveableVariable.h"
@@ -121,6 +126,27 @@ TEST_F(ShopReadabilityTest, AnUpgradeSignHidesOnceEveryLevelThereIsBought) {
         EXPECT_FALSE(Object(c.sign).ActiveInHierarchy()) << c.machine << ": every level bought";
         Get<SaveableVariable>(c.levels.front()).SetValue(0);
         EXPECT_TRUE(Object(c.sign).ActiveInHierarchy()) << c.machine << ": a level to buy again";
+    }
+}
+
+// The developer overlay's boxes stack down the right edge below the corner
+// buttons, landscape or portrait.
+TEST_F(ShopReadabilityTest, TheDeveloperOverlayStartsBelowTheHudsCornerButtons) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {720, 1280}, {960, 540}}) {
+        engine::UiLayout layout;
+        layout.Build(session->World(), engine::Camera::Main(), width, height);
+        const float top = engine::DebugOverlay::ColumnTop(layout, width, height);
+        int corner = 0;
+        for (const engine::UiButton* button : session->World().FindObjectsOfType<engine::UiButton>()) {
+            const std::string& name = button->GetSceneObject().Name();
+            if (name != "BtnSetting" && name != "BtnDailyReward") continue;
+            const auto rect = layout.RectOf(button->GetSceneObject());
+            ASSERT_TRUE(rect.has_value()) << name;
+            EXPECT_GT(top, static_cast<float>(height) - rect->min.y) << name << " at " << width << "x" << height;
+            ++corner;
+        }
+        EXPECT_EQ(corner, 2);
+        EXPECT_LT(top, static_cast<float>(height) * 0.4f) << "still near the top";
     }
 }
 
