@@ -189,13 +189,14 @@ TEST_F(ScreenWidgetsTest, UiSpaceFollowerClosesInOnItsTargetsScreenPoint) {
     }
 }
 
-// A billboard faces the way the camera faces on its first frame and, while it
-// updates, after every turn of the camera; one that does not keeps its first look.
+// A billboard faces the way the camera faces, upright as the camera is (the
+// camera rolled), on its first frame and, while it updates, after every turn
+// of the camera; one that does not keeps its first look.
 TEST_F(ScreenWidgetsTest, ToCameraRotatorFacesTheCameraAndKeepsUpOnlyWhenItUpdates) {
     for (const bool update : {true, false}) {
         SCOPED_TRACE(update);
         Load(std::string(R"([
-          {"name": "Camera", "position": [0, 10, -10], "rotation": [50, 20, 0], "components": [{"type": "Camera"}]},
+          {"name": "Camera", "position": [0, 10, -10], "rotation": [50, 20, 15], "components": [{"type": "Camera"}]},
           {"name": "Sign", "position": [3, 0, 4], "rotation": [0, -70, 10],
            "components": [{"type": "ToCameraRotator", "_updateRotation": )") +
              (update ? "true" : "false") + "}]}]");
@@ -205,7 +206,7 @@ TEST_F(ScreenWidgetsTest, ToCameraRotatorFacesTheCameraAndKeepsUpOnlyWhenItUpdat
         EXPECT_NEAR(facing(), 1.0f, 1e-4f);
         EXPECT_NEAR(upright(), 1.0f, 1e-4f);
         const Vector3 firstLook = Object("Sign").Forward();
-        Object("Camera").SetRotation(engine::Quaternion::Euler(30, -40, 0));
+        Object("Camera").SetRotation(engine::Quaternion::Euler(30, -40, -10));
         Frames(1);
         if (update) {
             EXPECT_NEAR(facing(), 1.0f, 1e-4f);
