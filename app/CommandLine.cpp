@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -34,11 +33,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     CLI::App app{"Shopfloor: run a service shop. Without a window the game runs headless and prints a summary.",
                  "shopfloor"};
     app.add_flag("--headless", out.headless, "Run without a window on the fixed 60 Hz step, as fast as possible");
-    auto* seconds =
-        app.add_option(
-               "--seconds", out.seconds,
-               "Seconds of game time to play, then print the summary (default 10; the window plays until closed)")
-            ->check(CLI::PositiveNumber);
+    auto* seconds = app.add_option(
+        "--seconds", out.seconds,
+        "Seconds of game time to play, then print the summary (default 10; the window plays until closed)");
     app.add_option("--seed", out.seed, "Seed of the random numbers (default 1)");
     app.add_option("--save", out.save, "Save file (default: the user's data folder, see README)");
     app.add_option("--assets", out.assets,
@@ -95,8 +92,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         return 2;
     }
     out.secondsGiven = seconds->count() > 0;
-    if (!std::isfinite(out.seconds) || out.seconds > kMaxSeconds) {
-        err << "shopfloor: --seconds: at most " << static_cast<long long>(kMaxSeconds) << " seconds (about 116 days)\n";
+    // Checked here rather than by the library, whose message names the range of a double.
+    if (out.secondsGiven && !(out.seconds > 0 && out.seconds <= kMaxSeconds)) {
+        err << "shopfloor: --seconds: " << engine::Quoted(seconds->results().front())
+            << " is not in range: more than 0 and at most " << static_cast<long long>(kMaxSeconds)
+            << " seconds (about 116 days)\n";
         return 2;
     }
     if (out.seed > kMaxSeed) {

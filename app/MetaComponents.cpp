@@ -18,6 +18,7 @@ namespace shopfloor {
 void RegisterMetaComponents(engine::ComponentRegistry& registry) {
     // SDK bridge and meta panels
     registry.Register<GameSetting>("GameSetting");
+    registry.AddSceneCheck(FindSecondGameSetting);
     registry.Register<ToastMgr>("ToastMgr");
     registry.Register<ToastHider>("ToastHider");
     registry.Register<FirstIn>("FirstIn");

@@ -224,6 +224,21 @@ size_t CountObjects(const Json& file) {
     return count;
 }
 
+// "" when `file` is a regular file; else the line that says why the `kind`
+// (scene or template) `name` cannot be read from it.
+std::string FileProblem(const char* kind, std::string_view name, const std::filesystem::path& file) {
+    std::string problem;
+    if (IsRegularFile(file, &problem)) return {};
+    std::error_code error;
+    const std::string where = ShortPath(file.string());
+    if (problem.empty() && std::filesystem::exists(file, error)) {
+        // A folder, a pipe or a device: there, but nothing to read as a file.
+        return std::string(kind) + " " + Quoted(name) + " (" + where + ") is not a regular file";
+    }
+    return std::string("no ") + kind + " " + Quoted(name) + " (" + where + (problem.empty() ? "" : ": " + problem) +
+           ")";
+}
+
 // Whether `value` nests lists and objects deeper than `limit` levels; walks
 // without recursing, so any depth is safe to ask about.
 bool NestedDeeperThan(const Json& value, int limit) {
@@ -265,6 +280,7 @@ public:
     }
 
     bool HasTemplate(std::string_view path) const override { return _assets.HasTemplate(path); }
+    std::string NoTemplate(std::string_view path) const override { return _assets.NoTemplate(path); }
     void NoteTemplate(TemplateUse use) override {
         _record.uses.push_back(use);
         _report.Note(std::move(use));
@@ -382,10 +398,8 @@ public:
             return nullptr;
         }
         const std::filesystem::path file = _db.TemplatePath(path);
-        std::string problem;
-        if (!IsRegularFile(file, &problem)) {
-            _report.Add(requestedBy + "no template " + Quoted(name) + " (" + ShortPath(file.string()) +
-                        (problem.empty() ? "" : ": " + problem) + ")");
+        if (std::string problem = FileProblem("template", name, file); !problem.empty()) {
+            _report.Add(requestedBy + problem);
             return nullptr;
         }
         const Json* json = Load(file);
@@ -403,10 +417,8 @@ public:
     std::vector<std::unique_ptr<SceneObject>> BuildScene(std::string_view name) {
         std::vector<std::unique_ptr<SceneObject>> roots;
         const std::filesystem::path file = _db.ScenePath(name);
-        std::string problem;
-        if (!IsRegularFile(file, &problem)) {
-            _report.Add("no scene " + Quoted(name) + " (" + ShortPath(file.string()) +
-                        (problem.empty() ? "" : ": " + problem) + ")");
+        if (std::string problem = FileProblem("scene", name, file); !problem.empty()) {
+            _report.Add(problem);
             return roots;
         }
         const Json* loaded = Load(file);
@@ -463,7 +475,7 @@ private:
     }
 
     // Once everything is bound: every required field of every component holds a
-    // value, and every checked field passes its check.
+    // value, every checked field passes its check, and every part it needs is there.
     void CheckRequired(const SceneObject& object, const std::string& path, const FileScope& scope) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             const Component* component = object.ComponentAt(i);
@@ -471,7 +483,8 @@ private:
             if (!type) continue;
             const std::vector<std::string> missingFields = type->missingRequired(*component);
             const std::vector<std::pair<std::string, std::string>> invalidFields = type->invalidFields(*component);
-            if (missingFields.empty() && invalidFields.empty()) continue;
+            const std::string missingParts = type->missingParts(*component);
+            if (missingFields.empty() && invalidFields.empty() && missingParts.empty()) continue;
             const std::string at = ObjectAt(path) + ", component " + type->name;
             for (const std::string& missing : missingFields) {
                 if (_failedFields.contains(at + missing)) continue;  // reported as it was read
@@ -481,6 +494,7 @@ private:
                 if (_failedFields.contains(at + field)) continue;
                 scope.Fail(at + ", field " + Quoted(field), problem);
             }
+            if (!missingParts.empty()) scope.Fail(at, missingParts);
         }
         for (size_t i = 0; i < object.ChildCount(); ++i) {
             const SceneObject* child = object.Child(i);
@@ -723,6 +737,11 @@ bool AssetDatabase::HasScene(std::string_view name) const { return IsRegularFile
 
 bool AssetDatabase::HasTemplate(std::string_view path) const {
     return IsTemplateName(std::string(path)) && IsRegularFile(TemplatePath(path));
+}
+
+std::string AssetDatabase::NoTemplate(std::string_view path) const {
+    if (!IsTemplateName(std::string(path))) return "no template " + Quoted(path);
+    return FileProblem("template", path, TemplatePath(path));
 }
 
 const Json& AssetDatabase::LoadFile(const std::filesystem::path& file) {

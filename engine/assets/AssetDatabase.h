@@ -55,6 +55,8 @@ public:
     std::filesystem::path TemplatePath(std::string_view path) const;
     bool HasScene(std::string_view name) const;
     bool HasTemplate(std::string_view path) const;
+    // Why `path` names no template it can read (a missing file, or one that is not a regular file).
+    std::string NoTemplate(std::string_view path) const;
 
     ~AssetDatabase();
     AssetDatabase(const AssetDatabase&) = delete;

@@ -167,7 +167,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
         store->FallBackToMemory(
             LogLevel::Warning,
             fmt::format("Save file {} cannot be created (its folder is read-only): playing without saving.",
-                        file.string()));
+                        ShortPath(file.string())));
         return store;
     }
 
@@ -180,13 +180,14 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
         }
         if (copied == AttachResult::Ok) {
             Log::Warning(
-                fmt::format("Save file {} is read-only: playing on what it holds, without saving.", file.string()));
+                fmt::format("Save file {} is read-only: playing on what it holds, without saving.",
+                            ShortPath(file.string())));
         } else {
             store->Detach(false);
             store->FallBackToMemory(
                 LogLevel::Warning,
                 fmt::format("Save file {} is read-only and not a readable store ({}): playing without saving.",
-                            file.string(), reason));
+                            ShortPath(file.string()), reason));
         }
         return store;
     }
@@ -218,7 +219,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
             store->Detach(false);
             store->FallBackToMemory(LogLevel::Error,
                                     fmt::format("Cannot open save file {}: {}; progress of this run will not be saved.",
-                                                file.string(), reason));
+                                                ShortPath(file.string()), reason));
             break;
     }
     return store;
@@ -466,7 +467,7 @@ bool KeyValueStore::EnsureWritable() {
         FallBackToMemory(
             LogLevel::Error,
             fmt::format("Cannot create the folder of save file {}: {}; progress of this run will not be saved.",
-                        _file.string(), ec.message()));
+                        ShortPath(_file.string()), ec.message()));
         return _db != nullptr;
     }
     std::string reason;
@@ -481,7 +482,7 @@ bool KeyValueStore::EnsureWritable() {
         Detach(false);
         FallBackToMemory(LogLevel::Error,
                          fmt::format("Cannot create save file {}: {}; progress of this run will not be saved.",
-                                     _file.string(), reason));
+                                     ShortPath(_file.string()), reason));
     }
     return _db != nullptr;
 }
@@ -498,14 +499,14 @@ bool KeyValueStore::MoveAside(const std::string& reason) {
         FallBackToMemory(LogLevel::Error,
                          fmt::format("Save file {} is not a readable store ({}) and could not be moved to {}: {}; "
                                      "progress of this run will not be saved.",
-                                     original, reason, kept, ec.message()));
+                                     ShortPath(original), reason, ShortPath(kept), ec.message()));
         return false;
     }
     for (const char* suffix : {"-wal", "-shm"}) {
         if (fs::exists(original + suffix, ec)) fs::rename(original + suffix, kept + suffix, ec);
     }
     Log::Warning(fmt::format("Save file {} is not a readable store ({}); kept it as {} and started an empty store.",
-                             original, reason, kept));
+                             ShortPath(original), reason, ShortPath(kept)));
     return true;
 }
 
@@ -720,7 +721,9 @@ void KeyValueStore::ReportFailure(const char* action, std::string_view key) cons
     Log::Error(fmt::format("Cannot {} key \"{}\" in save file {}: {}", action, key, FileName(), sqlite3_errmsg(_db)));
 }
 
-std::string KeyValueStore::FileName() const { return _file.empty() ? std::string("(in memory)") : _file.string(); }
+std::string KeyValueStore::FileName() const {
+    return _file.empty() ? std::string("(in memory)") : ShortPath(_file.string());
+}
 
 bool KeyValueStore::StepToValue(std::string_view key, int wantedType, const char* wanted) const {
     BindText(_get, 1, key);

@@ -306,16 +306,17 @@ void UiRenderer::AddMissingGlyphs() {
     ImGui_ImplOpenGL3_CreateFontsTexture();
 }
 
-void UiRenderer::RenderOverlay(const DebugOverlay& overlay, float fontSize) {
-    // One small window per box, stacked down the right edge.
+void UiRenderer::RenderOverlay(const DebugOverlay& overlay, float fontSize, float top, float scale) {
+    // One small window per box, stacked down the right edge below the HUD's corner buttons.
     ImGuiIO& io = ImGui::GetIO();
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                    ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
-    float y = io.DisplaySize.y * 0.12f;
+    float y = top;
     int index = 0;
     for (const DebugOverlay::Box& box : overlay.Boxes()) {
-        ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - 12, y), ImGuiCond_Always, ImVec2(1, 0));
+        ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - DebugOverlay::Margin * scale, y), ImGuiCond_Always,
+                                ImVec2(1, 0));
         ImGui::SetNextWindowBgAlpha(0.6f);
         const std::string id = box.title + "##overlay" + std::to_string(index++);
         if (ImGui::Begin(id.c_str(), nullptr, flags)) {
@@ -444,8 +445,10 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
         list->AddCircle(knob, radius * 0.45f, IM_COL32(70, 45, 30, 90), 32, 2.0f);
     }
 
-    if (overlay && !overlay->Boxes().empty())
-        RenderOverlay(*overlay, std::max(16.0f * sy * static_cast<float>(height) / 720.0f, 12.0f));
+    if (overlay && !overlay->Boxes().empty()) {
+        RenderOverlay(*overlay, std::max(16.0f * sy * static_cast<float>(height) / 720.0f, 12.0f),
+                      DebugOverlay::ColumnTop(layout, width, height) * sy, sx);
+    }
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -48,7 +48,8 @@ private:
     // first shows them: the font is rebuilt before the next frame.
     void NoteMissingGlyphs(const std::string& text);
     void AddMissingGlyphs();
-    void RenderOverlay(const DebugOverlay& overlay, float fontSize);
+    // `top`: where the column of boxes starts, `scale`: display pixels per layout pixel.
+    void RenderOverlay(const DebugOverlay& overlay, float fontSize, float top, float scale);
 
     bool _started = false;
     ImFont* _font = nullptr;
