@@ -71,6 +71,8 @@ GameSession::GameSession(const SessionSettings& settings) {
     BootstrapState::GameServices = GameServiceRegistrations();
     _runtime.networkReachable = !settings.offline && settings.ads != AdsMode::Offline;
     CloudClock::Reset();
+    // Offline is a normal start: unless asked for detail, one warning says so.
+    CloudClock::failureDetail = settings.verbose ? engine::LogLevel::Warning : engine::LogLevel::Info;
     CurlWebTransport::Options web;
     web.finishInFrame = settings.clockAnswersInFrame;
     CloudClock::SetTransport(std::make_shared<CurlWebTransport>(web));

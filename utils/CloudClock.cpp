@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -18,7 +19,9 @@ std::string DateText(const engine::DateTime& d) {
     return fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}", d.year, d.month, d.day, d.hour, d.minute, d.second);
 }
 
-// The date a successful answer carries; nothing, with a warning naming the
+void Failure(std::string_view text) { engine::Log::Write(CloudClock::failureDetail, text); }
+
+// The date a successful answer carries; nothing, with a line naming the
 // server and the problem, when the answer is of no use.
 std::optional<engine::DateTime> ReadAnswer(const BaseClock& server, const std::string& body, std::string& problem) {
     CloudClockResult result;
@@ -31,7 +34,7 @@ std::optional<engine::DateTime> ReadAnswer(const BaseClock& server, const std::s
             return DateTimeFormat::ToLocal(parsed);
         }
     }
-    engine::Log::Warning("Time server " + server.url + ": " + problem);
+    Failure("Time server " + server.url + ": " + problem);
     return std::nullopt;
 }
 
@@ -81,14 +84,13 @@ engine::Routine CloudClock::InitializeCloudClock(std::vector<BaseClock> cloudClo
             }
             if (answer) break;
             ++connectionRetries;
-            engine::Log::Warning("获取网络时间错误： " + server.url + ". 重新链接： " +
-                                 std::to_string(connectionRetries));
+            Failure("获取网络时间错误： " + server.url + ". 重新链接： " + std::to_string(connectionRetries));
             errorMessage = failure;
         }
         if (!answer) {
             const engine::DateTime local = engine::Clock::Now();
-            engine::Log::Error("获取网络时间出错: " + server.url + " Error:" + errorMessage + " 获取本地时间：" +
-                               DateText(local));
+            // A handled case: the day follows the local date.
+            Failure("获取网络时间出错: " + server.url + " Error:" + errorMessage + " 获取本地时间：" + DateText(local));
             RavoTool::TodayTimeStr = RavoTool::DayStamp(local);
             currentState = State::FailedToInitialize;
             continue;
@@ -102,6 +104,8 @@ engine::Routine CloudClock::InitializeCloudClock(std::vector<BaseClock> cloudClo
         engine::Log::Warning("Network clock: no time servers to ask; the day follows the local date");
         RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
         currentState = State::FailedToInitialize;
+    } else if (currentState == State::FailedToInitialize) {
+        engine::Log::Warning(UnavailableWarning);
     }
 }
 
@@ -127,6 +131,7 @@ void CloudClock::Reset() {
     cloudClockDate.reset();
     errorMessage.clear();
     connectionRetries = 0;
+    failureDetail = engine::LogLevel::Warning;
     RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
 }
 

@@ -50,7 +50,6 @@ TEST_F(ClockOverLoopbackTest, ScriptedAnswersSucceedOrFailAsOneTry) {
     UseTransport(options);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::ExpectLoggedErrors();
         log.Clear();
         CloudClock::Reset();
         TimeServer server({c.answer});
@@ -68,8 +67,9 @@ TEST_F(ClockOverLoopbackTest, ScriptedAnswersSucceedOrFailAsOneTry) {
         } else {
             EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
             EXPECT_NE(CloudClock::errorMessage.find(c.error), std::string::npos) << CloudClock::errorMessage;
-            EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning, "获取网络时间出错: " + server.Url()), 1);
         }
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     }
 }
 
@@ -95,7 +95,6 @@ TEST_F(ClockOverLoopbackTest, HttpsPassesOnlyWithAVerifiedCertificateForTheHost)
     UseTransport(options);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::ExpectLoggedErrors();
         CloudClock::Reset();
         TimeServer server({DateAnswer("2024-03-07T10:00:00.000000+00:00")}, c.files.certificate, c.files.key);
         ASSERT_EQ(server.Url().rfind("https://127.0.0.1:", 0), 0u);
@@ -110,7 +109,6 @@ TEST_F(ClockOverLoopbackTest, HttpsPassesOnlyWithAVerifiedCertificateForTheHost)
 }
 
 TEST_F(ClockOverLoopbackTest, TheServerAfterAFailingOneAnswersOverTheRealTransport) {
-    testsupport::ExpectLoggedErrors();
     UseTransport({});
     TimeServer failing({{500, "", {}}, {500, "", {}}, {500, "", {}}});
     TimeServer answering({DateAnswer("2024-05-06T07:08:09.000000+00:00")});
@@ -118,14 +116,13 @@ TEST_F(ClockOverLoopbackTest, TheServerAfterAFailingOneAnswersOverTheRealTranspo
     FramesUntilDone(/*realWait=*/true);
     EXPECT_EQ(failing.Requests(), 3);
     EXPECT_EQ(answering.Requests(), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4) << "three tries and the server";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(CloudClock::currentState, State::Initialized);
     EXPECT_EQ(RavoTool::TodayTimeStr, "2024_5_6");
 }
 
 TEST_F(ClockOverLoopbackTest, OfflineSendsNothing) {
-    testsupport::ExpectLoggedErrors();
     UseTransport({});
     TimeServer server({DateAnswer("2024-03-07T10:00:00.000000+00:00")});
     engine::Network::SetReachable(false);

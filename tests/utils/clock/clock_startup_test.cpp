@@ -46,7 +46,6 @@ TEST(ClockStartup, AHeadlessSessionWithATimeServerTakesItsDate) {
 }
 
 TEST(ClockStartup, AWindowRunAsksTheScenesServersInOrder) {
-    testsupport::ExpectLoggedErrors();
     testsupport::ScopedTimeZone zone("UTC0");
     TimeServer down({{500, "", {}}});
     TimeServer up({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
@@ -99,6 +98,40 @@ TEST(ClockStartup, TheExecutableReportsTheClockInItsSummary) {
     EXPECT_EQ(run("")["clock"], "NotInitialized");
 }
 
+// A start without network time is a normal start: strict runs play on, the
+// summary counts no error, and the log says so in one warning unless asked
+// for every try.
+TEST(ClockStartup, AStartWithoutNetworkTimeIsOneWarningAndNoError) {
+    testsupport::TempDir dir;
+    TimeServer down({});  // answers every request with 503
+    auto run = [&](const std::string& flags, std::string& err) {
+        const std::string command = std::string("'") + SHOPFLOOR_BINARY + "' --headless --seconds 1 --strict --save '" +
+                                    (dir / "save.db").string() + "' --time-server '" + down.Url() + "' " + flags +
+                                    " 2>'" + (dir / "err.txt").string() + "'";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        const int status = pipe ? pclose(pipe) : -1;
+        EXPECT_EQ(status, 0) << command;
+        std::ifstream in(dir / "err.txt");
+        err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return nlohmann::json::parse(out, nullptr, false);
+    };
+    std::string err;
+    nlohmann::json summary = run("", err);
+    EXPECT_EQ(summary["clock"], "FailedToInitialize");
+    EXPECT_EQ(summary["errors"], 0);
+    EXPECT_EQ(err, "[warning] network time unavailable, using the local clock\n");
+    EXPECT_EQ(down.Requests(), 3);
+
+    summary = run("--verbose", err);
+    EXPECT_EQ(summary["errors"], 0);
+    EXPECT_EQ(err.find("[error]"), std::string::npos) << err;
+    EXPECT_NE(err.find("[warning] 获取网络时间错误： " + down.Url() + ". 重新链接： 3\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("[warning] 获取网络时间出错: " + down.Url() + " Error:HTTP 503"), std::string::npos) << err;
+}
+
 TEST(ClockStartup, OfflineSessionsAskNothingAndLaterSessionsAreOnlineAgain) {
     TimeServer server({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
     {
@@ -121,7 +154,6 @@ TEST(ClockStartup, OfflineSessionsAskNothingAndLaterSessionsAreOnlineAgain) {
 }
 
 TEST(ClockStartup, EachSessionStartsWithAFreshClock) {
-    testsupport::ExpectLoggedErrors();
     engine::ScopedClockPin local({2030, 1, 2, 3, 4, 5, 0});
     TimeServer failing({{503, "", {}}});
     {
