@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -31,12 +32,16 @@ std::optional<engine::DateTime> ReadAnswer(const BaseClock& server, const std::s
         if (text.empty()) {
             problem = "the answer has no \"currentDateTime\" or \"datetime\"";
         } else if (DateTimeFormat::Parse(text, server.timeFormat, parsed, problem)) {
-            return DateTimeFormat::ToLocal(parsed);
+            const engine::DateTime date = DateTimeFormat::ToLocal(parsed);
+            problem = CloudClock::CheckPlausible(date, engine::Clock::Now());
+            if (problem.empty()) return date;
         }
     }
     Failure("Time server " + server.url + ": " + problem);
     return std::nullopt;
 }
+
+auto Order(const engine::DateTime& d) { return std::tie(d.year, d.month, d.day, d.hour, d.minute, d.second); }
 
 }  // namespace
 
@@ -107,6 +112,16 @@ engine::Routine CloudClock::InitializeCloudClock(std::vector<BaseClock> cloudClo
     } else if (currentState == State::FailedToInitialize) {
         engine::Log::Warning(UnavailableWarning);
     }
+}
+
+std::string CloudClock::CheckPlausible(const engine::DateTime& date, const engine::DateTime& local) {
+    if (date.year < 2020) return "the date " + DateText(date) + " is before 2020";
+    engine::DateTime limit = local;
+    ++limit.year;
+    if (Order(date) > Order(limit)) {
+        return "the date " + DateText(date) + " is more than a year after the local date " + DateText(local);
+    }
+    return {};
 }
 
 const char* CloudClock::StateName(State state) {

@@ -40,6 +40,10 @@ public:
     static inline engine::LogLevel failureDetail = engine::LogLevel::Warning;
     static constexpr const char* UnavailableWarning = "network time unavailable, using the local clock";
 
+    // A network date is believed from 2020 on and up to a year after the local
+    // date; "" when `date` passes, else why it does not.
+    static std::string CheckPlausible(const engine::DateTime& date, const engine::DateTime& local);
+
     // While a run is under way, the routine of a second call sends nothing:
     // it waits for that run to end.
     static engine::Routine InitializeCloudClock(std::vector<BaseClock> cloudClockList, int maxRetries);

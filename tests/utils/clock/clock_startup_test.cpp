@@ -34,21 +34,21 @@ nlohmann::ordered_json Play(GameSession& session, int frames) {
 
 TEST(ClockStartup, AHeadlessSessionWithATimeServerTakesItsDate) {
     testsupport::ScopedTimeZone zone("UTC0");
-    TimeServer server({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    TimeServer server({DateAnswer("2025-07-04T09:00:00.000000+00:00")});
     SessionSettings settings = Settings();
     settings.timeServers = {server.Url()};
     settings.clockAnswersInFrame = true;
     GameSession session(settings);
     const nlohmann::ordered_json summary = Play(session, 3);
     EXPECT_EQ(summary["clock"], "Initialized");
-    EXPECT_EQ(RavoTool::TodayTimeStr, "2031_7_4");
+    EXPECT_EQ(RavoTool::TodayTimeStr, "2025_7_4");
     EXPECT_EQ(server.Requests(), 1);
 }
 
 TEST(ClockStartup, AWindowRunAsksTheScenesServersInOrder) {
     testsupport::ScopedTimeZone zone("UTC0");
     TimeServer down({{500, "", {}}});
-    TimeServer up({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    TimeServer up({DateAnswer("2025-07-04T09:00:00.000000+00:00")});
     testsupport::TempDir dir;
     std::filesystem::copy(SHOPFLOOR_DEFAULT_ASSETS, dir / "assets", std::filesystem::copy_options::recursive);
     nlohmann::json boot = nlohmann::json::parse(std::ifstream(dir / "assets/scenes/BootScene.json"));
@@ -74,13 +74,13 @@ TEST(ClockStartup, AWindowRunAsksTheScenesServersInOrder) {
     EXPECT_EQ(Play(session, 5)["clock"], "Initialized");
     EXPECT_EQ(down.Requests(), 1);
     EXPECT_EQ(up.Requests(), 1);
-    EXPECT_EQ(RavoTool::TodayTimeStr, "2031_7_4");
+    EXPECT_EQ(RavoTool::TodayTimeStr, "2025_7_4");
 }
 
 // The game executable, headless, with a loopback time server and offline.
 TEST(ClockStartup, TheExecutableReportsTheClockInItsSummary) {
     testsupport::TempDir dir;
-    TimeServer server({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    TimeServer server({DateAnswer("2025-07-04T09:00:00.000000+00:00")});
     auto run = [&](const std::string& flags) {
         const std::string command = std::string("'") + SHOPFLOOR_BINARY + "' --headless --seconds 1 --save '" +
                                     (dir / "save.db").string() + "' " + flags + " 2>/dev/null";
@@ -133,7 +133,7 @@ TEST(ClockStartup, AStartWithoutNetworkTimeIsOneWarningAndNoError) {
 }
 
 TEST(ClockStartup, OfflineSessionsAskNothingAndLaterSessionsAreOnlineAgain) {
-    TimeServer server({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    TimeServer server({DateAnswer("2025-07-04T09:00:00.000000+00:00")});
     {
         SessionSettings settings = Settings();
         settings.offline = true;

@@ -154,6 +154,52 @@ TEST_F(CloudClockTest, AnAnswerWithoutAUsableDateIsAFailedTryWithItsOwnWarning) 
     }
 }
 
+TEST_F(CloudClockTest, ADateBefore2020OrMoreThanAYearAfterTheLocalDateIsAFailedTry) {
+    engine::ScopedClockPin local({2026, 6, 15, 12, 0, 0, 0});
+    struct Case {
+        const char* date;
+        const char* problem;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {"0001-01-01T00:00:00.000000+00:00", "the date 0001/01/01 00:00:00 is before 2020"},
+        {"1969-12-31T23:59:59.000000+00:00", "the date 1969/12/31 23:59:59 is before 2020"},
+        {"2019-12-31T23:59:59.000000+00:00", "is before 2020"},
+        {"2127-03-07T10:00:00.000000+00:00",
+         "the date 2127/03/07 10:00:00 is more than a year after the local date 2026/06/15 12:00:00"},
+        {"9999-12-31T23:59:59.000000+00:00", "is more than a year after the local date"},
+        {"2027-06-15T12:00:01.000000+00:00", "is more than a year after the local date"},
+        {"2020-01-01T00:00:00.000000+00:00", nullptr},
+        {"2026-06-14T23:30:00.000000+00:00", nullptr},
+        {"2027-06-15T12:00:00.000000+00:00", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        log.Clear();
+        CloudClock::Reset();
+        transport->Ok("https://a.test/time", std::string(R"({"datetime": ")") + c.date + "\"}");
+        Start({Server("https://a.test/time")}, 1);
+        FramesUntilDone();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        if (!c.problem) {
+            EXPECT_EQ(CloudClock::currentState, State::Initialized);
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+            EXPECT_EQ(RavoTool::TodayTimeStr, RavoTool::DayStamp(*CloudClock::cloudClockDate));
+            continue;
+        }
+        EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
+        EXPECT_FALSE(CloudClock::cloudClockDate.has_value());
+        EXPECT_EQ(RavoTool::TodayTimeStr, "2026_6_15") << "the local date";
+        int own = 0;
+        for (const engine::LogLine& line : log.Lines()) {
+            own += line.level == engine::LogLevel::Warning &&
+                   line.text.rfind("Time server https://a.test/time: the date ", 0) == 0 &&
+                   line.text.find(c.problem) != std::string::npos;
+        }
+        EXPECT_EQ(own, 1);
+        EXPECT_NE(CloudClock::errorMessage.find(c.problem), std::string::npos) << CloudClock::errorMessage;
+    }
+}
+
 // As a run of the game that is not verbose logs it: the tries and the servers
 // as info lines, and one warning once no server has answered.
 TEST_F(CloudClockTest, AQuietRunSaysInOneWarningThatTheNetworkTimeIsUnavailable) {
