@@ -98,6 +98,9 @@ GameSession::~GameSession() {
     GlobalObjectManager::Release();
     AdsSession::End();
     RoutineHelper::EndRun();
+    // The network day was this run's: whatever runs next starts from the local date.
+    CloudClock::Reset();
+    CloudClock::SetTransport(nullptr);
 }
 
 std::string GameSession::StateName() const {

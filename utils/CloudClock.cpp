@@ -97,17 +97,20 @@ engine::Routine CloudClock::InitializeCloudClock(std::vector<BaseClock> cloudClo
             // A handled case: the day follows the local date.
             Failure("获取网络时间出错: " + server.url + " Error:" + errorMessage + " 获取本地时间：" + DateText(local));
             RavoTool::TodayTimeStr = RavoTool::DayStamp(local);
+            RavoTool::TodayTimeStrFromNetwork = false;
             currentState = State::FailedToInitialize;
             continue;
         }
         cloudClockDate = *answer;
         engine::Log::Info("网络时间: " + DateText(*answer));
         RavoTool::TodayTimeStr = RavoTool::DayStamp(*answer);
+        RavoTool::TodayTimeStrFromNetwork = true;
         currentState = State::Initialized;
     }
     if (cloudClockList.empty()) {
         engine::Log::Warning("Network clock: no time servers to ask; the day follows the local date");
         RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
+        RavoTool::TodayTimeStrFromNetwork = false;
         currentState = State::FailedToInitialize;
     } else if (currentState == State::FailedToInitialize) {
         engine::Log::Warning(UnavailableWarning);
@@ -148,6 +151,7 @@ void CloudClock::Reset() {
     connectionRetries = 0;
     failureDetail = engine::LogLevel::Warning;
     RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
+    RavoTool::TodayTimeStrFromNetwork = false;
 }
 
 }  // namespace shopfloor

@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/platform/Network.h"
+#include "engine/ui/UiButton.h"
 #include "infrastructure/saveload/RavoTool.h"
 #include "tests/support/TestSupport.h"
 #include "tests/utils/clock/ClockFixture.h"
@@ -75,6 +76,64 @@ TEST(ClockStartup, AWindowRunAsksTheScenesServersInOrder) {
     EXPECT_EQ(down.Requests(), 1);
     EXPECT_EQ(up.Requests(), 1);
     EXPECT_EQ(RavoTool::TodayTimeStr, "2025_7_4");
+}
+
+// The daily panel of the main scene, opened from the HUD, in a session whose
+// clock asks a loopback server. Once the network has given the day, moving
+// the device's date does not offer the gift again; without an answer (a
+// failing server, or one that has not answered yet) the panel follows the
+// local date.
+TEST(ClockStartup, TheDailyPanelKeepsTheNetworkDayOnceTheClockHasAnswered) {
+    testsupport::ScopedTimeZone zone("UTC0");
+    struct Case {
+        const char* name;
+        testsupport::ScriptedAnswer answer;
+        bool answersInFrame;
+        const char* clock;
+        const char* day;  // the day stamp the gift is taken on
+        bool offeredAfterTheDateMoves;
+    };
+    const Case cases[] = {
+        {"the server answers", DateAnswer("2026-12-20T09:00:00.000000+00:00"), true, "Initialized", "2026_12_20",
+         false},
+        {"the server fails", {500, "", {}}, true, "FailedToInitialize", "2026_12_24", true},
+        {"the server has not answered yet",
+         {200, "{}", std::chrono::minutes(10)},
+         false,
+         "Initializing",
+         "2026_12_24",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<engine::ScopedClockPin> local;
+        local.emplace(engine::DateTime{2026, 12, 24, 10, 0, 0, 0});
+        TimeServer server({c.answer});
+        SessionSettings settings = Settings();
+        settings.timeServers = {server.Url()};
+        settings.clockAnswersInFrame = c.answersInFrame;
+        GameSession session(settings);
+        for (int i = 0; i < 600 && session.StateName() != "GameLoopState"; ++i) session.Step(1.0f / 60.0f);
+        Play(session, 5);
+        EXPECT_EQ(session.Summary()["clock"], c.clock);
+        engine::World& world = session.World();
+        auto open = [&] {
+            EXPECT_TRUE(
+                testsupport::FindComponent<engine::UiButton>(world, "Hud/SafeArea/Boosts/BtnDailyReward").Click());
+            session.Step(1.0f / 60.0f);
+            return testsupport::FindObject(world, "DailyRewardPanel/Window/BtnGift").ActiveInHierarchy();
+        };
+        ASSERT_TRUE(open()) << "a new day's gift is offered";
+        EXPECT_EQ(RavoTool::TodayTimeStr, c.day);
+        ASSERT_TRUE(testsupport::FindComponent<engine::UiButton>(world, "DailyRewardPanel/Window/BtnGift").Click());
+        session.Step(1.0f / 60.0f);
+        EXPECT_FALSE(RavoTool::CanShowDailyGift());
+
+        // The device's date moved on a day, in the same run.
+        local.emplace(engine::DateTime{2026, 12, 25, 10, 0, 0, 0});
+        EXPECT_EQ(open(), c.offeredAfterTheDateMoves);
+        EXPECT_EQ(RavoTool::TodayTimeStr, c.offeredAfterTheDateMoves ? "2026_12_25" : c.day);
+    }
 }
 
 // The game executable, headless, with a loopback time server and offline.
