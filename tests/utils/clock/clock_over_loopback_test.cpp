@@ -43,15 +43,19 @@ TEST_F(ClockOverLoopbackTest, ScriptedAnswersSucceedOrFailAsOneTry) {
         {"malformed JSON", {200, R"({"datetime": "2024-03-07T10:00)", {}}, "the answer is not JSON"},
         {"a date in another format", DateAnswer("07.03.2024 10:00"), "does not match the format"},
         {"a body over the cap", {200, tooLarge, {}}, "the answer is larger than 65536 bytes"},
-        {"a stall past the timeout", {200, "{}", 10s}, "Timeout"},
+        // The server holds its answer until it is destroyed: however slowly a
+        // busy machine runs the test, the client's timeout comes first.
+        {"a stall past the timeout", {200, "{}", 1h}, "Timeout"},
     };
-    CurlWebTransport::Options options;
-    options.totalTimeoutMs = 1500;
-    UseTransport(options);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
         CloudClock::Reset();
+        // Only the stalled answer meets the short timeout; the others have the
+        // default time to arrive, however busy the machine.
+        CurlWebTransport::Options options;
+        if (c.answer.stall.count() > 0) options.totalTimeoutMs = 1500;
+        UseTransport(options);
         TimeServer server({c.answer});
         Start({Server(server.Url())}, 1);
         Frame();
