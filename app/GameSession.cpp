@@ -77,6 +77,8 @@ GameSession::GameSession(const SessionSettings& settings) {
     BootstrapState::GameServices = GameServiceRegistrations();
     _runtime.networkReachable = !settings.offline && settings.ads != AdsMode::Offline;
     CloudClock::Reset();
+    // Offline is a normal start: unless asked for detail, one warning says so.
+    CloudClock::failureDetail = settings.verbose ? engine::LogLevel::Warning : engine::LogLevel::Info;
     CurlWebTransport::Options web;
     web.finishInFrame = settings.clockAnswersInFrame;
     CloudClock::SetTransport(std::make_shared<CurlWebTransport>(web));
@@ -102,6 +104,9 @@ GameSession::~GameSession() {
     GlobalObjectManager::Release();
     AdsSession::End();
     RoutineHelper::EndRun();
+    // The network day was this run's: whatever runs next starts from the local date.
+    CloudClock::Reset();
+    CloudClock::SetTransport(nullptr);
 }
 
 std::string GameSession::StateName() const {

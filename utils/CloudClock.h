@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/routines/Routine.h"
 #include "utils/BaseClock.h"
 #include "utils/IWebTransport.h"
@@ -33,6 +34,16 @@ public:
     // Failed requests to the server being asked.
     static inline int connectionRetries = 0;
 
+    // The level of the lines about each failed try and each server that used
+    // up its tries. A run that is not verbose logs them as info lines, so that
+    // an offline start shows one warning ("network time unavailable, ...").
+    static inline engine::LogLevel failureDetail = engine::LogLevel::Warning;
+    static constexpr const char* UnavailableWarning = "network time unavailable, using the local clock";
+
+    // A network date is believed from 2020 on and up to a year after the local
+    // date; "" when `date` passes, else why it does not.
+    static std::string CheckPlausible(const engine::DateTime& date, const engine::DateTime& local);
+
     // While a run is under way, the routine of a second call sends nothing:
     // it waits for that run to end.
     static engine::Routine InitializeCloudClock(std::vector<BaseClock> cloudClockList, int maxRetries);
@@ -45,8 +56,8 @@ public:
     // the default (libcurl, the system's CA store).
     static void SetTransport(std::shared_ptr<IWebTransport> transport);
 
-    // A new run of the game: the state, the date and the errors are forgotten
-    // and the day stamp is the local date again.
+    // A new run of the game: the state, the date and the errors are forgotten,
+    // the day stamp is the local date again and failures are warnings.
     static void Reset();
 
 private:

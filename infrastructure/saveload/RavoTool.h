@@ -19,7 +19,8 @@ public:
     static inline int EarnRate = 1;
     // Day stamp of the daily reward keys; the network clock replaces it when it answers.
     static inline std::string TodayTimeStr = DayStamp(engine::Clock::Now());
-    // Set once the network clock gave the day: then the day panel keeps it.
+    // Set while the day stamp is the network clock's: the daily panel then keeps
+    // it, and otherwise takes the local date again each time it opens.
     static inline bool TodayTimeStrFromNetwork = false;
     // Seconds left on the reward countdown.
     static inline int ADTime = 0;

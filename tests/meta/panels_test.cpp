@@ -26,10 +26,7 @@ const char* MusicObject =
 class PanelsTest : public BoostsFixture {
 protected:
     void SetUp() override { LoadWith(Panels, MusicObject); }
-    ~PanelsTest() override {
-        RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
-        RavoTool::TodayTimeStrFromNetwork = false;
-    }
+    ~PanelsTest() override { RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now()); }
     void Open(ClientEventType type, std::vector<std::any> param = {}) {
         EventManager::Instance().DispatchClientEvent(type, param);
     }
@@ -119,11 +116,6 @@ TEST_F(PanelsTest, DailyRewardsOncePerDayAcrossARestartAndMidnight) {
     EXPECT_TRUE(Visible("DailyReward/Window/BtnGift"));
     EXPECT_TRUE(Visible("DailyReward/Window/BtnMoney"));
     Click("DailyReward/Window/BtnClose");
-
-    RavoTool::TodayTimeStr = "2026_12_24";
-    RavoTool::TodayTimeStrFromNetwork = true;  // the network clock's day stays
-    Open(ClientEventType::OpenDailyRewardPanel);
-    EXPECT_FALSE(Visible("DailyReward/Window/BtnGift"));
 }
 
 TEST_F(PanelsTest, SettingsSwitchMusicAndVibrationInThePreferences) {

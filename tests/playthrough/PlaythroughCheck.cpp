@@ -66,6 +66,10 @@ void Check(bool ok, const std::string& what) {
 pid_t Start(const std::vector<std::string>& args, const fs::path& out, int* logFd, const fs::path& logFile) {
     int pipeFds[2] = {-1, -1};
     if (logFd && pipe(pipeFds) != 0) return -1;
+    // A small pipe: the game can write only a page of log ahead of the reader,
+    // so however late a busy machine lets the reader act on a line, the game
+    // has not played on far past it.
+    if (logFd) fcntl(pipeFds[0], F_SETPIPE_SZ, 4096);
     const pid_t pid = fork();
     if (pid == 0) {
         const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

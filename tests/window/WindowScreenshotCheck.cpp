@@ -6,10 +6,15 @@
 // washer's purchase spot lit up under the player standing on it. Then that
 // the shop on a fresh save shows the tutorial's pointer over the start money
 // in its first seconds, and that SDL's offscreen video driver, which opens
-// windows nobody sees, is taken for no display.
+// windows nobody sees, is taken for no display. A new user's start without
+// network says no more than two lines.
 // Exits 77 (skipped) where xvfb-run is not installed.
 //   shopfloor_window_check SHOPFLOOR_BINARY WORK_DIR
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <stb_image.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -171,6 +176,49 @@ std::string OffscreenDriverProblem(const char* binary, const std::filesystem::pa
     if (said != expected) return "with SDL_VIDEODRIVER=offscreen stderr was \"" + said + "\", not \"" + expected + "\"";
     if (ReadAll(out).find("\"wall_ms_per_frame\"") == std::string::npos) {
         return "with SDL_VIDEODRIVER=offscreen the run was not headless: " + ReadAll(out);
+    }
+    return "";
+}
+
+// A new user's first window start without network: a fresh home folder (so
+// the save is the default one, new), a time server where nothing listens, and
+// strict. The game says at most that there is no sound device and no network
+// time, a line each, and plays on with no error.
+std::string OfflineStartProblem(const char* binary, const std::filesystem::path& dir, int& lines) {
+    const std::filesystem::path home = dir / "home", out = dir / "offline-start.json", err = dir / "offline-start.err";
+    std::filesystem::create_directories(home);
+    // A loopback port that was free a moment ago: every try is refused at once.
+    int port = 0;
+    if (const int fd = socket(AF_INET, SOCK_STREAM, 0); fd >= 0) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+            port = ntohs(address.sin_port);
+        }
+        close(fd);
+    }
+    if (port == 0) return "no free loopback port for the unanswered time server";
+    const std::string command = "env -u XDG_DATA_HOME HOME='" + home.string() +
+                                "' xvfb-run -a -s '-screen 0 1280x720x24' '" + binary +
+                                "' --strict --seconds 3 --time-server http://127.0.0.1:" + std::to_string(port) +
+                                "/time > '" + out.string() + "' 2> '" + err.string() + "'";
+    if (const int status = std::system(command.c_str()); status != 0) {
+        return "the offline start exited with status " + std::to_string(status) + ": " + command;
+    }
+    const std::string said = ReadAll(err), summary = ReadAll(out);
+    lines = static_cast<int>(std::count(said.begin(), said.end(), '\n'));
+    if (lines > 2 || said.find("[warning] network time unavailable, using the local clock\n") == std::string::npos) {
+        return "an offline start should say no more than the missing sound device and network time, but said:\n" + said;
+    }
+    if (summary.find("\"clock\":\"FailedToInitialize\"") == std::string::npos ||
+        summary.find("\"errors\":0") == std::string::npos) {
+        return "an offline start should end with the clock failed and no error: " + summary;
+    }
+    if (!std::filesystem::exists(home / ".local/share/shopfloor/save.db")) {
+        return "the offline start did not make its save in the fresh home folder";
     }
     return "";
 }
@@ -357,12 +405,15 @@ int main(int argc, char** argv) {
     int pointer = 0;
     if (const std::string problem = FirstViewProblem(argv[1], dir, pointer); !problem.empty()) return Fail(problem);
     if (const std::string problem = OffscreenDriverProblem(argv[1], dir); !problem.empty()) return Fail(problem);
+    int offlineLines = 0;
+    if (const std::string problem = OfflineStartProblem(argv[1], dir, offlineLines); !problem.empty())
+        return Fail(problem);
     int language = 0;
     if (const std::string problem = LanguageSwitchProblem(argv[1], dir, language); !problem.empty())
         return Fail(problem);
     if (const std::string problem = GraphicsPresetProblem(argv[1], dir); !problem.empty()) return Fail(problem);
     std::printf(
-        "window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; first view: %d of the tutorial pointer; offscreen driver: headless; language switch: %d pixels of the HUD's buttons changed; graphics: auto drawn low, high chosen and kept\n",
-        colours.size(), coinText, contrast, priceCoin, zone, pointer, language);
+        "window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; first view: %d of the tutorial pointer; offscreen driver: headless; offline start: %d lines; language switch: %d pixels of the HUD's buttons changed; graphics: auto drawn low, high chosen and kept\n",
+        colours.size(), coinText, contrast, priceCoin, zone, pointer, offlineLines, language);
     return 0;
 }
