@@ -108,6 +108,8 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         const engine::Camera* camera = engine::Camera::Main();
         renderer.Render(world, camera, width, height);
         layout.Build(world, camera, width, height);
+        // The camera and the border arrows keep to what the HUD leaves free.
+        engine::Screen::SetFreeArea(layout.FreeArea());
         overlay.Pass(world);
         ui.Render(layout, pointer.joystick, width, height, &overlay);
 

@@ -19,6 +19,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiPortraitRect.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
@@ -41,6 +42,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<NavMeshAgent>("NavMeshAgent");
     registry.Register<UiCanvas>("UiCanvas");
     registry.Register<UiRect>("UiRect");
+    registry.Register<UiPortraitRect>("UiPortraitRect");
 
     // What the window shows and plays
     registry.Register<MeshRenderer>("MeshRenderer");
