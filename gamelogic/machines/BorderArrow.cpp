@@ -115,9 +115,15 @@ void BorderArrow::SpreadAlongBorder(std::vector<engine::Vector2>& points, engine
         order[i] = i;
     }
     std::sort(order.begin(), order.end(), [&t](size_t a, size_t b) { return t[a] < t[b] || (t[a] == t[b] && a < b); });
-    // Neighbours too close push each other apart by halves, round the border;
-    // a few rounds settle a small crowd.
-    for (int round = 0; round < 32; ++round) {
+    if (gap * static_cast<float>(n) >= perimeter * 0.999f) {
+        // The border only just holds them: evenly round it, in their order.
+        for (size_t k = 1; k < n; ++k) t[order[k]] = t[order[0]] + gap * static_cast<float>(k);
+        for (size_t i = 0; i < n; ++i) points[i] = OnBorderAt(t[i], halfSize);
+        return;
+    }
+    // Neighbours too close push each other apart by halves, round the border,
+    // until the crowd has settled.
+    for (int round = 0; round < 200; ++round) {
         bool moved = false;
         for (size_t k = 0; k < n; ++k) {
             const size_t a = order[k];
