@@ -421,7 +421,8 @@ void SceneRenderer::Render(const World& world, const Camera* camera, int width, 
     _pixelsPerMetre = 0;
     if (camera) {
         _eye = camera->ViewPosition();
-        _pixelsPerMetre = static_cast<float>(height) * 0.5f / std::tan(camera->fieldOfView * 3.14159265f / 360.0f);
+        _pixelsPerMetre =
+            static_cast<float>(height) * 0.5f / std::tan(camera->EffectiveFieldOfView() * 3.14159265f / 360.0f);
         CollectPoses(world);
         CollectRenderers(world);
         CollectParticles(world);
