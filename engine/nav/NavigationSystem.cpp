@@ -254,9 +254,13 @@ void NavigationSystem::CreateCrowd(int capacity) {
     // The crowd's neighbour grid has cells of three times this radius.
     _crowd->init(capacity, std::max(maxRadius, 1.0f), _mesh);
     _crowdCapacity = capacity;
+    ConfigureAvoidance(*_crowd);
+}
+
+void NavigationSystem::ConfigureAvoidance(dtCrowd& crowd) {
     for (int band = 0; band < DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS; ++band) {
         const dtObstacleAvoidanceParams params = BandParams(band);
-        _crowd->setObstacleAvoidanceParams(band, &params);
+        crowd.setObstacleAvoidanceParams(band, &params);
     }
 }
 
