@@ -417,7 +417,8 @@ bool NavigationSystem::CalculatePath(Vector3 from, Vector3 to, NavPath& path) co
     float straight[kMaxStraightPath * 3];
     int straightCount = 0;
     _query->findStraightPath(s, e, polys, count, straight, nullptr, nullptr, &straightCount, kMaxStraightPath);
-    for (int i = 0; i < straightCount; ++i) path.corners.push_back(FromArray(&straight[i * 3]));
+    for (int i = 0; i < straightCount; ++i)
+        path.corners.push_back(FromArray(&straight[static_cast<std::ptrdiff_t>(i) * 3]));
     return !path.corners.empty();
 }
 
