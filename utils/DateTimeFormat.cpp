@@ -238,16 +238,7 @@ engine::DateTime DateTimeFormat::ToLocal(const ParsedDateTime& parsed) {
     const std::int64_t seconds =
         DaysFromCivil(d.year, static_cast<unsigned>(d.month), static_cast<unsigned>(d.day)) * 86400 +
         std::int64_t{d.hour} * 3600 + std::int64_t{d.minute} * 60 + d.second - std::int64_t{parsed.offsetMinutes} * 60;
-    const auto moment = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&moment, &local);
-    engine::DateTime result;
-    result.year = local.tm_year + 1900;
-    result.month = local.tm_mon + 1;
-    result.day = local.tm_mday;
-    result.hour = local.tm_hour;
-    result.minute = local.tm_min;
-    result.second = local.tm_sec;
+    engine::DateTime result = engine::Clock::LocalTime(static_cast<std::time_t>(seconds));
     result.millisecond = d.millisecond;
     return result;
 }
