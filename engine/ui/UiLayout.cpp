@@ -290,35 +290,41 @@ void UiLayout::Collect(const SceneObject& object) {
     for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i));
 }
 
+UiLayout::Frame UiLayout::Place(const SceneObject& object, const UiRect& rect, const Frame& parent) const {
+    Frame frame = parent;
+    Vector2 rectAnchorMin = rect.anchorMin, rectAnchorMax = rect.anchorMax, rectPivot = rect.pivot;
+    Vector2 rectOffset = rect.offset, rectSize = rect.size;
+    if (const auto* tall = object.GetComponent<UiPortraitRect>();
+        tall && tall->Enabled() && _canvasAspect < tall->belowAspect) {
+        rectAnchorMin = tall->anchorMin;
+        rectAnchorMax = tall->anchorMax;
+        rectPivot = tall->pivot;
+        rectOffset = tall->offset;
+        rectSize = tall->size;
+    }
+    const Vector2 anchorMin = Mul(parent.size, rectAnchorMin);
+    const Vector2 anchorMax = Mul(parent.size, rectAnchorMax);
+    const Vector2 span = anchorMax - anchorMin;
+    const Vector2 size = span + rectSize;
+    const Vector3 local = object.LocalPosition();
+    const Vector3 localScale = object.LocalScale();
+    const Vector2 pivot = anchorMin + Mul(span, rectPivot) + rectOffset + Vector2{local.x, local.y};
+    frame.scale = Mul(parent.scale, {localScale.x, localScale.y});
+    frame.size = size;
+    frame.origin = parent.origin + Mul(pivot, parent.scale) - Mul(Mul(size, rectPivot), frame.scale);
+    // The turn in the screen's plane: where the rectangle's own x axis points.
+    const Vector3 across = object.LocalRotation() * Vector3{1, 0, 0};
+    if (std::abs(across.x) + std::abs(across.y) > 1e-4f) frame.rotation += std::atan2(across.y, across.x);
+    return frame;
+}
+
 void UiLayout::LayOut(const SceneObject& object, const Frame& parent, float alpha, bool interactable, bool blocks,
                       bool follows) {
     if (!object.ActiveInHierarchy()) return;
     Frame frame = parent;
     if (const UiRect* rect = object.GetComponent<UiRect>()) {
         follows = follows || rect->followsWorld;
-        Vector2 rectAnchorMin = rect->anchorMin, rectAnchorMax = rect->anchorMax, rectPivot = rect->pivot;
-        Vector2 rectOffset = rect->offset, rectSize = rect->size;
-        if (const auto* tall = object.GetComponent<UiPortraitRect>();
-            tall && tall->Enabled() && _canvasAspect < tall->belowAspect) {
-            rectAnchorMin = tall->anchorMin;
-            rectAnchorMax = tall->anchorMax;
-            rectPivot = tall->pivot;
-            rectOffset = tall->offset;
-            rectSize = tall->size;
-        }
-        const Vector2 anchorMin = Mul(parent.size, rectAnchorMin);
-        const Vector2 anchorMax = Mul(parent.size, rectAnchorMax);
-        const Vector2 span = anchorMax - anchorMin;
-        const Vector2 size = span + rectSize;
-        const Vector3 local = object.LocalPosition();
-        const Vector3 localScale = object.LocalScale();
-        const Vector2 pivot = anchorMin + Mul(span, rectPivot) + rectOffset + Vector2{local.x, local.y};
-        frame.scale = Mul(parent.scale, {localScale.x, localScale.y});
-        frame.size = size;
-        frame.origin = parent.origin + Mul(pivot, parent.scale) - Mul(Mul(size, rectPivot), frame.scale);
-        // The turn in the screen's plane: where the rectangle's own x axis points.
-        const Vector3 across = object.LocalRotation() * Vector3{1, 0, 0};
-        if (std::abs(across.x) + std::abs(across.y) > 1e-4f) frame.rotation += std::atan2(across.y, across.x);
+        frame = Place(object, *rect, parent);
     }
     if (const UiGroup* group = object.GetComponent<UiGroup>(); group && group->Enabled()) {
         alpha *= group->Alpha();

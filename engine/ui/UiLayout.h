@@ -30,6 +30,7 @@ class SceneObject;
 class UiButton;
 class UiCanvas;
 class UiImage;
+class UiRect;
 class UiSlider;
 class UiText;
 class World;
@@ -117,6 +118,8 @@ private:
     void LayOut(const SceneObject& object, const Frame& parent, float alpha, bool interactable, bool blocks,
                 bool follows);
     void AddTarget(UiHitTarget target);
+    // Where a UiRect puts its object inside its parent's frame.
+    Frame Place(const SceneObject& object, const UiRect& rect, const Frame& parent) const;
 
     std::vector<CanvasEntry> _canvases;
     std::vector<UiDrawItem> _items;

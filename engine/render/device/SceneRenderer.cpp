@@ -105,7 +105,8 @@ bool SceneRenderer::Init(std::string& error) {
     for (unsigned location = 0; location < 2; ++location) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Blob),
-                              reinterpret_cast<void*>(location * 4 * sizeof(float)));
+                              // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer
+                              reinterpret_cast<void*>(size_t{location} * 4 * sizeof(float)));
         glVertexAttribDivisor(location, 1);
     }
     glBindVertexArray(0);
