@@ -70,6 +70,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")
         ->excludes("--headless");
     app.add_flag("--stats", out.stats, "Window: add the median and 99th percentile frame time to the summary");
+    app.add_flag("--fixed-step", out.fixedStep,
+                 "Window: every frame plays 1/60 s of game time, however long it took, so a replay plays the same on "
+                 "a slow or busy machine");
     app.add_option("--width", out.width, "Window width in pixels, also the headless screen's (default 1280)")
         ->check(CLI::Range(64, 16384));
     app.add_option("--height", out.height, "Window height in pixels, also the headless screen's (default 720)")

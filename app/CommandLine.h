@@ -31,6 +31,7 @@ struct CommandLine {
     bool secondsGiven = false;  // without --seconds the window plays until it is closed
     std::string screenshot;  // play --seconds, save this PNG, quit
     bool stats = false;  // frame time figures in the summary
+    bool fixedStep = false;  // every frame 1/60 s of game time, however long it took
     int width = 1280;
     int height = 720;
     int msaa = -1;  // samples per pixel of the 3D picture; 0 off; -1: 4, or 0 on a software rasteriser

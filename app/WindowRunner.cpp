@@ -105,7 +105,9 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         engine::Screen::SetSize(width, height);
         pointer.joystick.radius = static_cast<float>(std::min(width, height)) * 0.1f;
 
-        run->Step(driver.NextDelta());
+        // A fixed step still reads the clock, so that leaving it for the real one starts afresh.
+        const float realDelta = driver.NextDelta();
+        run->Step(options.fixedStep ? engine::FixedStepDriver::kStep : realDelta);
         if (!run->session->FatalError().empty()) {
             PrintErrorLines(run->session->FatalError(), err);
             return 2;

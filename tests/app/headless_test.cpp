@@ -443,9 +443,9 @@ TEST(CommandLine, HelpListsEveryFlag) {
     std::ostringstream out, err;
     const char* argv[] = {"shopfloor", "--help"};
     EXPECT_EQ(ParseCommandLine(2, argv, options, out, err), 0);
-    for (const char* flag :
-         {"--headless", "--seconds", "--seed", "--save", "--assets", "--scene", "--dev", "--replay", "--verbose",
-          "--screenshot", "--stats", "--width", "--height", "--msaa", "--graphics", "--offline", "--time-server"}) {
+    for (const char* flag : {"--headless", "--seconds", "--seed", "--save", "--assets", "--scene", "--dev", "--replay",
+                             "--verbose", "--screenshot", "--stats", "--fixed-step", "--width", "--height", "--msaa",
+                             "--graphics", "--offline", "--time-server"}) {
         EXPECT_NE(out.str().find(flag), std::string::npos) << flag;
     }
 }

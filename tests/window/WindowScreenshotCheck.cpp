@@ -228,8 +228,9 @@ std::string OfflineStartProblem(const char* binary, const std::filesystem::path&
 std::string FirstViewProblem(const char* binary, const std::filesystem::path& dir, int& pointer) {
     const std::filesystem::path png = dir / "first-view.png";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + binary +
-                                "' --strict --offline --seconds 2.5 --screenshot '" + png.string() + "' --save '" +
-                                (dir / "fresh.db").string() + "' > '" + (dir / "first-view.json").string() + "'";
+                                "' --strict --offline --fixed-step --seconds 2.5 --screenshot '" + png.string() +
+                                "' --save '" + (dir / "fresh.db").string() + "' > '" +
+                                (dir / "first-view.json").string() + "'";
     if (const int status = std::system(command.c_str()); status != 0) {
         return "the shop exited with status " + std::to_string(status) + ": " + command;
     }
@@ -259,8 +260,8 @@ std::string LanguageSwitchProblem(const char* binary, const std::filesystem::pat
         const std::string name = i == 0 ? "chinese" : "english";
         const std::filesystem::path png = dir / (name + ".png");
         const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + binary +
-                                    "' --strict --offline --seconds 5 --screenshot '" + png.string() + "' --save '" +
-                                    (dir / (name + ".db")).string() + "'" +
+                                    "' --strict --offline --fixed-step --seconds 5 --screenshot '" + png.string() +
+                                    "' --save '" + (dir / (name + ".db")).string() + "'" +
                                     (i == 1 ? " --replay '" + replay.string() + "'" : std::string()) + " > '" +
                                     (dir / (name + ".json")).string() + "'";
         if (const int status = std::system(command.c_str()); status != 0) {
@@ -307,10 +308,11 @@ std::string GraphicsPresetProblem(const char* binary, const std::filesystem::pat
                 {"graphics-kept", "graphics.db", false, "\"graphics\":\"high\""}};
     for (const auto& run : runs) {
         const std::filesystem::path json = dir / (std::string(run.name) + ".json");
-        const std::string command =
-            std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + binary + "' --strict --offline --seconds " +
-            (run.replayed ? "4.5" : "1.5") + " --save '" + (dir / run.save).string() + "'" +
-            (run.replayed ? " --replay '" + replay.string() + "'" : std::string()) + " > '" + json.string() + "'";
+        const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + binary +
+                                    "' --strict --offline --fixed-step --seconds " + (run.replayed ? "4.5" : "1.5") +
+                                    " --save '" + (dir / run.save).string() + "'" +
+                                    (run.replayed ? " --replay '" + replay.string() + "'" : std::string()) + " > '" +
+                                    json.string() + "'";
         if (const int status = std::system(command.c_str()); status != 0) {
             return "the shop exited with status " + std::to_string(status) + ": " + command;
         }
@@ -338,13 +340,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path png = dir / "shot.png";
     // The joystick walks the player over the start money, so the HUD counts
     // coins, and on to the washer's purchase spot, where it stands: the
-    // screenshot comes while it pays, before the washer is built.
+    // screenshot comes while it pays, before the washer is built. Fixed steps:
+    // the walk is the same however slowly the frames come.
     const std::filesystem::path replay = dir / "walk.replay";
     std::ofstream(replay) << "1.1 axis 0 1\n2.8 axis 0 0\n";
-    const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + argv[1] +
-                                "' --strict --offline --scene ShopfloorPlayground --seconds 3.2 --replay '" +
-                                replay.string() + "' --screenshot '" + png.string() + "' --save '" +
-                                (dir / "save.db").string() + "' > '" + (dir / "summary.json").string() + "'";
+    const std::string command =
+        std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + argv[1] +
+        "' --strict --offline --fixed-step --scene ShopfloorPlayground --seconds 3.2 --replay '" + replay.string() +
+        "' --screenshot '" + png.string() + "' --save '" + (dir / "save.db").string() + "' > '" +
+        (dir / "summary.json").string() + "'";
     if (const int status = std::system(command.c_str()); status != 0) {
         return Fail("the game exited with status " + std::to_string(status) + ": " + command);
     }
