@@ -32,6 +32,7 @@
 #include "utils/CurlWebTransport.h"
 #include "meta/FirstIn.h"
 #include "meta/LocalizationManager.h"
+#include "meta/OfflineEarnings.h"
 #include "meta/Prop.h"
 #include "meta/SDKManager.h"
 #include "meta/SimulatedAdPanel.h"
@@ -171,6 +172,8 @@ nlohmann::ordered_json GameSession::Summary() const {
     summary["daily_reward"] = !RavoTool::CanShowDailyGift();
     summary["language"] = LocalizationManager::LanguageCode();
     summary["graphics"] = engine::GraphicsPresetName(engine::Graphics::InEffect());
+    const OfflineEarnings::Granted& offline = OfflineEarnings::ThisRun();
+    summary["offline"] = {{"seconds", offline.seconds}, {"coins", offline.coins}};
     return summary;
 }
 

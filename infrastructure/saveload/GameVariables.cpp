@@ -87,6 +87,12 @@ void GameVariables::AddCoins(int value) {
                             CoinsCountSaveKey, _coinsAtMaximumTold));
 }
 
+void GameVariables::GrantCoins(int value) {
+    if (value <= 0) return;
+    if (Debuger::Wanted()) Debuger::Log("增加金币：" + std::to_string(value));
+    SetCoinsCount(Saturated(static_cast<long long>(_coinsCount) + value, CoinsCountSaveKey, _coinsAtMaximumTold));
+}
+
 // A negative amount would add coins: it is refused like one above the count.
 bool GameVariables::TrySpendCoins(int value) {
     if (value < 0 || _coinsCount < value) return false;
