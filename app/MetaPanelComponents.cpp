@@ -19,6 +19,7 @@
 #include "meta/UiCanvas_MoneyPanel.h"
 #include "meta/UiCanvas_Setting.h"
 #include "meta/UiCanvas_TryProp.h"
+#include "meta/UiCanvas_WelcomeBack.h"
 
 namespace shopfloor {
 
@@ -33,6 +34,7 @@ void RegisterMetaPanelComponents(engine::ComponentRegistry& registry) {
     registry.Register<UiCanvas_DailyRewrad>("UiCanvas_DailyRewrad");
     registry.Register<UiCanvas_MoneyPanel>("UiCanvas_MoneyPanel");
     registry.Register<UiCanvas_Setting>("UiCanvas_Setting");
+    registry.Register<UiCanvas_WelcomeBack>("UiCanvas_WelcomeBack");
     registry.Register<AudioManaer>("AudioManaer");
     registry.Register<AdFreeArea>("AdFreeArea");
 

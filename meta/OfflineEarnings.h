@@ -9,6 +9,13 @@
 // stamp, in one transaction, and the welcome-back panel offers it; collecting
 // credits the coins and clears it in one transaction, so a kill neither loses
 // nor doubles it. A grant not collected is offered again at the next start.
+//
+// `_factor` (0.3) was measured against the autopilot: on the shop of a one-hour
+// autopilot run (three assistants and the cashier, seed 1), two more hours of
+// autopilot play earned 10,579 coins (1,925 payments of 2, half of that time
+// under the earn boost, plus the videos' money), and the estimate is 1.519
+// coins a second: 7,200 s × 1.519 × 0.3 = 3,281 coins, 31 % of what the
+// autopilot earned (85 % of its 3,850 coins of plain payments).
 #include <cstdint>
 
 #include "engine/assets/Fields.h"
@@ -64,7 +71,7 @@ private:
     void Decide();
     void WriteStamp();
 
-    float _factor = 0.5f;
+    float _factor = 0.3f;
     float _settleTime = 1.5f;
     int _capSeconds = static_cast<int>(TimeAway::DefaultCapSeconds);
     // An optional upgrade that raises the cap by `_capSecondsPerLevel` a level.

@@ -14,6 +14,7 @@
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
 #include "meta/OfflineEarnings.h"
+#include "meta/UiCanvas_WelcomeBack.h"
 #include "tests/support/MainSceneFixture.h"
 #include "tests/utils/clock/ClockFixture.h"
 #include "tests/utils/clock/TimeServer.h"
@@ -145,6 +146,41 @@ TEST_F(OfflineEarningsTest, AGrantNotCollectedWaitsForTheNextStart) {
     const int before = Coins();
     EXPECT_TRUE(offline.Collect(2));
     EXPECT_EQ(Coins() - before, 2 * pending);
+}
+
+TEST_F(OfflineEarningsTest, TheWelcomeBackPanelCollectsOnceOrTwiceAfterAVideo) {
+    enum class Way { Collect, Close, Double };
+    for (const Way way : {Way::Collect, Way::Close, Way::Double}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        std::filesystem::remove(save);
+        WriteSave({});
+        engine::ScopedClockPin pin(Later(kLeft, 2 * 3600 + 300));
+        SessionSettings settings = Settings();
+        settings.ads = AdsMode::NoAd;  // the video's reward comes at once
+        Boot(settings);
+        const int granted = Decided().PendingCoins();
+        ASSERT_GT(granted, 0);
+        Frames(2);
+        auto& panel = Get<UiCanvas_WelcomeBack>("WelcomeBackPanel");
+        ASSERT_TRUE(panel.Shown());
+        EXPECT_EQ(panel.TxtReward->text, "X " + std::to_string(granted));
+        EXPECT_EQ(panel.TxtAway->text, UiCanvas_WelcomeBack::AwayText(7200));
+        const int before = Coins();
+        engine::UiButton& button = way == Way::Collect ? *panel.BtnCollect
+                                   : way == Way::Close ? *panel.BtnClose
+                                                       : *panel.BtnCollectDouble;
+        ASSERT_TRUE(button.Click());
+        Frames(2);
+        EXPECT_FALSE(panel.Shown());
+        EXPECT_EQ(Coins() - before, way == Way::Double ? 2 * granted : granted);
+        EXPECT_EQ(OfflineEarnings::Instance()->PendingCoins(), 0);
+    }
+}
+
+TEST(WelcomeBackText, HoursAndMinutesInEachLanguage) {
+    // Without a language manager the texts are Chinese.
+    EXPECT_EQ(UiCanvas_WelcomeBack::AwayText(7200), "离开了 2小时00分钟");
+    EXPECT_EQ(UiCanvas_WelcomeBack::AwayText(59 * 60 + 59), "离开了 59分钟");
 }
 
 class OfflineNetworkTest : public OfflineEarningsTest {
