@@ -10,6 +10,8 @@
 #include "meta/AdFreeArea.h"
 #include "meta/AudioManaer.h"
 #include "meta/GameUI.h"
+#include "meta/GoalBoard.h"
+#include "meta/GoalViewer.h"
 #include "meta/LocalizationCompent.h"
 #include "meta/LocalizationManager.h"
 #include "meta/MessageBox_Panel.h"
@@ -27,6 +29,8 @@ void RegisterMetaPanelComponents(engine::ComponentRegistry& registry) {
     // Boosts
     registry.Register<Prop>("Prop");
     registry.Register<GameUI>("GameUI");
+    registry.Register<GoalBoard>("GoalBoard");
+    registry.Register<GoalViewer>("GoalViewer");
     registry.Register<UiCanvas_TryProp>("UiCanvas_TryProp");
 
     // Reward and settings panels, music
