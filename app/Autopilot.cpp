@@ -30,6 +30,7 @@
 #include "gamelogic/machines/StartMoney.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
+#include "meta/GoalBoard.h"
 
 namespace shopfloor {
 
@@ -337,9 +338,13 @@ std::optional<Autopilot::Goal> Autopilot::BuyUpgrade(Look& look, const Spots& sp
     // In the first room clients come no faster for a better station or a
     // quicker walk: the next room comes first.
     const bool oneRoomDone = look.variables.LevelNumber() >= 2;
+    // The goal the HUD shows, when it is an upgrade level: worth its price.
+    const GoalEntry* goal = GoalBoard::Instance() ? GoalBoard::Instance()->Current() : nullptr;
+    const bool upgradeGoal = goal && (goal->kind == "upgrade" || goal->kind == "max");
     const auto worth = [&](const VariableUpgradePanel& panel) {
         const int price = panel.NextPrice();
         if (price < 0 || price > look.coins) return false;
+        if (upgradeGoal && panel.Variable() && panel.Variable()->SaveKey() == goal->target) return true;
         switch (KindOf(panel)) {
             case UpgradeKind::Staff: return noSpot || price * 2 <= nextMachine || (allBuilt && price <= nextMachine);
             case UpgradeKind::Work: return noSpot || (oneRoomDone && !_workSinceMachine && price * 4 <= nextMachine);

@@ -670,6 +670,8 @@ void Sessions(const std::string& save) {
         Check(s["tutorial_complete"] == true, "the tutorial ended");
         Check(s["clients_served"].get<int>() >= 20, "at least 20 clients paid");
         Check(s["level"].get<int>() >= 2, "the shop reached level 2");
+        Check(s["goals"]["done"].get<int>() >= 3,
+              "at least 3 goals done in the first 15 minutes (" + s["goals"]["done"].dump() + ")");
         Check(LongestIdle(s) < 20.0,
               "the autopilot is never idle for 20 s (longest " + std::to_string(LongestIdle(s)) + " s)");
 
@@ -677,6 +679,7 @@ void Sessions(const std::string& save) {
         if (auto quiet = Play("restored", {"--headless", "--seconds", "2", "--save", save})) {
             Check((*quiet)["coins"] == s["coins"], "coins restored");
             Check((*quiet)["level"] == s["level"], "level restored");
+            Check((*quiet)["goals"] == s["goals"], "goals restored");
             Check((*quiet)["machines_created"] == s["machines_created"], "machines restored");
             Check((*quiet)["tutorial_complete"] == true && (*quiet)["start_money_collected"] == true,
                   "start money and tutorial stay done");
