@@ -118,6 +118,8 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         renderer.Render(world, camera, width, height);
         layout.Build(world, camera, width, height);
         focus.Refresh(layout);
+        // The camera and the border arrows keep to what the HUD leaves free.
+        engine::Screen::SetFreeArea(layout.FreeArea());
         overlay.Pass(world);
         const std::optional<engine::UiScreenRect> focusRect = focus.ShownRect(layout);
         ui.Render(layout, pointer.joystick, width, height, &overlay, focusRect ? &*focusRect : nullptr);

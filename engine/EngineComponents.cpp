@@ -20,6 +20,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiPortraitRect.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
@@ -42,6 +43,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<NavMeshAgent>("NavMeshAgent");
     registry.Register<UiCanvas>("UiCanvas");
     registry.Register<UiRect>("UiRect");
+    registry.Register<UiPortraitRect>("UiPortraitRect");
 
     // What the window shows and plays
     registry.Register<MeshRenderer>("MeshRenderer");

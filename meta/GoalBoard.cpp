@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/assets/FieldCodecs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "gamelogic/machines/CashClientService.h"

@@ -6,18 +6,13 @@
 #include <array>
 #include <string_view>
 
+#include "infrastructure/services/GameLanguage.h"
+
 namespace shopfloor {
 
-struct LocalizedText {
-    const char* zh;
-    const char* en;
-};
-
 namespace Texts {
-// Followed by the level number.
-inline constexpr LocalizedText LevelPrefix{"等级 ", "LEVEL "};
-// An upgrade row at its last level.
-inline constexpr LocalizedText MaxLevel{"最高", "MAX"};
+// The level prefix and the last level's label are with the language itself
+// (infrastructure/services/GameLanguage.h), as the game logic shows them.
 inline constexpr LocalizedText QuitQuestion{"确定要退出游戏吗？", "Quit the game?"};
 inline constexpr LocalizedText ButtonConfirm{"确定", "OK"};
 inline constexpr LocalizedText ButtonYes{"好的", "OK"};

@@ -91,6 +91,7 @@ private:
     void SetPartsEnabled(bool enabled);
     engine::Routine AfterShow();
 
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the design's name of the cached panel.
     static inline engine::Ref<MessageBox_Panel> _Share;
     engine::RoutineHandle _afterShow;
 };

@@ -511,67 +511,83 @@ private:
             scope.Fail(parentPath.empty() ? "" : ObjectAt(parentPath), "an object node must be a JSON object");
             return nullptr;
         }
-        static const char* const kKeys[] = {"name",       "active",   "position", "rotation", "scale",
-                                            "components", "children", "template", "overrides"};
-        std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+        const std::string name =
+            node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
         const std::string displayPath = parentPath.empty() ? name : parentPath + "/" + name;
-        for (const auto& [key, value] : node.items()) {
-            bool known = false;
-            for (const char* k : kKeys) known = known || key == k;
-            if (!known) scope.Fail(ObjectAt(displayPath), "unknown key " + Quoted(key));
-        }
-
-        std::unique_ptr<SceneObject> object;
+        CheckNodeKeys(node, scope, displayPath);
         bool placedTemplate = false;
-        if (node.contains("template")) {
-            if (!node["template"].is_string()) {
-                scope.Fail(ObjectAt(displayPath), "\"template\" must be a path");
-            } else {
-                object = BuildTemplate(node["template"].get<std::string>(),
-                                       scope.file + ": " + ObjectAt(displayPath) + ": ", depth);
-                placedTemplate = object != nullptr;
-            }
-            // A broken template still lets the node's own parts be checked.
-            if (!object) object = Create(name.empty() ? "?" : name);
-            if (!name.empty()) object->SetName(name);
-        } else {
-            if (name.empty()) {
-                scope.Fail(ObjectAt(parentPath.empty() ? "?" : parentPath + "/?"), "every object needs a \"name\"");
-                return nullptr;
-            }
-            if (node.contains("overrides")) scope.Fail(ObjectAt(displayPath), "\"overrides\" needs a \"template\"");
-            object = Create(name);
-        }
+        std::unique_ptr<SceneObject> object = MakeNodeObject(node, scope, parentPath, name, depth, placedTemplate);
+        if (!object) return nullptr;
         const std::string path = parentPath.empty() ? object->Name() : parentPath + "/" + object->Name();
         if (isFileRoot) scope.templateRoot = object.get();
 
         ReadPlacement(node, *object, scope, path);
         if (placedTemplate && node.contains("overrides")) ApplyOverrides(node["overrides"], *object, scope, path);
 
-        if (node.contains("components")) {
-            const Json& components = node["components"];
-            if (!components.is_array()) {
-                scope.Fail(ObjectAt(path), "\"components\" must be a list");
-            } else {
-                for (const Json& entry : components) AddComponent(entry, *object, scope, path);
-            }
-        }
-        if (node.contains("children")) {
-            const Json& children = node["children"];
-            if (!children.is_array()) {
-                scope.Fail(ObjectAt(path), "\"children\" must be a list");
-            } else if (!children.empty() && depth >= AssetDatabase::kMaxObjectDepth) {
-                scope.Fail(ObjectAt(path),
-                           "objects nested deeper than " + std::to_string(AssetDatabase::kMaxObjectDepth) + " levels");
-            } else {
-                for (const Json& childNode : children) {
-                    auto child = BuildNode(childNode, scope, path, false, depth + 1);
-                    if (child) _world.AttachChild(std::move(child), object.get());
-                }
-            }
-        }
+        if (node.contains("components")) AddComponents(node["components"], *object, scope, path);
+        if (node.contains("children")) BuildChildren(node["children"], *object, scope, path, depth);
         if (isFileRoot) scope.BindAll();
         return object;
+    }
+
+    void CheckNodeKeys(const Json& node, FileScope& scope, const std::string& displayPath) {
+        static const char* const kKeys[] = {"name",       "active",   "position", "rotation", "scale",
+                                            "components", "children", "template", "overrides"};
+        for (const auto& [key, value] : node.items()) {
+            bool known = false;
+            for (const char* k : kKeys) known = known || key == k;
+            if (!known) scope.Fail(ObjectAt(displayPath), "unknown key " + Quoted(key));
+        }
+    }
+
+    // The node's object: its template placed, or a new object of its name;
+    // nullptr when a plain node has no name.
+    std::unique_ptr<SceneObject> MakeNodeObject(const Json& node, FileScope& scope, const std::string& parentPath,
+                                                const std::string& name, int depth, bool& placedTemplate) {
+        const std::string displayPath = parentPath.empty() ? name : parentPath + "/" + name;
+        if (!node.contains("template")) {
+            if (name.empty()) {
+                scope.Fail(ObjectAt(parentPath.empty() ? "?" : parentPath + "/?"), "every object needs a \"name\"");
+                return nullptr;
+            }
+            if (node.contains("overrides")) scope.Fail(ObjectAt(displayPath), "\"overrides\" needs a \"template\"");
+            return Create(name);
+        }
+        std::unique_ptr<SceneObject> object;
+        if (!node["template"].is_string()) {
+            scope.Fail(ObjectAt(displayPath), "\"template\" must be a path");
+        } else {
+            object = BuildTemplate(node["template"].get<std::string>(),
+                                   scope.file + ": " + ObjectAt(displayPath) + ": ", depth);
+            placedTemplate = object != nullptr;
+        }
+        // A broken template still lets the node's own parts be checked.
+        if (!object) object = Create(name.empty() ? "?" : name);
+        if (!name.empty()) object->SetName(name);
+        return object;
+    }
+
+    void AddComponents(const Json& components, SceneObject& object, FileScope& scope, const std::string& path) {
+        if (!components.is_array()) {
+            scope.Fail(ObjectAt(path), "\"components\" must be a list");
+            return;
+        }
+        for (const Json& entry : components) AddComponent(entry, object, scope, path);
+    }
+
+    void BuildChildren(const Json& children, SceneObject& object, FileScope& scope, const std::string& path,
+                       int depth) {
+        if (!children.is_array()) {
+            scope.Fail(ObjectAt(path), "\"children\" must be a list");
+        } else if (!children.empty() && depth >= AssetDatabase::kMaxObjectDepth) {
+            scope.Fail(ObjectAt(path),
+                       "objects nested deeper than " + std::to_string(AssetDatabase::kMaxObjectDepth) + " levels");
+        } else {
+            for (const Json& childNode : children) {
+                auto child = BuildNode(childNode, scope, path, false, depth + 1);
+                if (child) _world.AttachChild(std::move(child), &object);
+            }
+        }
     }
 
     // `path`: the object's, for messages.
@@ -660,7 +676,8 @@ private:
             const std::string objectPart = key.substr(0, hash);
             const std::string componentPart = hash == std::string::npos ? "" : key.substr(hash + 1);
             SceneObject* target = objectPart.empty() || objectPart == "." ? &root : root.Find(objectPart);
-            const std::string at = objectPart.empty() ? rootPath : rootPath + "/" + objectPart;
+            std::string at = rootPath;
+            if (!objectPart.empty()) at.append("/").append(objectPart);
             if (!target) {
                 scope.Fail(ObjectAt(rootPath),
                            "override " + Quoted(key) + ": no object " + Quoted(objectPart) + " in the template");
@@ -671,42 +688,52 @@ private:
                 continue;
             }
             if (componentPart.empty()) {
-                for (const auto& [field, v] : value.items()) {
-                    if (field != "active" && field != "position" && field != "rotation" && field != "scale" &&
-                        field != "name") {
-                        scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": unknown key " + Quoted(field));
-                    }
-                }
-                ReadPlacement(value, *target, scope, at);
-                if (value.contains("name")) {
-                    const Json& name = value["name"];
-                    if (!name.is_string() || name.get<std::string>().empty() ||
-                        name.get<std::string>().find('/') != std::string::npos) {
-                        scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": \"name\" must be a name without \"/\"");
-                    } else {
-                        renames.emplace_back(target, name.get<std::string>());
-                    }
-                }
-                continue;
+                OverrideObject(key, value, *target, scope, at, renames);
+            } else {
+                OverrideComponent(key, componentPart, value, *target, scope, at);
             }
-            const ComponentType* type = _db.Registry().Find(componentPart);
-            if (!type) {
-                scope.Fail(ObjectAt(at), "unknown component type " + Quoted(componentPart));
-                continue;
-            }
-            Component* component = nullptr;
-            for (size_t i = 0; i < target->ComponentCount() && !component; ++i) {
-                const ComponentType* t = _db.Registry().Find(typeid(*target->ComponentAt(i)));
-                if (t == type) component = target->ComponentAt(i);
-            }
-            if (!component) {
-                scope.Fail(ObjectAt(at),
-                           "override " + Quoted(key) + ": the object has no " + ShortToken(componentPart));
-                continue;
-            }
-            ReadFields(value, *component, *type, scope, at, false);
         }
         for (auto& [object, name] : renames) object->SetName(name);
+    }
+
+    // An override of the object itself: its placement now, its name with the renames.
+    void OverrideObject(const std::string& key, const Json& value, SceneObject& target, FileScope& scope,
+                        const std::string& at, std::vector<std::pair<SceneObject*, std::string>>& renames) {
+        for (const auto& [field, v] : value.items()) {
+            if (field != "active" && field != "position" && field != "rotation" && field != "scale" &&
+                field != "name") {
+                scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": unknown key " + Quoted(field));
+            }
+        }
+        ReadPlacement(value, target, scope, at);
+        if (!value.contains("name")) return;
+        const Json& name = value["name"];
+        if (!name.is_string() || name.get<std::string>().empty() ||
+            name.get<std::string>().find('/') != std::string::npos) {
+            scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": \"name\" must be a name without \"/\"");
+        } else {
+            renames.emplace_back(&target, name.get<std::string>());
+        }
+    }
+
+    void OverrideComponent(const std::string& key, const std::string& componentPart, const Json& value,
+                           SceneObject& target, FileScope& scope, const std::string& at) {
+        const ComponentType* type = _db.Registry().Find(componentPart);
+        if (!type) {
+            scope.Fail(ObjectAt(at), "unknown component type " + Quoted(componentPart));
+            return;
+        }
+        Component* component = nullptr;
+        for (size_t i = 0; i < target.ComponentCount() && !component; ++i) {
+            Component* candidate = target.ComponentAt(i);
+            const ComponentType* t = _db.Registry().Find(typeid(*candidate));
+            if (t == type) component = candidate;
+        }
+        if (!component) {
+            scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": the object has no " + ShortToken(componentPart));
+            return;
+        }
+        ReadFields(value, *component, *type, scope, at, false);
     }
 
     AssetDatabase& _db;
@@ -859,6 +886,7 @@ const AssetDatabase::CompiledFile* AssetDatabase::CompileScene(std::string_view 
     const std::vector<std::unique_ptr<SceneObject>> roots = builder.BuildScene(name);
     if (report.Added() != errors) return nullptr;
     std::vector<const SceneObject*> shown;
+    shown.reserve(roots.size());
     for (const auto& root : roots) shown.push_back(root.get());
     auto compiled = Resolve(_registry, ShortPath(ScenePath(name).string()), shown, record);
     return _scenes.emplace(std::string(name), std::move(compiled)).first->second.get();

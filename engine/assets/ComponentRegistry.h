@@ -41,7 +41,7 @@ using SceneCheck = std::function<std::string(const std::vector<std::unique_ptr<S
 class ComponentRegistry {
 public:
     template <class T>
-    void Register(std::string name) {
+    void Register(const std::string& name) {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
         ComponentType type;
         type.name = name;

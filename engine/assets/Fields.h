@@ -91,22 +91,20 @@ public:
     }
     // Why `path` names no template, when HasTemplate says so: for messages.
     virtual std::string NoTemplate(std::string_view path) const { return "no template " + Quoted(path); }
-    // A field names a template that the run may instantiate.
-    virtual void NoteTemplate(TemplateUse use) { (void)use; }
+    // A field names a template that the run may instantiate. (By value, like
+    // the next ones: the reader that keeps them moves them in.)
+    virtual void NoteTemplate(TemplateUse /*use*/) {}  // NOLINT(performance-unnecessary-value-param)
     // Reading goes into a part of the value being read: `step` finds it from
     // the whole, `key` names it among the whole's parts. `replaces`: reading
     // sets the whole part (so bindings deferred into it before are void).
-    virtual void Enter(std::size_t key, Step step, bool replaces) {
-        (void)key;
-        (void)step;
-        (void)replaces;
-    }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void Enter(std::size_t /*key*/, Step /*step*/, bool /*replaces*/) {}
     virtual void Leave() {}
 
     // `bind(value, target)` once every object exists; `value` is the value
     // being read.
     template <class V, class F>
-    void DeferReference(std::string path, V& value, F bind) {
+    void DeferReference(std::string path, V& value, F bind) {  // NOLINT(performance-unnecessary-value-param): moved on
         DeferBinding(
             std::move(path), static_cast<void*>(&value),
             [bind = std::move(bind)](void* v, SceneObject* t) mutable { return bind(*static_cast<V*>(v), t); });

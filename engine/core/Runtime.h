@@ -56,6 +56,9 @@ public:
         int width = kDefaultScreenWidth;
         int height = kDefaultScreenHeight;
         int reservedBottom = 0;
+        // The part of the screen the HUD leaves free (pixels from the bottom
+        // left); empty (max not above min) until a window lays its UI out.
+        float freeMinX = 0, freeMinY = 0, freeMaxX = 0, freeMaxY = 0;
     } screen;
     struct PlatformFlags {
         bool editor = false;

@@ -179,9 +179,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
             throw SaveInUseError(LockedMessage(file, reason));
         }
         if (copied == AttachResult::Ok) {
-            Log::Warning(
-                fmt::format("Save file {} is read-only: playing on what it holds, without saving.",
-                            ShortPath(file.string())));
+            Log::Warning(fmt::format("Save file {} is read-only: playing on what it holds, without saving.",
+                                     ShortPath(file.string())));
         } else {
             store->Detach(false);
             store->FallBackToMemory(

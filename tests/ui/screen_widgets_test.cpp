@@ -103,9 +103,9 @@ TEST_F(ScreenWidgetsTest, FollowerModesCloseInAsTheyShould) {
         Get<Follower>("Tag")._speed = 20;
         Frames(1, 0.1f);
         const auto& tag = Object("Tag");
-        const float k = std::string(c.mode) == "MOVETOWARDS" ? 0 : 1;
-        EXPECT_NEAR(tag.Position().x, k ? 10.0f : c.expectedX, 1e-3f) << "the factor 20 × 0.1 is clamped to 1";
-        EXPECT_NEAR(tag.Rotation().EulerAngles().y, k ? 90.0f : 4.5f, 0.1f);
+        const bool clamped = std::string(c.mode) != "MOVETOWARDS";
+        EXPECT_NEAR(tag.Position().x, clamped ? 10.0f : c.expectedX, 1e-3f) << "the factor 20 × 0.1 is clamped to 1";
+        EXPECT_NEAR(tag.Rotation().EulerAngles().y, clamped ? 90.0f : 4.5f, 0.1f);
     }
 }
 

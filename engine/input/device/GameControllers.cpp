@@ -88,40 +88,32 @@ bool GameControllers::Feed(const SDL_Event& event, Input& input, UiFocus& focus,
             return true;
         }
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
+        case SDL_CONTROLLERBUTTONUP:
             if (find(event.cbutton.which) == _pads.end()) return true;
-            const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-            switch (event.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_START:
-                    if (down)
-                        input.PressKey(Key::Escape);
-                    else
-                        input.ReleaseKey(Key::Escape);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                    if (down) focus.Move(UiFocus::Direction::Up, layout);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                    if (down) focus.Move(UiFocus::Direction::Down, layout);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                    if (down) focus.Move(UiFocus::Direction::Left, layout);
-                    break;
-                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                    if (down) focus.Move(UiFocus::Direction::Right, layout);
-                    break;
-                case SDL_CONTROLLER_BUTTON_A:
-                    if (down) focus.Press(layout);
-                    break;
-                case SDL_CONTROLLER_BUTTON_B:
-                    if (down) focus.Back(layout);
-                    break;
-                    break;
-                default: break;
-            }
+            Button(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN, input, focus, layout);
             return true;
-        }
         default: return false;
+    }
+}
+
+void GameControllers::Button(int button, bool down, Input& input, UiFocus& focus, const UiLayout& layout) {
+    // Start is Escape, held as long as the button; the rest act when pressed.
+    if (button == SDL_CONTROLLER_BUTTON_START) {
+        if (down)
+            input.PressKey(Key::Escape);
+        else
+            input.ReleaseKey(Key::Escape);
+        return;
+    }
+    if (!down) return;
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: focus.Move(UiFocus::Direction::Up, layout); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: focus.Move(UiFocus::Direction::Down, layout); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: focus.Move(UiFocus::Direction::Left, layout); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: focus.Move(UiFocus::Direction::Right, layout); break;
+        case SDL_CONTROLLER_BUTTON_A: focus.Press(layout); break;
+        case SDL_CONTROLLER_BUTTON_B: focus.Back(layout); break;
+        default: break;
     }
 }
 

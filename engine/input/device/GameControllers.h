@@ -10,7 +10,7 @@
 #include "engine/math/Vector.h"
 
 union SDL_Event;
-struct _SDL_GameController;
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier): SDL's own name
 
 namespace engine {
 
@@ -44,6 +44,7 @@ private:
         int x = 0, y = 0;
     };
     void Steer(Pad& pad, Input& input);
+    void Button(int button, bool down, Input& input, UiFocus& focus, const UiLayout& layout);
 
     bool _ready = false;
     std::vector<Pad> _pads;

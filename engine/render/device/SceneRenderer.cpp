@@ -70,7 +70,9 @@ SceneRenderer::Mesh SceneRenderer::Upload(const MeshData& data) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    // OpenGL takes a buffer offset as a pointer.
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
     // The instance attributes (2..9) point into the instance buffer at each draw.
     for (unsigned location = 2; location <= 9; ++location) {
         glEnableVertexAttribArray(location);
@@ -103,7 +105,8 @@ bool SceneRenderer::Init(std::string& error) {
     for (unsigned location = 0; location < 2; ++location) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Blob),
-                              reinterpret_cast<void*>(location * 4 * sizeof(float)));
+                              // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer
+                              reinterpret_cast<void*>(size_t{location} * 4 * sizeof(float)));
         glVertexAttribDivisor(location, 1);
     }
     glBindVertexArray(0);
@@ -391,14 +394,17 @@ void SceneRenderer::DrawBatches(bool shadowPass) {
         if (count == 0) continue;
         glBindVertexArray(batch.mesh->vao);
         const size_t base = batch.first * sizeof(Instance);
-        auto at = [base](size_t floats) { return reinterpret_cast<void*>(base + floats * sizeof(float)); };
+        // OpenGL takes a buffer offset as a pointer.
+        auto at = [base](size_t floats) {
+            return reinterpret_cast<void*>(base + floats * sizeof(float));  // NOLINT(performance-no-int-to-ptr)
+        };
         for (unsigned column = 0; column < 4; ++column) {
             glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                  at(offsetof(Instance, model) / sizeof(float) + column * 4));
+                                  at(offsetof(Instance, model) / sizeof(float) + std::size_t{column} * 4));
         }
         for (unsigned column = 0; column < 3; ++column) {
             glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, stride,
-                                  at(offsetof(Instance, normal) / sizeof(float) + column * 3));
+                                  at(offsetof(Instance, normal) / sizeof(float) + std::size_t{column} * 3));
         }
         glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color) / sizeof(float)));
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
@@ -421,7 +427,8 @@ void SceneRenderer::Render(const World& world, const Camera* camera, int width, 
     _pixelsPerMetre = 0;
     if (camera) {
         _eye = camera->ViewPosition();
-        _pixelsPerMetre = static_cast<float>(height) * 0.5f / std::tan(camera->fieldOfView * 3.14159265f / 360.0f);
+        _pixelsPerMetre =
+            static_cast<float>(height) * 0.5f / std::tan(camera->EffectiveFieldOfView() * 3.14159265f / 360.0f);
         CollectPoses(world);
         CollectRenderers(world);
         CollectParticles(world);

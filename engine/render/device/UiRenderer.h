@@ -44,6 +44,9 @@ private:
     bool DrawTextWithCoins(ImDrawList* list, const std::string& text, float size, ImVec2 topLeft, float w, float h,
                            unsigned colour, unsigned shade, float drop, float alpha);
     bool DrawPicture(ImDrawList* list, const UiDrawItem& item, ImVec2 topLeft, float w, float h);
+    // A text item, a little smaller when a line is a little too long, with its shadow.
+    void DrawTextItem(ImDrawList* list, const UiDrawItem& item, ImVec2 topLeft, float w, float h, float sy,
+                      unsigned colour);
     // Characters beyond the common set are added to the font when a text
     // first shows them: the font is rebuilt before the next frame.
     void NoteMissingGlyphs(const std::string& text);
