@@ -145,7 +145,7 @@ void GoalBoard::Complete() {
     {
         // The reward and the step to the next goal reach the save together.
         SaveTransaction transaction(*_store);
-        if (_variables) _variables->GrantCoins(goal.reward);
+        if (_variables) _variables->AddCoins(goal.reward);
         ++_done;
         _served = 0;
         _store->SaveInt(DoneKey, _done);

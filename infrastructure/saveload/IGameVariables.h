@@ -23,7 +23,7 @@ public:
     // Adds value × RavoTool::EarnRate, stopping at the 32-bit maximum.
     virtual void AddCoins(int value) = 0;
     // Adds value as it is, whatever the earn rate (what the shop earned while
-    // the player was away, a goal's reward), stopping at the 32-bit maximum.
+    // the player was away, which has its own x2), stopping at the 32-bit maximum.
     virtual void GrantCoins(int value) = 0;
     // False, and nothing else, when fewer than `value` coins are there.
     virtual bool TrySpendCoins(int value) = 0;

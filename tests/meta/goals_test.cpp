@@ -5,6 +5,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "gamelogic/machines/CashClientService.h"
 #include "infrastructure/saveload/IGameVariables.h"
+#include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/services/AllServices.h"
 #include "meta/GoalBoard.h"
 #include "meta/SDKManager.h"
@@ -56,11 +57,14 @@ TEST_F(GoalsTest, ServingProgressSurvivesARestartAndTheRewardComesWithTheNextGoa
     EXPECT_NE(Board().CurrentText().find(" 12/" + std::to_string(target)), std::string::npos) << Board().CurrentText();
     const int reward = Board().Current()->reward;
     const int coins = AllServices::Container().Single<IGameVariables>()->CoinsCount();
+    // The reward is a coin gain like the daily gift's: the earn boost doubles it.
+    RavoTool::EarnRate = 2;
     Pay(target);  // beyond the target counts no further
     Frames(30);
+    RavoTool::EarnRate = 1;
     EXPECT_EQ(Board().Done(), 3);
     EXPECT_EQ(Board().Progress(), Board().Current()->kind == "serve" ? 0 : Board().Progress());
-    EXPECT_EQ(AllServices::Container().Single<IGameVariables>()->CoinsCount() - coins, reward);
+    EXPECT_EQ(AllServices::Container().Single<IGameVariables>()->CoinsCount() - coins, 2 * reward);
     EXPECT_EQ(Saved(GoalBoard::DoneKey), 3);
     EXPECT_EQ(engine::KeyValueStore::Open(save)->GetInt(GoalBoard::ServedKey), 0);
 }
