@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "tests/playthrough/EarnBoostLog.h"
+#include "tests/support/SceneGoals.h"
 
 namespace {
 
@@ -341,9 +342,12 @@ bool BoughtALevel(const std::map<std::string, std::string>& save) {
 
 // A save with `coins`, the start money taken and the first washer on offer.
 // Today's daily gift and video money are already taken (tomorrow's too, for a
-// run across midnight), so that no coin comes in but what the save holds.
+// run across midnight) and every goal is done (none pays a reward), so that no
+// coin comes in but what the save holds.
 void WriteCoinsSave(const fs::path& save, int coins) {
-    std::map<std::string, int> values{{"CoinsCount", coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}};
+    static const int goals = testsupport::SceneGoalCount(SHOPFLOOR_DEFAULT_ASSETS);
+    std::map<std::string, int> values{
+        {"CoinsCount", coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}, {"GoalsDone", goals}};
     for (const std::string& day : DayStamps()) {
         values[day + "DayReward1"] = 1;
         values[day + "DayReward2"] = 1;
