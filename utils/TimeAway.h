@@ -14,7 +14,7 @@ namespace shopfloor {
 
 struct TimeAway {
     static constexpr std::int64_t MinSeconds = 120;
-    static constexpr std::int64_t DefaultCapSeconds = 2 * 60 * 60;
+    static constexpr std::int64_t DefaultCapSeconds = std::int64_t{2} * 60 * 60;
 
     enum class Reason { Paid, NoStamp, TooShort, ClockBack };
 
