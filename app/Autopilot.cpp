@@ -30,6 +30,7 @@
 #include "gamelogic/machines/StartMoney.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
+#include "meta/GoalBoard.h"
 
 namespace shopfloor {
 
@@ -342,6 +343,11 @@ bool Autopilot::Worth(const Look& look, const Budget& budget, const VariableUpgr
     const int price = panel.NextPrice();
     if (price < 0 || price > look.coins) return false;
     const bool oneRoomDone = look.variables.LevelNumber() >= 2;
+    // The goal the HUD shows, when it is an upgrade level: worth its price.
+    const GoalEntry* goal = GoalBoard::Instance() ? GoalBoard::Instance()->Current() : nullptr;
+    if (goal && (goal->kind == "upgrade" || goal->kind == "max") && panel.Variable() &&
+        panel.Variable()->SaveKey() == goal->target)
+        return true;
     switch (KindOf(panel)) {
         case UpgradeKind::Staff:
             return budget.noSpot || price * 2 <= budget.nextMachine || (budget.allBuilt && price <= budget.nextMachine);

@@ -31,7 +31,9 @@
 #include "utils/CloudClockStartup.h"
 #include "utils/CurlWebTransport.h"
 #include "meta/FirstIn.h"
+#include "meta/GoalBoard.h"
 #include "meta/LocalizationManager.h"
+#include "meta/OfflineEarnings.h"
 #include "meta/Prop.h"
 #include "meta/SDKManager.h"
 #include "meta/SimulatedAdPanel.h"
@@ -171,6 +173,10 @@ nlohmann::ordered_json GameSession::Summary() const {
     summary["daily_reward"] = !RavoTool::CanShowDailyGift();
     summary["language"] = LocalizationManager::LanguageCode();
     summary["graphics"] = engine::GraphicsPresetName(engine::Graphics::InEffect());
+    const OfflineEarnings::Granted& offline = OfflineEarnings::ThisRun();
+    summary["offline"] = {{"seconds", offline.seconds}, {"coins", offline.coins}};
+    const GoalBoard* goals = GoalBoard::Instance();
+    summary["goals"] = {{"done", goals ? goals->Done() : 0}, {"total", goals ? goals->Total() : 0}};
     return summary;
 }
 

@@ -26,6 +26,10 @@ inline constexpr LocalizedText NoAd{"暂时没有广告！", "No ad available ri
 inline constexpr LocalizedText RewardCountdown{"奖励 ", "Reward in "};
 inline constexpr LocalizedText RewardCountdownEnd{" 秒", " s"};
 inline constexpr LocalizedText RewardEarned{"奖励已获得", "Reward earned"};
+// The welcome-back panel: "Away for 2 h 05 min".
+inline constexpr LocalizedText AwayFor{"离开了 ", "Away for "};
+inline constexpr LocalizedText AwayHours{"小时", " h "};
+inline constexpr LocalizedText AwayMinutes{"分钟", " min"};
 }  // namespace Texts
 
 // Words a text of one language may hold in the other script, because they

@@ -102,6 +102,7 @@ engine::Routine CloudClock::InitializeCloudClock(std::vector<BaseClock> cloudClo
             continue;
         }
         cloudClockDate = *answer;
+        cloudClockAnsweredAt = engine::Clock::MonotonicSeconds();
         engine::Log::Info("网络时间: " + DateText(*answer));
         RavoTool::TodayTimeStr = RavoTool::DayStamp(*answer);
         RavoTool::TodayTimeStrFromNetwork = true;
@@ -147,6 +148,7 @@ std::shared_ptr<IWebTransport> CloudClock::Transport() {
 void CloudClock::Reset() {
     currentState = State::NotInitialized;
     cloudClockDate.reset();
+    cloudClockAnsweredAt = 0;
     errorMessage.clear();
     connectionRetries = 0;
     failureDetail = engine::LogLevel::Warning;

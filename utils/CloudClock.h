@@ -29,6 +29,9 @@ public:
     static inline State currentState = State::NotInitialized;
     // The network date and time after success, in the machine's local time.
     static inline std::optional<engine::DateTime> cloudClockDate;
+    // engine::Clock::MonotonicSeconds() when that answer came, so that the
+    // network's time of any later moment can be told (TimeAway::NetworkNow).
+    static inline double cloudClockAnsweredAt = 0;
     // Why the last failed request failed.
     static inline std::string errorMessage;
     // Failed requests to the server being asked.

@@ -23,6 +23,12 @@ public:
 
     // Every client pays the same, whatever service it had.
     static constexpr int MoneyCost = 2;
+    // What a client whose service was worth `clientMoney` pays here: the one
+    // place that says it, for the payments and for the shop's income estimate.
+    static int PaymentFor(int clientMoney) {
+        (void)clientMoney;
+        return MoneyCost;
+    }
 
     ICashWorker* CashWorker() const { return _cashWorker.Get(); }
     void SetCashWorker(ICashWorker* worker);

@@ -71,6 +71,12 @@ void GameVariables::AddCoins(int value) {
     Set(_coins, Saturated(_coins, static_cast<long long>(value) * RavoTool::EarnRate));
 }
 
+void GameVariables::GrantCoins(int value) {
+    if (value <= 0) return;
+    if (Debuger::Wanted()) Debuger::Log("增加金币：" + std::to_string(value));
+    Set(_coins, Saturated(_coins, value));
+}
+
 // A negative amount would add coins: it is refused like one above the count.
 bool GameVariables::TrySpendCoins(int value) {
     if (value < 0 || _coins.value < value) return false;

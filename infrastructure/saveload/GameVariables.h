@@ -25,6 +25,7 @@ public:
     void IterateLevelNumber() override;
     void LimitLevelNumber(int lastLevel) override;
     void AddCoins(int value) override;
+    void GrantCoins(int value) override;
     bool TrySpendCoins(int value) override;
     void AddExtraCoins(int value) override;
     bool TrySpendExtraCoins(int value) override;

@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "tests/playthrough/EarnBoostLog.h"
+#include "tests/support/SceneGoals.h"
 
 namespace {
 
@@ -341,9 +342,12 @@ bool BoughtALevel(const std::map<std::string, std::string>& save) {
 
 // A save with `coins`, the start money taken and the first washer on offer.
 // Today's daily gift and video money are already taken (tomorrow's too, for a
-// run across midnight), so that no coin comes in but what the save holds.
+// run across midnight) and every goal is done (none pays a reward), so that no
+// coin comes in but what the save holds.
 void WriteCoinsSave(const fs::path& save, int coins) {
-    std::map<std::string, int> values{{"CoinsCount", coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}};
+    static const int goals = testsupport::SceneGoalCount(SHOPFLOOR_DEFAULT_ASSETS);
+    std::map<std::string, int> values{
+        {"CoinsCount", coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}, {"GoalsDone", goals}};
     for (const std::string& day : DayStamps()) {
         values[day + "DayReward1"] = 1;
         values[day + "DayReward2"] = 1;
@@ -670,6 +674,8 @@ void Sessions(const std::string& save) {
         Check(s["tutorial_complete"] == true, "the tutorial ended");
         Check(s["clients_served"].get<int>() >= 20, "at least 20 clients paid");
         Check(s["level"].get<int>() >= 2, "the shop reached level 2");
+        Check(s["goals"]["done"].get<int>() >= 3,
+              "at least 3 goals done in the first 15 minutes (" + s["goals"]["done"].dump() + ")");
         Check(LongestIdle(s) < 20.0,
               "the autopilot is never idle for 20 s (longest " + std::to_string(LongestIdle(s)) + " s)");
 
@@ -677,6 +683,7 @@ void Sessions(const std::string& save) {
         if (auto quiet = Play("restored", {"--headless", "--seconds", "2", "--save", save})) {
             Check((*quiet)["coins"] == s["coins"], "coins restored");
             Check((*quiet)["level"] == s["level"], "level restored");
+            Check((*quiet)["goals"] == s["goals"], "goals restored");
             Check((*quiet)["machines_created"] == s["machines_created"], "machines restored");
             Check((*quiet)["tutorial_complete"] == true && (*quiet)["start_money_collected"] == true,
                   "start money and tutorial stay done");
