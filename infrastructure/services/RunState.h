@@ -34,7 +34,7 @@ public:
 
     static Value& Get() { return RunState<State>("a game module's run state").*Member; }
 
-    operator Value&() const { return Get(); }  // NOLINT(google-explicit-constructor): reads like the field
+    operator Value&() const { return Get(); }  // implicit: it reads like the field
     Value* operator->() const { return &Get(); }
 
     template <class U>
