@@ -18,7 +18,6 @@
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/StartMoney.h"
 #include "gamelogic/machines/Tutor.h"
-#include "infrastructure/debug/Debuger.h"
 #include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
@@ -35,7 +34,6 @@
 #include "meta/Prop.h"
 #include "meta/SDKManager.h"
 #include "meta/SimulatedAdPanel.h"
-#include "utils/routines/RoutineHelper.h"
 #include "utils/routines/RoutineHelper_Debuger.h"
 
 namespace shopfloor {

@@ -6,6 +6,7 @@
 #include "core/items/ItemFilter.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "infrastructure/debug/Debuger.h"
 #include "infrastructure/events/EventManager.h"
 
