@@ -18,7 +18,6 @@
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/StartMoney.h"
 #include "gamelogic/machines/Tutor.h"
-#include "infrastructure/debug/Debuger.h"
 #include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
@@ -37,7 +36,6 @@
 #include "meta/Prop.h"
 #include "meta/SDKManager.h"
 #include "meta/SimulatedAdPanel.h"
-#include "utils/routines/RoutineHelper.h"
 #include "utils/routines/RoutineHelper_Debuger.h"
 
 namespace shopfloor {
@@ -71,14 +69,12 @@ GameSession::GameSession(const SessionSettings& settings) {
     _runtime.platform.editor = settings.dev;
     AdsSession::Begin(settings.ads, settings.scriptedAdViewer);
     // The start component switches the debug log off, except for those who asked to see it.
-    Debuger::EnableLog = true;
     FirstIn::KeepDebugLog = settings.verbose || settings.dev;
     _runtime.random.Seed(settings.seed);
     engine::Graphics::SetChoice(settings.graphics.value_or(RavoTool::Graphics()));
     BootstrapState::MainSceneName = settings.mainScene;
     BootstrapState::GameServices = GameServiceRegistrations();
     _runtime.networkReachable = !settings.offline && settings.ads != AdsMode::Offline;
-    CloudClock::Reset();
     // Offline is a normal start: unless asked for detail, one warning says so.
     CloudClock::failureDetail = settings.verbose ? engine::LogLevel::Warning : engine::LogLevel::Info;
     CurlWebTransport::Options web;
@@ -102,13 +98,12 @@ GameSession::~GameSession() {
     // Components unsubscribe from services when destroyed: the world goes first.
     _scenes.reset();
     _world.reset();
+    // The run's state (services, global objects, clock, routines, ...) lives
+    // in _runtime and goes with it; the services and the global objects are
+    // let go here, while the runtime is still current, in their order.
     AllServices::Container().Reset();
     GlobalObjectManager::Release();
     AdsSession::End();
-    RoutineHelper::EndRun();
-    // The network day was this run's: whatever runs next starts from the local date.
-    CloudClock::Reset();
-    CloudClock::SetTransport(nullptr);
 }
 
 std::string GameSession::StateName() const {

@@ -95,7 +95,8 @@ engine::Routine CloudClock::InitializeCloudClock(std::vector<BaseClock> cloudClo
         if (!answer) {
             const engine::DateTime local = engine::Clock::Now();
             // A handled case: the day follows the local date.
-            Failure("获取网络时间出错: " + server.url + " Error:" + errorMessage + " 获取本地时间：" + DateText(local));
+            Failure("获取网络时间出错: " + server.url + " Error:" + errorMessage.Get() + " 获取本地时间：" +
+                    DateText(local));
             RavoTool::TodayTimeStr = RavoTool::DayStamp(local);
             RavoTool::TodayTimeStrFromNetwork = false;
             currentState = State::FailedToInitialize;
@@ -141,17 +142,16 @@ const char* CloudClock::StateName(State state) {
 void CloudClock::SetTransport(std::shared_ptr<IWebTransport> transport) { _transport = std::move(transport); }
 
 std::shared_ptr<IWebTransport> CloudClock::Transport() {
-    if (!_transport) _transport = std::make_shared<CurlWebTransport>();
+    if (!_transport.Get()) _transport = std::make_shared<CurlWebTransport>();
     return _transport;
 }
 
 void CloudClock::Reset() {
-    currentState = State::NotInitialized;
-    cloudClockDate.reset();
-    cloudClockAnsweredAt = 0;
-    errorMessage.clear();
-    connectionRetries = 0;
-    failureDetail = engine::LogLevel::Warning;
+    CloudClockRun& run = RunState<CloudClockRun>("CloudClock::Reset");
+    CloudClockRun fresh;
+    fresh.running = run.running;
+    fresh.transport = std::move(run.transport);
+    run = std::move(fresh);
     RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
     RavoTool::TodayTimeStrFromNetwork = false;
 }

@@ -61,9 +61,10 @@ engine::DateTime TimeAway::Date(std::int64_t value) {
 }
 
 std::optional<std::int64_t> TimeAway::NetworkNow() {
-    if (CloudClock::currentState != CloudClock::State::Initialized || !CloudClock::cloudClockDate) return std::nullopt;
+    if (CloudClock::currentState != CloudClock::State::Initialized || !CloudClock::cloudClockDate.Get())
+        return std::nullopt;
     const double since = std::max(0.0, engine::Clock::MonotonicSeconds() - CloudClock::cloudClockAnsweredAt);
-    return Seconds(*CloudClock::cloudClockDate) + static_cast<std::int64_t>(std::floor(since));
+    return Seconds(*CloudClock::cloudClockDate.Get()) + static_cast<std::int64_t>(std::floor(since));
 }
 
 std::int64_t TimeAway::Now() { return NetworkNow().value_or(LocalNow()); }

@@ -19,11 +19,11 @@ void SetFlag(std::string_view key, int value) {
 
 bool FlagIsZero(std::string_view key) { return engine::Prefs::Store().GetInt(key).value_or(0) == 0; }
 
-std::string TodayKey(std::string_view suffix) { return RavoTool::TodayTimeStr + std::string(suffix); }
+std::string TodayKey(std::string_view suffix) { return RavoTool::TodayTimeStr.Get() + std::string(suffix); }
 
 }  // namespace
 
-std::string RavoTool::DayStamp(const engine::DateTime& date) {
+std::string DayStampOf(const engine::DateTime& date) {
     return std::to_string(date.year) + "_" + std::to_string(date.month) + "_" + std::to_string(date.day);
 }
 

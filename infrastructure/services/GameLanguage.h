@@ -29,9 +29,12 @@ inline constexpr LocalizedText MaxLevel{"最高", "MAX"};
 class GameLanguage : public engine::Component {
 public:
     // The run's language, or null before one is made.
-    static GameLanguage* Current() { return _current.Get(); }
+    static GameLanguage* Current();
     // The current language, Chinese without an instance.
-    static bool IsChinese() { return !_current || _current->Chinese(); }
+    static bool IsChinese() {
+        const GameLanguage* current = Current();
+        return !current || current->Chinese();
+    }
     // A text of the code's table in the current language.
     static std::string Text(const LocalizedText& text) { return IsChinese() ? text.zh : text.en; }
 
@@ -43,9 +46,6 @@ protected:
     // Makes this the run's language unless another one is; false if another is.
     bool BecomeCurrent();
     void OnDestroy() override;
-
-private:
-    static inline engine::Ref<GameLanguage> _current;
 };
 
 }  // namespace shopfloor

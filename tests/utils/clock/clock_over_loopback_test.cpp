@@ -70,7 +70,7 @@ TEST_F(ClockOverLoopbackTest, ScriptedAnswersSucceedOrFailAsOneTry) {
             EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
         } else {
             EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
-            EXPECT_NE(CloudClock::errorMessage.find(c.error), std::string::npos) << CloudClock::errorMessage;
+            EXPECT_NE(CloudClock::errorMessage->find(c.error), std::string::npos) << CloudClock::errorMessage;
             EXPECT_EQ(log.Count(engine::LogLevel::Warning, "获取网络时间出错: " + server.Url()), 1);
         }
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
@@ -107,7 +107,7 @@ TEST_F(ClockOverLoopbackTest, HttpsPassesOnlyWithAVerifiedCertificateForTheHost)
         EXPECT_EQ(CloudClock::currentState, c.verifies ? State::Initialized : State::FailedToInitialize)
             << CloudClock::errorMessage;
         if (!c.verifies) {
-            EXPECT_NE(CloudClock::errorMessage.find(c.error), std::string::npos) << CloudClock::errorMessage;
+            EXPECT_NE(CloudClock::errorMessage->find(c.error), std::string::npos) << CloudClock::errorMessage;
         }
     }
 }

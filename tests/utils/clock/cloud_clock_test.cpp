@@ -88,10 +88,10 @@ TEST_F(CloudClockTest, AFailingServerIsTriedMaxRetriesTimesThenTheNextOneAnswers
     EXPECT_FALSE(log.Contains(CloudClock::UnavailableWarning)) << "the network gave the time";
     EXPECT_TRUE(log.Contains("网络时间: 2024/03/07 23:59:30"));
     EXPECT_EQ(CloudClock::currentState, State::Initialized);
-    ASSERT_TRUE(CloudClock::cloudClockDate.has_value());
-    EXPECT_EQ(CloudClock::cloudClockDate->day, 7);
-    EXPECT_EQ(CloudClock::cloudClockDate->hour, 23);
-    EXPECT_EQ(CloudClock::cloudClockDate->second, 30);
+    ASSERT_TRUE(CloudClock::cloudClockDate->has_value());
+    EXPECT_EQ(CloudClock::cloudClockDate.Get()->day, 7);
+    EXPECT_EQ(CloudClock::cloudClockDate.Get()->hour, 23);
+    EXPECT_EQ(CloudClock::cloudClockDate.Get()->second, 30);
     EXPECT_EQ(RavoTool::TodayTimeStr, "2024_3_7");
     EXPECT_EQ(CloudClock::connectionRetries, 0);
     EXPECT_EQ(CloudClock::errorMessage, "HTTP 500");
@@ -108,7 +108,7 @@ TEST_F(CloudClockTest, WithoutAnyAnswerTheDayFollowsTheLocalDate) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "获取网络时间出错"), 2);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, CloudClock::UnavailableWarning), 1);
     EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
-    EXPECT_FALSE(CloudClock::cloudClockDate.has_value());
+    EXPECT_FALSE(CloudClock::cloudClockDate->has_value());
     EXPECT_EQ(RavoTool::TodayTimeStr, "2025_1_2");
 
     RavoTool::TodayTimeStr = "2000_1_1";
@@ -140,7 +140,7 @@ TEST_F(CloudClockTest, AnAnswerWithoutAUsableDateIsAFailedTryWithItsOwnWarning) 
         Start({Server("https://a.test/time")}, 1);
         FramesUntilDone();
         EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
-        EXPECT_NE(CloudClock::errorMessage.find(c.problem), std::string::npos) << CloudClock::errorMessage;
+        EXPECT_NE(CloudClock::errorMessage->find(c.problem), std::string::npos) << CloudClock::errorMessage;
         int own = 0;
         for (const engine::LogLine& line : log.Lines()) {
             own += line.level == engine::LogLevel::Warning &&
@@ -183,11 +183,11 @@ TEST_F(CloudClockTest, ADateBefore2020OrMoreThanAYearAfterTheLocalDateIsAFailedT
         if (!c.problem) {
             EXPECT_EQ(CloudClock::currentState, State::Initialized);
             EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
-            EXPECT_EQ(RavoTool::TodayTimeStr, RavoTool::DayStamp(*CloudClock::cloudClockDate));
+            EXPECT_EQ(RavoTool::TodayTimeStr, RavoTool::DayStamp(*CloudClock::cloudClockDate.Get()));
             continue;
         }
         EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
-        EXPECT_FALSE(CloudClock::cloudClockDate.has_value());
+        EXPECT_FALSE(CloudClock::cloudClockDate->has_value());
         EXPECT_EQ(RavoTool::TodayTimeStr, "2026_6_15") << "the local date";
         int own = 0;
         for (const engine::LogLine& line : log.Lines()) {
@@ -196,7 +196,7 @@ TEST_F(CloudClockTest, ADateBefore2020OrMoreThanAYearAfterTheLocalDateIsAFailedT
                    line.text.find(c.problem) != std::string::npos;
         }
         EXPECT_EQ(own, 1);
-        EXPECT_NE(CloudClock::errorMessage.find(c.problem), std::string::npos) << CloudClock::errorMessage;
+        EXPECT_NE(CloudClock::errorMessage->find(c.problem), std::string::npos) << CloudClock::errorMessage;
     }
 }
 
