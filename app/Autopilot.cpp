@@ -30,6 +30,7 @@
 #include "gamelogic/machines/StartMoney.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
+#include "meta/GoalBoard.h"
 
 namespace shopfloor {
 
@@ -333,67 +334,95 @@ Autopilot::Spots Autopilot::SurveySpots(Look& look) const {
     return spots;
 }
 
-// An upgrade worth more than the next machine (the rule in Autopilot.h),
-// bought by tapping its row's button in the open popup.
-std::optional<Autopilot::Goal> Autopilot::BuyUpgrade(Look& look, const Spots& spots) {
+// What the coins are saved for: the next machine, or, every machine built,
+// the staff still to hire.
+Autopilot::Budget Autopilot::SavingFor(Look& look, const Spots& spots) {
     // Every machine built: nothing left to save for. (A moment without an open
     // spot while the next one is still opening does not count.)
-    bool allBuilt = true;
+    Budget budget;
     int built = 0;
     for (const auto& machine : look.fixtures.machines) {
-        if (machine && !machine->IsCreated()) allBuilt = false;
+        if (machine && !machine->IsCreated()) budget.allBuilt = false;
         if (machine && machine->IsCreated()) ++built;
     }
     _machinesBuilt = built;
-    int nextMachine = spots.nextMachine;
-    bool noSpot = nextMachine == std::numeric_limits<int>::max() && allBuilt;
-    if (noSpot) {
-        // Every machine built: the staff still to hire is what it saves for next.
-        for (OpenPopupZone* zone : Live(look.fixtures.zones)) {
-            if (!zone->GetPopup()) continue;
-            std::vector<VariableUpgradePanel*> rows;
-            zone->GetPopup()->GetSceneObject().GetComponentsInChildren(rows, true);
-            for (const VariableUpgradePanel* row : rows) {
-                if (KindOf(*row) == UpgradeKind::Staff && row->NextPrice() >= 0 &&
-                    RowShown(*row, zone->GetPopup()->GetSceneObject())) {
-                    nextMachine = std::min(nextMachine, row->NextPrice());
-                    noSpot = false;
-                }
+    budget.nextMachine = spots.nextMachine;
+    budget.noSpot = budget.nextMachine == std::numeric_limits<int>::max() && budget.allBuilt;
+    if (!budget.noSpot) return budget;
+    // Every machine built: the staff still to hire is what it saves for next.
+    for (OpenPopupZone* zone : Live(look.fixtures.zones)) {
+        if (!zone->GetPopup()) continue;
+        std::vector<VariableUpgradePanel*> rows;
+        zone->GetPopup()->GetSceneObject().GetComponentsInChildren(rows, true);
+        for (const VariableUpgradePanel* row : rows) {
+            if (KindOf(*row) == UpgradeKind::Staff && row->NextPrice() >= 0 &&
+                RowShown(*row, zone->GetPopup()->GetSceneObject())) {
+                budget.nextMachine = std::min(budget.nextMachine, row->NextPrice());
+                budget.noSpot = false;
             }
         }
     }
-    const auto worth = [&](const VariableUpgradePanel& panel) {
-        const int price = panel.NextPrice();
-        if (price < 0 || price > look.coins) return false;
-        switch (KindOf(panel)) {
-            case UpgradeKind::Staff: return noSpot || price * 2 <= nextMachine || (allBuilt && price <= nextMachine);
-            case UpgradeKind::Work: return noSpot || price * kWorkShare <= nextMachine;
-            case UpgradeKind::Look: return noSpot || price * kLookShare <= nextMachine;
-        }
-        return false;
-    };
-    // Staff first, then the cheapest; the zone in hand keeps its turn while it has something worth buying.
-    const auto upgradeKey = [](const VariableUpgradePanel& panel) {
-        return std::make_tuple(KindOf(panel) != UpgradeKind::Staff, panel.NextPrice());
-    };
+    return budget;
+}
+
+// The rule in Autopilot.h.
+bool Autopilot::Worth(const Look& look, const Budget& budget, const VariableUpgradePanel& panel) const {
+    const int price = panel.NextPrice();
+    if (price < 0 || price > look.coins) return false;
+    // The goal the HUD shows, when it is an upgrade level: worth its price.
+    const GoalEntry* goal = GoalBoard::Instance() ? GoalBoard::Instance()->Current() : nullptr;
+    if (goal && (goal->kind == "upgrade" || goal->kind == "max") && panel.Variable() &&
+        panel.Variable()->SaveKey() == goal->target)
+        return true;
+    switch (KindOf(panel)) {
+        case UpgradeKind::Staff:
+            return budget.noSpot || price * 2 <= budget.nextMachine || (budget.allBuilt && price <= budget.nextMachine);
+        case UpgradeKind::Work:
+            return budget.noSpot || price * kWorkShare <= budget.nextMachine;
+        case UpgradeKind::Look: return budget.noSpot || price * kLookShare <= budget.nextMachine;
+    }
+    return false;
+}
+
+namespace {
+
+// Staff first, then the cheapest.
+std::tuple<bool, int> UpgradeKey(const VariableUpgradePanel& panel) {
+    return std::make_tuple(KindOf(panel) != UpgradeKind::Staff, panel.NextPrice());
+}
+
+}  // namespace
+
+// The row of a popup most worth buying, if any.
+VariableUpgradePanel* Autopilot::BestRow(const Look& look, const Budget& budget, const Popup& popup,
+                                         std::vector<VariableUpgradePanel*>& panels) const {
+    panels.clear();
+    popup.GetSceneObject().GetComponentsInChildren(panels, true);
+    VariableUpgradePanel* pick = nullptr;
+    for (VariableUpgradePanel* panel : panels) {
+        if (!RowShown(*panel, popup.GetSceneObject()) || !Worth(look, budget, *panel)) continue;
+        if (!pick || UpgradeKey(*panel) < UpgradeKey(*pick)) pick = panel;
+    }
+    return pick;
+}
+
+// An upgrade worth more than the next machine, bought by tapping its row's
+// button in the open popup.
+std::optional<Autopilot::Goal> Autopilot::BuyUpgrade(Look& look, const Spots& spots) {
+    const Budget budget = SavingFor(look, spots);
+    // The zone in hand keeps its turn while it has something worth buying.
     OpenPopupZone* bestZone = nullptr;
     VariableUpgradePanel* bestPanel = nullptr;
     bool bestIsCurrent = false;
     std::vector<VariableUpgradePanel*> panels;
     for (OpenPopupZone* zone : Live(look.fixtures.zones)) {
-        Popup* popup = zone->GetPopup();
+        const Popup* popup = zone->GetPopup();
         if (!popup) continue;
         const bool current = look.errand == Errand::Upgrade && look.target == &zone->GetSceneObject();
         if (bestIsCurrent && !current) continue;
-        panels.clear();
-        popup->GetSceneObject().GetComponentsInChildren(panels, true);
-        VariableUpgradePanel* pick = nullptr;
-        for (VariableUpgradePanel* panel : panels) {
-            if (!RowShown(*panel, popup->GetSceneObject()) || !worth(*panel)) continue;
-            if (!pick || upgradeKey(*panel) < upgradeKey(*pick)) pick = panel;
-        }
+        VariableUpgradePanel* pick = BestRow(look, budget, *popup, panels);
         if (!pick) continue;
-        if (!(current || !bestPanel || upgradeKey(*pick) < upgradeKey(*bestPanel))) continue;
+        if (!(current || !bestPanel || UpgradeKey(*pick) < UpgradeKey(*bestPanel))) continue;
         if (!look.Reachable(zone->GetSceneObject().Position(), 1.0f)) continue;
         bestZone = zone;
         bestPanel = pick;

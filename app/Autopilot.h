@@ -38,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Object.h"
@@ -51,6 +52,8 @@ namespace shopfloor {
 
 class Player;
 class AutopilotPanels;
+class Popup;
+class VariableUpgradePanel;
 
 class Autopilot {
 public:
@@ -96,6 +99,15 @@ private:
     struct Needs;  // what the stations and the till need
     std::optional<Goal> PickUpStartMoney(Look& look) const;
     Spots SurveySpots(Look& look) const;
+    struct Budget {  // what the coins are saved for
+        int nextMachine = 0;  // the price of the next purchase (or staff)
+        bool noSpot = false;  // nothing left to save for
+        bool allBuilt = true;
+    };
+    Budget SavingFor(Look& look, const Spots& spots);
+    bool Worth(const Look& look, const Budget& budget, const VariableUpgradePanel& panel) const;
+    VariableUpgradePanel* BestRow(const Look& look, const Budget& budget, const Popup& popup,
+                                  std::vector<VariableUpgradePanel*>& panels) const;
     std::optional<Goal> BuyUpgrade(Look& look, const Spots& spots);
     std::optional<Goal> PayForSpot(const Spots& spots) const;
     Needs SurveyNeeds(Look& look) const;

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -34,11 +33,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     CLI::App app{"Shopfloor: run a service shop. Without a window the game runs headless and prints a summary.",
                  "shopfloor"};
     app.add_flag("--headless", out.headless, "Run without a window on the fixed 60 Hz step, as fast as possible");
-    auto* seconds =
-        app.add_option(
-               "--seconds", out.seconds,
-               "Seconds of game time to play, then print the summary (default 10; the window plays until closed)")
-            ->check(CLI::PositiveNumber);
+    auto* seconds = app.add_option(
+        "--seconds", out.seconds,
+        "Seconds of game time to play, then print the summary (default 10; the window plays until closed)");
     app.add_option("--seed", out.seed, "Seed of the random numbers (default 1)");
     app.add_option("--save", out.save, "Save file (default: the user's data folder, see README)");
     app.add_option("--assets", out.assets,
@@ -66,9 +63,16 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
            "The ad SDK: noad (no ads, rewards at once; the window's default), sim (simulated ads, ready; the headless "
            "default), offline (no connection), empty (no ad ready)")
         ->check(CLI::IsMember({"sim", "noad", "offline", "empty"}));
+    app.add_option("--graphics", out.graphics,
+                   "Graphics preset for this run: low (blob shadows), high (shadow map) or auto (low on a software "
+                   "rasteriser; the default, or the settings' choice)")
+        ->check(CLI::IsMember({"low", "high", "auto"}));
     app.add_option("--screenshot", out.screenshot, "Window: play --seconds (default 10), save this PNG and quit")
         ->excludes("--headless");
     app.add_flag("--stats", out.stats, "Window: add the median and 99th percentile frame time to the summary");
+    app.add_flag("--fixed-step", out.fixedStep,
+                 "Window: every frame plays 1/60 s of game time, however long it took, so a replay plays the same on "
+                 "a slow or busy machine");
     app.add_option("--width", out.width, "Window width in pixels, also the headless screen's (default 1280)")
         ->check(CLI::Range(64, 16384));
     app.add_option("--height", out.height, "Window height in pixels, also the headless screen's (default 720)")
@@ -91,8 +95,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         return 2;
     }
     out.secondsGiven = seconds->count() > 0;
-    if (!std::isfinite(out.seconds) || out.seconds > kMaxSeconds) {
-        err << "shopfloor: --seconds: at most " << static_cast<long long>(kMaxSeconds) << " seconds (about 116 days)\n";
+    // Checked here rather than by the library, whose message names the range of a double.
+    if (out.secondsGiven && !(out.seconds > 0 && out.seconds <= kMaxSeconds)) {
+        err << "shopfloor: --seconds: " << engine::Quoted(seconds->results().front())
+            << " is not in range: more than 0 and at most " << static_cast<long long>(kMaxSeconds)
+            << " seconds (about 116 days)\n";
         return 2;
     }
     if (out.seed > kMaxSeed) {

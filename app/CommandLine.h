@@ -26,10 +26,12 @@ struct CommandLine {
     bool offline = false;  // no network at all
     std::vector<std::string> timeServers;  // the network clock asks these instead of the scene's servers
     std::string ads;  // the SDK: sim, noad, offline or empty; empty: noad in the window, sim headless
+    std::string graphics;  // low, high or auto; empty: the player's choice in the settings (auto by default)
     // Window runs only.
     bool secondsGiven = false;  // without --seconds the window plays until it is closed
     std::string screenshot;  // play --seconds, save this PNG, quit
     bool stats = false;  // frame time figures in the summary
+    bool fixedStep = false;  // every frame 1/60 s of game time, however long it took
     int width = 1280;
     int height = 720;
     int msaa = -1;  // samples per pixel of the 3D picture; 0 off; -1: 4, or 0 on a software rasteriser

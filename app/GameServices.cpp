@@ -6,6 +6,7 @@
 #include "gamelogic/machines/BorderArrowFactory.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/services/AssetProvider.h"
+#include "meta/SdkServices.h"
 
 namespace shopfloor {
 
@@ -17,6 +18,7 @@ std::vector<BootstrapState::ServiceRegistration> GameServiceRegistrations() {
         [](AllServices& services, AssetProvider& assets) {
             services.RegisterSingle<IItemsFactory>(std::make_shared<ItemsFactory>(assets));
         },
+        [](AllServices& services, AssetProvider&) { RegisterSdkServices(services); },
     };
 }
 

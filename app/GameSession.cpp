@@ -19,7 +19,6 @@
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/StartMoney.h"
 #include "gamelogic/machines/Tutor.h"
-#include "infrastructure/debug/Debuger.h"
 #include "infrastructure/events/GlobalObjectManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
@@ -32,11 +31,12 @@
 #include "utils/CloudClockStartup.h"
 #include "utils/CurlWebTransport.h"
 #include "meta/FirstIn.h"
+#include "meta/GoalBoard.h"
 #include "meta/LocalizationManager.h"
+#include "meta/OfflineEarnings.h"
 #include "meta/Prop.h"
 #include "meta/SDKManager.h"
 #include "meta/SimulatedAdPanel.h"
-#include "utils/routines/RoutineHelper.h"
 #include "utils/routines/RoutineHelper_Debuger.h"
 
 namespace shopfloor {
@@ -61,19 +61,23 @@ GameSession::GameSession(const SessionSettings& settings) {
                           engine::TemplateUse::Carrying<MoneyProperty>(AssetPath::MoneyItemPath),
                           engine::TemplateUse::Carrying<BorderArrow>(BorderArrowFactory::BorderArrowPath),
                           engine::TemplateUse::Carrying<ArrowsContainer>(BorderArrowFactory::ArrowsContainerPath)});
+    // The save next, still before anything else is set up: a save in use
+    // refuses the start (engine::SaveInUseError).
+    if (!settings.save.empty()) _saveLock = std::make_unique<engine::SaveLock>(settings.save);
+    _runtime.prefs =
+        settings.save.empty() ? engine::KeyValueStore::OpenInMemory() : engine::KeyValueStore::Open(settings.save);
 
     _runtime.platform.editor = settings.dev;
     AdsSession::Begin(settings.ads, settings.scriptedAdViewer);
     // The start component switches the debug log off, except for those who asked to see it.
-    Debuger::EnableLog = true;
     FirstIn::KeepDebugLog = settings.verbose || settings.dev;
     _runtime.random.Seed(settings.seed);
-    _runtime.prefs =
-        settings.save.empty() ? engine::KeyValueStore::OpenInMemory() : engine::KeyValueStore::Open(settings.save);
+    engine::Graphics::SetChoice(settings.graphics.value_or(RavoTool::Graphics()));
     BootstrapState::MainSceneName = settings.mainScene;
     BootstrapState::GameServices = GameServiceRegistrations();
     _runtime.networkReachable = !settings.offline && settings.ads != AdsMode::Offline;
-    CloudClock::Reset();
+    // Offline is a normal start: unless asked for detail, one warning says so.
+    CloudClock::failureDetail = settings.verbose ? engine::LogLevel::Warning : engine::LogLevel::Info;
     CurlWebTransport::Options web;
     web.finishInFrame = settings.clockAnswersInFrame;
     CloudClock::SetTransport(std::make_shared<CurlWebTransport>(web));
@@ -95,10 +99,12 @@ GameSession::~GameSession() {
     // Components unsubscribe from services when destroyed: the world goes first.
     _scenes.reset();
     _world.reset();
+    // The run's state (services, global objects, clock, routines, ...) lives
+    // in _runtime and goes with it; the services and the global objects are
+    // let go here, while the runtime is still current, in their order.
     AllServices::Container().Reset();
     GlobalObjectManager::Release();
     AdsSession::End();
-    RoutineHelper::EndRun();
 }
 
 std::string GameSession::StateName() const {
@@ -109,6 +115,8 @@ std::string GameSession::StateName() const {
 
 void GameSession::Step(float unscaledDeltaTime) {
     _world->Step(unscaledDeltaTime);
+    // Writes that found the save locked by another program wait for a later frame.
+    if (_runtime.prefs && _runtime.prefs->HasPendingWrites()) _runtime.prefs->WritePending();
     if (_loopFrame == 0 && StateName() == "GameLoopState") _loopFrame = _world->GetTime().frameCount;
 }
 
@@ -161,6 +169,11 @@ nlohmann::ordered_json GameSession::Summary() const {
     summary["boosts"] = {{"earn", boosts.earn}, {"move", boosts.move}, {"holder", boosts.holder}};
     summary["daily_reward"] = !RavoTool::CanShowDailyGift();
     summary["language"] = LocalizationManager::LanguageCode();
+    summary["graphics"] = engine::GraphicsPresetName(engine::Graphics::InEffect());
+    const OfflineEarnings::Granted& offline = OfflineEarnings::ThisRun();
+    summary["offline"] = {{"seconds", offline.seconds}, {"coins", offline.coins}};
+    const GoalBoard* goals = GoalBoard::Instance();
+    summary["goals"] = {{"done", goals ? goals->Done() : 0}, {"total", goals ? goals->Total() : 0}};
     return summary;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
+#include "engine/store/SaveLock.h"
 #include "meta/AdsSession.h"
 
 namespace shopfloor {
@@ -26,6 +29,8 @@ struct SessionSettings {
     std::string mainScene = "MainGameScene";
     bool verbose = false;  // --verbose: the debug log stays on
     AdsMode ads = AdsMode::Sim;
+    // The graphics preset of the run; empty: the one saved in the preferences.
+    std::optional<engine::GraphicsPreset> graphics;
     bool scriptedAdViewer = false;  // watches every video, closes every interstitial after 1 s
     // Offline: no network at all; the network clock is skipped and the
     // platform reports no connection.
@@ -43,7 +48,9 @@ class GameSession {
 public:
     // Checks the boot and main scene files and every template the run can
     // instantiate first (engine::AssetError with every error found, before
-    // anything touches the save), then opens the save and loads the boot scene.
+    // anything touches the save), then takes the save for this run
+    // (engine::SaveInUseError when another game or program holds it), opens it
+    // and loads the boot scene.
     explicit GameSession(const SessionSettings& settings);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -70,6 +77,8 @@ public:
     nlohmann::ordered_json Summary() const;
 
 private:
+    // Held for the whole run, and past the store's last write.
+    std::unique_ptr<engine::SaveLock> _saveLock;
     engine::Runtime _runtime;  // current while the session lives; made first, gone last
     int _errorCount = 0;
     std::string _firstError;

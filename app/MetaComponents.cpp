@@ -4,6 +4,7 @@
 #include "meta/FirstIn.h"
 #include "meta/GameButtons.h"
 #include "meta/GameSetting.h"
+#include "meta/OfflineEarnings.h"
 #include "meta/ToastHider.h"
 #include "meta/ToastMgr.h"
 #include "meta/UiCanvas_Banner.h"
@@ -18,7 +19,9 @@ namespace shopfloor {
 void RegisterMetaComponents(engine::ComponentRegistry& registry) {
     // SDK bridge and meta panels
     registry.Register<GameSetting>("GameSetting");
+    registry.AddSceneCheck(FindSecondGameSetting);
     registry.Register<ToastMgr>("ToastMgr");
+    registry.Register<OfflineEarnings>("OfflineEarnings");
     registry.Register<ToastHider>("ToastHider");
     registry.Register<FirstIn>("FirstIn");
     registry.Register<GameButtons>("GameButtons");

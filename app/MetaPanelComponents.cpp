@@ -10,6 +10,8 @@
 #include "meta/AdFreeArea.h"
 #include "meta/AudioManaer.h"
 #include "meta/GameUI.h"
+#include "meta/GoalBoard.h"
+#include "meta/GoalViewer.h"
 #include "meta/LocalizationCompent.h"
 #include "meta/LocalizationManager.h"
 #include "meta/MessageBox_Panel.h"
@@ -19,6 +21,7 @@
 #include "meta/UiCanvas_MoneyPanel.h"
 #include "meta/UiCanvas_Setting.h"
 #include "meta/UiCanvas_TryProp.h"
+#include "meta/UiCanvas_WelcomeBack.h"
 
 namespace shopfloor {
 
@@ -26,6 +29,8 @@ void RegisterMetaPanelComponents(engine::ComponentRegistry& registry) {
     // Boosts
     registry.Register<Prop>("Prop");
     registry.Register<GameUI>("GameUI");
+    registry.Register<GoalBoard>("GoalBoard");
+    registry.Register<GoalViewer>("GoalViewer");
     registry.Register<UiCanvas_TryProp>("UiCanvas_TryProp");
 
     // Reward and settings panels, music
@@ -33,6 +38,7 @@ void RegisterMetaPanelComponents(engine::ComponentRegistry& registry) {
     registry.Register<UiCanvas_DailyRewrad>("UiCanvas_DailyRewrad");
     registry.Register<UiCanvas_MoneyPanel>("UiCanvas_MoneyPanel");
     registry.Register<UiCanvas_Setting>("UiCanvas_Setting");
+    registry.Register<UiCanvas_WelcomeBack>("UiCanvas_WelcomeBack");
     registry.Register<AudioManaer>("AudioManaer");
     registry.Register<AdFreeArea>("AdFreeArea");
 

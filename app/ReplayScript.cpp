@@ -37,6 +37,54 @@ engine::SceneObject* FindInScenes(engine::World& world, const std::string& path)
 
 }  // namespace
 
+namespace {
+
+// Refuses a line of the script, naming the file and the line.
+struct LineError {
+    const std::string& fileName;
+    int number;
+    [[noreturn]] void operator()(const std::string& problem) const {
+        throw std::runtime_error(fileName + ":" + std::to_string(number) + ": " + problem);
+    }
+};
+
+// The event of one line after its time: the verb and its arguments.
+void ParseEvent(const std::string& verb, const std::vector<std::string>& args, const LineError& fail,
+                ReplayEvent& event) {
+    auto needArgs = [&](size_t n, const std::string& form) {
+        if (args.size() != n) fail("expected \"T " + form + "\"");
+    };
+    auto readPair = [&](const std::string& form) {
+        needArgs(2, form);
+        double x = 0;
+        double y = 0;
+        if (!ParseNumber(args[0], x) || !ParseNumber(args[1], y)) fail("expected \"T " + form + "\" with numbers");
+        return engine::Vector2(static_cast<float>(x), static_cast<float>(y));
+    };
+    if (verb == "key_down" || verb == "key_up") {
+        needArgs(1, verb + " KEY");
+        auto key = engine::ParseKey(args[0]);
+        if (!key) fail("unknown key " + engine::Quoted(args[0]));
+        event.kind = verb == "key_down" ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp;
+        event.key = *key;
+    } else if (verb == "axis") {
+        event.kind = ReplayEvent::Kind::Axis;
+        event.value = readPair("axis X Y");
+        if (std::abs(event.value.x) > 1 || std::abs(event.value.y) > 1) fail("axis values lie between -1 and 1");
+    } else if (verb == "pointer_down" || verb == "pointer_up") {
+        event.kind = verb == "pointer_down" ? ReplayEvent::Kind::PointerDown : ReplayEvent::Kind::PointerUp;
+        event.value = readPair(verb + " X Y");
+    } else if (verb == "click") {
+        needArgs(1, "click PATH");
+        event.kind = ReplayEvent::Kind::Click;
+        event.path = args[0];
+    } else {
+        fail("unknown event " + engine::Quoted(verb) + " (key_down, key_up, axis, pointer_down, pointer_up, click)");
+    }
+}
+
+}  // namespace
+
 ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fileName) {
     ReplayScript script;
     script._fileName = fileName;
@@ -52,9 +100,7 @@ ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fil
         std::istringstream words(line);
         std::string timeText, verb;
         if (!(words >> timeText)) continue;  // blank or comment
-        auto fail = [&](const std::string& problem) {
-            throw std::runtime_error(fileName + ":" + std::to_string(number) + ": " + problem);
-        };
+        const LineError fail{fileName, number};
         ReplayEvent event;
         event.line = number;
         if (!ParseNumber(timeText, event.time) || event.time < 0)
@@ -62,38 +108,7 @@ ReplayScript ReplayScript::Parse(const std::string& text, const std::string& fil
         if (!(words >> verb)) fail("an event is missing after the time");
         std::vector<std::string> args;
         for (std::string w; words >> w;) args.push_back(w);
-
-        auto needArgs = [&](size_t n, const char* form) {
-            if (args.size() != n) fail(std::string("expected \"T ") + form + "\"");
-        };
-        auto readPair = [&](const char* form) {
-            needArgs(2, form);
-            double x, y;
-            if (!ParseNumber(args[0], x) || !ParseNumber(args[1], y))
-                fail(std::string("expected \"T ") + form + "\" with numbers");
-            return engine::Vector2(static_cast<float>(x), static_cast<float>(y));
-        };
-        if (verb == "key_down" || verb == "key_up") {
-            needArgs(1, (verb + " KEY").c_str());
-            auto key = engine::ParseKey(args[0]);
-            if (!key) fail("unknown key " + engine::Quoted(args[0]));
-            event.kind = verb == "key_down" ? ReplayEvent::Kind::KeyDown : ReplayEvent::Kind::KeyUp;
-            event.key = *key;
-        } else if (verb == "axis") {
-            event.kind = ReplayEvent::Kind::Axis;
-            event.value = readPair("axis X Y");
-            if (std::abs(event.value.x) > 1 || std::abs(event.value.y) > 1) fail("axis values lie between -1 and 1");
-        } else if (verb == "pointer_down" || verb == "pointer_up") {
-            event.kind = verb == "pointer_down" ? ReplayEvent::Kind::PointerDown : ReplayEvent::Kind::PointerUp;
-            event.value = readPair((verb + " X Y").c_str());
-        } else if (verb == "click") {
-            needArgs(1, "click PATH");
-            event.kind = ReplayEvent::Kind::Click;
-            event.path = args[0];
-        } else {
-            fail("unknown event " + engine::Quoted(verb) +
-                 " (key_down, key_up, axis, pointer_down, pointer_up, click)");
-        }
+        ParseEvent(verb, args, fail, event);
         script._events.push_back(std::move(event));
     }
     std::stable_sort(script._events.begin(), script._events.end(),
@@ -113,7 +128,8 @@ ReplayScript ReplayScript::Load(const std::filesystem::path& file) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
     if (text.size() > kMaxFileSize) {
-        throw std::runtime_error(shown + ": larger than " + std::to_string(kMaxFileSize / (1024 * 1024)) + " MB");
+        throw std::runtime_error(shown + ": larger than " + std::to_string(kMaxFileSize / (std::size_t{1024} * 1024)) +
+                                 " MB");
     }
     if (in.bad()) throw std::runtime_error(shown + ": cannot be read");
     return Parse(text, shown);

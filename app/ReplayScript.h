@@ -29,7 +29,7 @@ struct ReplayEvent {
 class ReplayScript {
 public:
     // The largest script file Load reads.
-    static constexpr size_t kMaxFileSize = 16u * 1024 * 1024;
+    static constexpr size_t kMaxFileSize = size_t{16} * 1024 * 1024;
 
     // Throws std::runtime_error with "FILE:LINE: problem" for a malformed line.
     static ReplayScript Parse(const std::string& text, const std::string& fileName);

@@ -111,11 +111,15 @@ std::optional<PreparedRun> PrepareRun(const CommandLine& options, std::ostream& 
     settings.clockAnswersInFrame = !window;
     // The desktop game is the no-advertising build; headless runs play the simulated ads.
     settings.ads = AdsSession::ParseMode(options.ads).value_or(window ? AdsMode::NoAd : AdsMode::Sim);
+    if (!options.graphics.empty()) settings.graphics = engine::ParseGraphicsPreset(options.graphics);
     settings.scriptedAdViewer = !window;  // headless runs watch and close their ads themselves
     settings.verbose = options.verbose;
     try {
         run.session = std::make_unique<GameSession>(settings);
     } catch (const engine::AssetError& e) {
+        PrintErrorLines(e.what(), err);
+        return std::nullopt;
+    } catch (const engine::SaveInUseError& e) {
         PrintErrorLines(e.what(), err);
         return std::nullopt;
     }

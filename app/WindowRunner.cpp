@@ -12,15 +12,18 @@
 #include "engine/core/FrameStats.h"
 #include "engine/core/Log.h"
 #include "engine/input/device/ControllerRumble.h"
+#include "engine/input/device/GameControllers.h"
 #include "engine/input/device/SdlInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/device/GameWindow.h"
 #include "engine/render/device/SceneRenderer.h"
 #include "engine/render/device/UiRenderer.h"
 #include "engine/render/device/WindowScreenCapture.h"
 #include "engine/ui/DebugOverlay.h"
+#include "engine/ui/UiFocus.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
 
@@ -55,6 +58,7 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     renderer.SetSamples(options.msaa >= 0 ? options.msaa : renderer.SoftwareRasteriser() ? 0 : 4);
     std::optional<PreparedRun> run = PrepareRun(options, err, /*window=*/true);
     if (!run) return 2;
+    engine::Graphics::SetSoftwareRasteriser(renderer.SoftwareRasteriser());
     // The sound (its clips) and the controller (the haptics backend) are the session's runtime's.
     engine::AudioOutput audio;
     audio.Open();
@@ -70,6 +74,8 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
     engine::UiLayout layout;
     engine::DebugOverlay overlay;
     engine::UiPointer pointer;
+    engine::UiFocus focus;
+    engine::GameControllers controllers;
     const bool timed = options.secondsGiven || !options.screenshot.empty();
     bool screenshotRequested = false;
     int code = 0;
@@ -80,6 +86,8 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         SDL_GetWindowSize(window->Handle(), &windowWidth, &windowHeight);
         const float scale =
             windowWidth > 0 ? static_cast<float>(window->Width()) / static_cast<float>(windowWidth) : 1.0f;
+        if (controllers.Feed(event, world.GetInput(), focus, layout)) return;
+        if (event.type == SDL_MOUSEBUTTONDOWN) focus.Hide();
         engine::FeedSdlEvent(event, world.GetInput(), pointer, layout, scale, window->Height());
     };
 
@@ -97,7 +105,9 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         engine::Screen::SetSize(width, height);
         pointer.joystick.radius = static_cast<float>(std::min(width, height)) * 0.1f;
 
-        run->Step(driver.NextDelta());
+        // A fixed step still reads the clock, so that leaving it for the real one starts afresh.
+        const float realDelta = driver.NextDelta();
+        run->Step(options.fixedStep ? engine::FixedStepDriver::kStep : realDelta);
         if (!run->session->FatalError().empty()) {
             PrintErrorLines(run->session->FatalError(), err);
             return 2;
@@ -106,10 +116,15 @@ std::optional<int> RunWindowed(const CommandLine& options, std::ostream& out, st
         audio.Pump(world);
 
         const engine::Camera* camera = engine::Camera::Main();
+        renderer.SetPreset(engine::Graphics::Choice());
         renderer.Render(world, camera, width, height);
         layout.Build(world, camera, width, height);
+        focus.Refresh(layout);
+        // The camera and the border arrows keep to what the HUD leaves free.
+        engine::Screen::SetFreeArea(layout.FreeArea());
         overlay.Pass(world);
-        ui.Render(layout, pointer.joystick, width, height, &overlay);
+        const std::optional<engine::UiScreenRect> focusRect = focus.ShownRect(layout);
+        ui.Render(layout, pointer.joystick, width, height, &overlay, focusRect ? &*focusRect : nullptr);
 
         const double played = world.GetTime().unscaledTime;
         if (!options.screenshot.empty() && !screenshotRequested && played >= options.seconds) {

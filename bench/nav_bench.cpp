@@ -1,4 +1,9 @@
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 #include <cstdint>
 #include <memory>
@@ -124,5 +129,69 @@ void BM_NavCrowdFrame(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_NavCrowdFrame)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+}  // namespace
+
+namespace {
+
+// The raw baseline of BM_NavCrowdFrame: the same mesh, agents and errands on
+// a Detour crowd stepped directly, with no scene objects to pose.
+void BM_RawCrowdFrame(benchmark::State& state) {
+    Shop shop;
+    dtNavMesh* mesh = shop.world.Navigation().DetourMesh();
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    query->init(mesh, 4096);
+    dtQueryFilter filter;
+    dtCrowd* crowd = dtAllocCrowd();
+    const int count = static_cast<int>(state.range(0));
+    crowd->init(count, 1.0f, mesh);
+    engine::NavigationSystem::ConfigureAvoidance(*crowd);
+    const NavMeshAgent defaults;
+    const float extents[3] = {2.0f, 4.0f, 2.0f};
+    auto nearest = [&](Vector3 at, dtPolyRef& ref, float out[3]) {
+        const float p[3] = {at.x, at.y, at.z};
+        query->findNearestPoly(p, extents, &filter, &ref, out);
+    };
+    std::vector<std::array<float, 3>> targets(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        dtCrowdAgentParams params{};
+        params.radius = defaults.radius;
+        params.height = defaults.height;
+        params.maxAcceleration = defaults.acceleration;
+        params.maxSpeed = defaults.speed;
+        params.collisionQueryRange = params.radius * 8.0f;
+        params.pathOptimizationRange = params.radius * 30.0f;
+        params.updateFlags =
+            DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
+        params.obstacleAvoidanceType = static_cast<unsigned char>(i % DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS);
+        dtPolyRef ref = 0;
+        float at[3];
+        nearest(shop.RandomPoint(), ref, at);
+        crowd->addAgent(at, &params);
+    }
+    auto retarget = [&] {
+        for (int i = 0; i < count; ++i) {
+            const dtCrowdAgent* agent = crowd->getAgent(i);
+            float* target = targets[static_cast<size_t>(i)].data();
+            const float dx = agent->npos[0] - target[0];
+            const float dz = agent->npos[2] - target[2];
+            if (agent->targetState != DT_CROWDAGENT_TARGET_NONE && dx * dx + dz * dz >= 0.3f * 0.3f) continue;
+            dtPolyRef ref = 0;
+            nearest(shop.RandomPoint(), ref, target);
+            crowd->requestMoveTarget(i, ref, target);
+        }
+    };
+    for (int frame = 0; frame < 120; ++frame) {
+        retarget();
+        crowd->update(1.0f / 60, nullptr);
+    }
+    for (auto _ : state) {
+        retarget();
+        crowd->update(1.0f / 60, nullptr);
+    }
+    dtFreeCrowd(crowd);
+    dtFreeNavMeshQuery(query);
+}
+BENCHMARK(BM_RawCrowdFrame)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

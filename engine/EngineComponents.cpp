@@ -8,6 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/CameraImpulse.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiPortraitRect.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
@@ -41,11 +43,13 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<NavMeshAgent>("NavMeshAgent");
     registry.Register<UiCanvas>("UiCanvas");
     registry.Register<UiRect>("UiRect");
+    registry.Register<UiPortraitRect>("UiPortraitRect");
 
     // What the window shows and plays
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<PoseFromAnimator>("PoseFromAnimator");
     registry.Register<Light>("Light");
+    registry.Register<BlobShadow>("BlobShadow");
     registry.Register<Camera>("Camera");
     registry.Register<VirtualCamera>("VirtualCamera");
     registry.Register<CameraFollow>("CameraFollow");

@@ -2,8 +2,11 @@
 // Which app store (channel) the build is for. The channel decides the ad
 // intervals and which ads a build may show; it is scene data of the first
 // scene, and --ads noad picks the no-advertising channel for a run.
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 #include "infrastructure/events/SingletonComponent.h"
@@ -58,5 +61,9 @@ public:
 
     static void Describe(engine::Fields<GameSetting>& f) { f.Field("appChannelType", &GameSetting::appChannelType); }
 };
+
+// A scene sets the channel once: "" when it holds at most one GameSetting,
+// else one line naming two objects that carry one (the scene is refused).
+std::string FindSecondGameSetting(const std::vector<std::unique_ptr<engine::SceneObject>>& roots);
 
 }  // namespace shopfloor

@@ -45,7 +45,15 @@ void LocalizationCompent::Update() {
 
 void LocalizationCompent::HideByLanguage() {
     const bool chinese = LocalizationManager::IsChinese();
-    if ((disableSelfInChinese && chinese) || (disableSelfInEnglish && !chinese)) GetSceneObject().SetActive(false);
+    engine::SceneObject& self = GetSceneObject();
+    if ((disableSelfInChinese && chinese) || (disableSelfInEnglish && !chinese)) {
+        // Only an object shown until now is ours to show again.
+        if (self.ActiveSelf()) _hiddenByLanguage = true;
+        self.SetActive(false);
+    } else if (_hiddenByLanguage) {
+        _hiddenByLanguage = false;
+        self.SetActive(true);
+    }
 }
 
 void LocalizationCompent::UpdateChinesize() {

@@ -1,8 +1,8 @@
 #pragma once
 // On a UI text or image: the Chinese or English string, picture and colour,
-// or the object hidden in one language. It refreshes on its first frame,
-// whenever it is shown, when the language changes and, with `update`, every
-// `intervalSeconds`.
+// or the object hidden in one language and shown again in the other. It
+// refreshes on its first frame, whenever it is shown, when the language
+// changes and, with `update`, every `intervalSeconds`.
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 #include "meta/LocalizationManager.h"
@@ -44,6 +44,8 @@ private:
     void HideByLanguage();
 
     engine::Ref<LocalizationManager> _manager;
+    // The object was hidden for the language: shown again when the other returns.
+    bool _hiddenByLanguage = false;
 };
 
 }  // namespace shopfloor

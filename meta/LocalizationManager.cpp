@@ -10,11 +10,10 @@
 namespace shopfloor {
 
 void LocalizationManager::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (!BecomeCurrent()) {
         GetWorld().Destroy(&GetSceneObject());
         return;
     }
-    _instance = this;
     GetWorld().DontDestroyOnLoad(&GetSceneObject());
     // Made in the boot scene before the services: the preferences are read directly.
     if (const std::optional<int> stored = engine::Prefs::Store().GetInt(LanguageKey)) {
@@ -27,10 +26,6 @@ void LocalizationManager::Awake() {
 bool LocalizationManager::IsChineseLocale(std::string_view locale) {
     if (locale.substr(0, 2) != "zh") return false;
     return locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@' || locale[2] == '-';
-}
-
-void LocalizationManager::OnDestroy() {
-    if (_instance.Get() == this) _instance = nullptr;
 }
 
 void LocalizationManager::SetChinese(bool chinese) {

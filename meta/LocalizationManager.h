@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "infrastructure/services/GameLanguage.h"
 #include "meta/LocalizedTexts.h"
 
 namespace shopfloor {
@@ -43,18 +44,15 @@ struct ChinesizeColorGroup {
     }
 };
 
-class LocalizationManager : public engine::Component {
+class LocalizationManager : public GameLanguage {
 public:
     static constexpr const char* LanguageKey = "SetLanguage";
 
     // The instance; null before one is made (then texts stay Chinese).
-    static LocalizationManager* Instance() { return _instance.Get(); }
-    // The current language, Chinese without an instance.
-    static bool IsChinese() { return !_instance || _instance->isChinese; }
+    // IsChinese() and Text() are the language's (GameLanguage).
+    static LocalizationManager* Instance() { return dynamic_cast<LocalizationManager*>(Current()); }
     // "zh" or "en".
     static const char* LanguageCode() { return IsChinese() ? "zh" : "en"; }
-    // A text of the code's table in the current language.
-    static std::string Text(const LocalizedText& text) { return IsChinese() ? text.zh : text.en; }
     // Whether a locale name ("zh_CN.UTF-8", "en_US", "C") is Chinese.
     static bool IsChineseLocale(std::string_view locale);
 
@@ -63,9 +61,6 @@ public:
     // only handed on where a text has a font to set.
     std::string FontChinese;
     std::string FontEnglish;
-    // Raised after every change of the language.
-    engine::Event<> LanguageChangedEvent;
-
     // Switches the language, keeps it in the preferences and tells every text.
     void SetChinese(bool chinese);
 
@@ -83,10 +78,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
-
-private:
-    static inline engine::Ref<LocalizationManager> _instance;
+    bool Chinese() const override { return isChinese; }
 };
 
 }  // namespace shopfloor

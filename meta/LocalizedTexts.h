@@ -6,18 +6,13 @@
 #include <array>
 #include <string_view>
 
+#include "infrastructure/services/GameLanguage.h"
+
 namespace shopfloor {
 
-struct LocalizedText {
-    const char* zh;
-    const char* en;
-};
-
 namespace Texts {
-// Followed by the level number.
-inline constexpr LocalizedText LevelPrefix{"等级 ", "LEVEL "};
-// An upgrade row at its last level.
-inline constexpr LocalizedText MaxLevel{"最高", "MAX"};
+// The level prefix and the last level's label are with the language itself
+// (infrastructure/services/GameLanguage.h), as the game logic shows them.
 inline constexpr LocalizedText QuitQuestion{"确定要退出游戏吗？", "Quit the game?"};
 inline constexpr LocalizedText ButtonConfirm{"确定", "OK"};
 inline constexpr LocalizedText ButtonYes{"好的", "OK"};
@@ -31,6 +26,10 @@ inline constexpr LocalizedText NoAd{"暂时没有广告！", "No ad available ri
 inline constexpr LocalizedText RewardCountdown{"奖励 ", "Reward in "};
 inline constexpr LocalizedText RewardCountdownEnd{" 秒", " s"};
 inline constexpr LocalizedText RewardEarned{"奖励已获得", "Reward earned"};
+// The welcome-back panel: "Away for 2 h 05 min".
+inline constexpr LocalizedText AwayFor{"离开了 ", "Away for "};
+inline constexpr LocalizedText AwayHours{"小时", " h "};
+inline constexpr LocalizedText AwayMinutes{"分钟", " min"};
 }  // namespace Texts
 
 // Words a text of one language may hold in the other script, because they

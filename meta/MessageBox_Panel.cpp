@@ -30,15 +30,15 @@ T* MessageBox_Panel::Part(const char* path) const {
 }
 
 void MessageBox_Panel::Awake() {
-    Left_Button = Part<engine::UiButton>("BackGround/Left_Button");
-    Right_Button = Part<engine::UiButton>("BackGround/Right_Button");
-    Middle_Button = Part<engine::UiButton>("BackGround/Middle_Button");
-    Left_Label = Part<engine::UiText>("BackGround/Left_Button/Text");
-    Right_Label = Part<engine::UiText>("BackGround/Right_Button/Text");
-    Middle_Label = Part<engine::UiText>("BackGround/Middle_Button/Text");
-    Whole_Button = Part<engine::UiButton>("WholePageButton");
-    MessageBox_Message = Part<engine::UiText>("BackGround/MessageBox_Message");
-    MessageBox_MiddleImage = Part<engine::UiImage>("BackGround/MessageBox_Image");
+    Left_Button = Part<engine::UiButton>(LeftButtonPath);
+    Right_Button = Part<engine::UiButton>(RightButtonPath);
+    Middle_Button = Part<engine::UiButton>(MiddleButtonPath);
+    Left_Label = Part<engine::UiText>(LeftLabelPath);
+    Right_Label = Part<engine::UiText>(RightLabelPath);
+    Middle_Label = Part<engine::UiText>(MiddleLabelPath);
+    Whole_Button = Part<engine::UiButton>(WholeButtonPath);
+    MessageBox_Message = Part<engine::UiText>(MessagePath);
+    MessageBox_MiddleImage = Part<engine::UiImage>(ImagePath);
     if (Right_Button) Right_Button->onClick.Add(this, &MessageBox_Panel::RightButton_OnClick);
     if (Left_Button) Left_Button->onClick.Add(this, &MessageBox_Panel::LeftButton_OnClick);
     if (Middle_Button) Middle_Button->onClick.Add(this, &MessageBox_Panel::MiddleButton_OnClick);

@@ -54,7 +54,25 @@ public:
     void MiddleButton_OnClick();
     void WholeButton_OnClick();
 
-    static void Describe(engine::Fields<MessageBox_Panel>& f) { f.Field("closepos", &MessageBox_Panel::closepos); }
+    // Its parts, found by these names when it wakes; a file that lacks one is refused.
+    static constexpr const char* LeftButtonPath = "BackGround/Left_Button";
+    static constexpr const char* RightButtonPath = "BackGround/Right_Button";
+    static constexpr const char* MiddleButtonPath = "BackGround/Middle_Button";
+    static constexpr const char* LeftLabelPath = "BackGround/Left_Button/Text";
+    static constexpr const char* RightLabelPath = "BackGround/Right_Button/Text";
+    static constexpr const char* MiddleLabelPath = "BackGround/Middle_Button/Text";
+    static constexpr const char* WholeButtonPath = "WholePageButton";
+    static constexpr const char* MessagePath = "BackGround/MessageBox_Message";
+    static constexpr const char* ImagePath = "BackGround/MessageBox_Image";
+
+    static void Describe(engine::Fields<MessageBox_Panel>& f) {
+        f.Field("closepos", &MessageBox_Panel::closepos);
+        f.Part<engine::UiButton>(LeftButtonPath).Part<engine::UiButton>(RightButtonPath);
+        f.Part<engine::UiButton>(MiddleButtonPath).Part<engine::UiButton>(WholeButtonPath);
+        f.Part<engine::UiText>(LeftLabelPath).Part<engine::UiText>(RightLabelPath);
+        f.Part<engine::UiText>(MiddleLabelPath).Part<engine::UiText>(MessagePath);
+        f.Part<engine::UiImage>(ImagePath);
+    }
 
 protected:
     void Awake() override;
@@ -73,6 +91,7 @@ private:
     void SetPartsEnabled(bool enabled);
     engine::Routine AfterShow();
 
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the design's name of the cached panel.
     static inline engine::Ref<MessageBox_Panel> _Share;
     engine::RoutineHandle _afterShow;
 };

@@ -196,7 +196,7 @@ void SDKManager::RequestInters() {
     Sdk().ShowInters();
 }
 
-void SDKManager::ShowInters(std::function<void()> success, std::function<void()> fail) {
+void SDKManager::ShowInters(std::function<void()> success, const std::function<void()>& fail) {
     (void)fail;
     Sdk().OnIntersClose = [success = std::move(success)](const std::string& code) {
         if (code == IntersClosedCode && success) success();

@@ -62,7 +62,7 @@ public:
     // The answer "1" of a completed video (the simulated video panel's close).
     void RewardVideoCallBack();
     // Gated interstitial; `success` runs when it is closed ("106"). `fail` is not used.
-    void ShowInters(std::function<void()> success, std::function<void()> fail);
+    void ShowInters(std::function<void()> success, const std::function<void()>& fail);
     // Gated banner; never on the HuaweiTest channel.
     void ShowBanner(const std::string& msg);
     void HidenBanner();

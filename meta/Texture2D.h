@@ -15,8 +15,11 @@ struct Texture2D {
     Texture2D(int w, int h, engine::Color fill = {0, 0, 0, 0});
 
     bool Empty() const { return width <= 0 || height <= 0; }
-    engine::Color GetPixel(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
-    void SetPixel(int x, int y, engine::Color c) { pixels[static_cast<size_t>(y * width + x)] = c; }
+    engine::Color GetPixel(int x, int y) const { return pixels[Index(x, y)]; }
+    void SetPixel(int x, int y, engine::Color c) { pixels[Index(x, y)] = c; }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    }
     // This picture scaled to w × h, sampling bilinearly between pixel centres.
     Texture2D Rescaled(int w, int h) const;
 };

@@ -5,7 +5,7 @@
 
 namespace shopfloor {
 
-void ToastMgr::Show(const std::string& mess, std::function<void(bool)> callback) {
+void ToastMgr::Show(const std::string& mess, const std::function<void(bool)>& callback) {
     (void)callback;
     engine::MainThreadDispatcher::Post([mess] {
         if (ToastMgr* toast = Instance()) toast->Display(mess);

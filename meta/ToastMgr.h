@@ -19,7 +19,7 @@ public:
     std::function<void(bool)> callBackSponsor;
 
     // Shows `mess` on the toast panel from the next frame on. The callback is not used.
-    static void Show(const std::string& mess, std::function<void(bool)> callback = {});
+    static void Show(const std::string& mess, const std::function<void(bool)>& callback = {});
 
     static void Describe(engine::Fields<ToastMgr>& f) {
         f.Field("toastText", &ToastMgr::toastText).Required();

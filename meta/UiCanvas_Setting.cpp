@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "infrastructure/events/EventManager.h"
@@ -19,6 +20,9 @@ void UiCanvas_Setting::Awake() {
     Bind(BtnVertialOff, &UiCanvas_Setting::OnClickVertialOff);
     Bind(BtnQuit, &UiCanvas_Setting::OnClickQuit);
     Bind(BtnLanguage, &UiCanvas_Setting::OnClickLanguage);
+    Bind(BtnGraphicsAuto, &UiCanvas_Setting::OnClickGraphics);
+    Bind(BtnGraphicsLow, &UiCanvas_Setting::OnClickGraphics);
+    Bind(BtnGraphicsHigh, &UiCanvas_Setting::OnClickGraphics);
     MetaPanel::Awake();
 }
 
@@ -29,6 +33,9 @@ void UiCanvas_Setting::OnDestroy() {
     Unbind(BtnVertialOff, &UiCanvas_Setting::OnClickVertialOff);
     Unbind(BtnQuit, &UiCanvas_Setting::OnClickQuit);
     Unbind(BtnLanguage, &UiCanvas_Setting::OnClickLanguage);
+    Unbind(BtnGraphicsAuto, &UiCanvas_Setting::OnClickGraphics);
+    Unbind(BtnGraphicsLow, &UiCanvas_Setting::OnClickGraphics);
+    Unbind(BtnGraphicsHigh, &UiCanvas_Setting::OnClickGraphics);
     if (_paused) GetWorld().GetTime().timeScale = _timeScaleBefore;
     MetaPanel::OnDestroy();
 }
@@ -75,6 +82,30 @@ void UiCanvas_Setting::ShowSwitches() {
     const bool vibration = RavoTool::IsVertial();
     BtnVertialOn->GetSceneObject().SetActive(vibration);
     BtnVertialOff->GetSceneObject().SetActive(!vibration);
+    ShowGraphics();
+}
+
+void UiCanvas_Setting::ShowGraphics() {
+    const engine::GraphicsPreset choice = engine::Graphics::Choice();
+    auto show = [](engine::Ref<engine::UiButton>& button, bool shown) {
+        if (button) button->GetSceneObject().SetActive(shown);
+    };
+    show(BtnGraphicsAuto, choice == engine::GraphicsPreset::Auto);
+    show(BtnGraphicsLow, choice == engine::GraphicsPreset::Low);
+    show(BtnGraphicsHigh, choice == engine::GraphicsPreset::High);
+}
+
+void UiCanvas_Setting::OnClickGraphics() {
+    // auto, low, high, auto, ...
+    engine::GraphicsPreset next = engine::GraphicsPreset::Auto;
+    switch (engine::Graphics::Choice()) {
+        case engine::GraphicsPreset::Auto: next = engine::GraphicsPreset::Low; break;
+        case engine::GraphicsPreset::Low: next = engine::GraphicsPreset::High; break;
+        case engine::GraphicsPreset::High: next = engine::GraphicsPreset::Auto; break;
+    }
+    engine::Graphics::SetChoice(next);
+    RavoTool::SetGraphics(next);
+    ShowGraphics();
 }
 
 void UiCanvas_Setting::OnClickMusicOn() {

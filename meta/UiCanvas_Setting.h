@@ -2,7 +2,9 @@
 // Music and vibration switches, kept in the preferences ("SetSound",
 // "SetVertial": 0 on, 1 off). The game stands still while the panel is open
 // (time scale 0); Escape opens and closes it. The quit button ends the game;
-// the language button switches between Chinese and English.
+// the language button switches between Chinese and English. The graphics row
+// shows the preset chosen (auto, low or high; "SetGraphics": 0, 1, 2) on one
+// of three buttons, and a tap moves on to the next one, saved and drawn at once.
 #include "engine/assets/Fields.h"
 #include "meta/MetaPanel.h"
 
@@ -17,6 +19,10 @@ public:
     engine::Ref<engine::UiButton> BtnQuit;
     // Switches between Chinese and English.
     engine::Ref<engine::UiButton> BtnLanguage;
+    // The graphics preset: the button of the current choice is shown.
+    engine::Ref<engine::UiButton> BtnGraphicsAuto;
+    engine::Ref<engine::UiButton> BtnGraphicsLow;
+    engine::Ref<engine::UiButton> BtnGraphicsHigh;
 
     UiCanvas_Setting() : MetaPanel(ClientEventType::OpenSettingPanel) {}
 
@@ -26,6 +32,7 @@ public:
     void OnClickVertialOff();
     void OnClickQuit();
     void OnClickLanguage();
+    void OnClickGraphics();
 
     static void Describe(engine::Fields<UiCanvas_Setting>& f) {
         f.Field("BtnClose", &UiCanvas_Setting::BtnClose).Required();
@@ -35,6 +42,9 @@ public:
         f.Field("BtnVertialOff", &UiCanvas_Setting::BtnVertialOff).Required();
         f.Field("BtnQuit", &UiCanvas_Setting::BtnQuit);
         f.Field("BtnLanguage", &UiCanvas_Setting::BtnLanguage);
+        f.Field("BtnGraphicsAuto", &UiCanvas_Setting::BtnGraphicsAuto);
+        f.Field("BtnGraphicsLow", &UiCanvas_Setting::BtnGraphicsLow);
+        f.Field("BtnGraphicsHigh", &UiCanvas_Setting::BtnGraphicsHigh);
     }
 
 protected:
@@ -47,6 +57,7 @@ protected:
 
 private:
     void ShowSwitches();
+    void ShowGraphics();
 
     std::uint64_t _shownFrame = 0;
     std::uint64_t _hiddenFrame = 0;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -18,7 +20,9 @@ std::string DateText(const engine::DateTime& d) {
     return fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}", d.year, d.month, d.day, d.hour, d.minute, d.second);
 }
 
-// The date a successful answer carries; nothing, with a warning naming the
+void Failure(std::string_view text) { engine::Log::Write(CloudClock::failureDetail, text); }
+
+// The date a successful answer carries; nothing, with a line naming the
 // server and the problem, when the answer is of no use.
 std::optional<engine::DateTime> ReadAnswer(const BaseClock& server, const std::string& body, std::string& problem) {
     CloudClockResult result;
@@ -28,12 +32,16 @@ std::optional<engine::DateTime> ReadAnswer(const BaseClock& server, const std::s
         if (text.empty()) {
             problem = "the answer has no \"currentDateTime\" or \"datetime\"";
         } else if (DateTimeFormat::Parse(text, server.timeFormat, parsed, problem)) {
-            return DateTimeFormat::ToLocal(parsed);
+            const engine::DateTime date = DateTimeFormat::ToLocal(parsed);
+            problem = CloudClock::CheckPlausible(date, engine::Clock::Now());
+            if (problem.empty()) return date;
         }
     }
-    engine::Log::Warning("Time server " + server.url + ": " + problem);
+    Failure("Time server " + server.url + ": " + problem);
     return std::nullopt;
 }
+
+auto Order(const engine::DateTime& d) { return std::tie(d.year, d.month, d.day, d.hour, d.minute, d.second); }
 
 }  // namespace
 
@@ -81,28 +89,44 @@ engine::Routine CloudClock::InitializeCloudClock(std::vector<BaseClock> cloudClo
             }
             if (answer) break;
             ++connectionRetries;
-            engine::Log::Warning("获取网络时间错误： " + server.url + ". 重新链接： " +
-                                 std::to_string(connectionRetries));
+            Failure("获取网络时间错误： " + server.url + ". 重新链接： " + std::to_string(connectionRetries));
             errorMessage = failure;
         }
         if (!answer) {
             const engine::DateTime local = engine::Clock::Now();
-            engine::Log::Error("获取网络时间出错: " + server.url + " Error:" + errorMessage + " 获取本地时间：" +
-                               DateText(local));
+            // A handled case: the day follows the local date.
+            Failure("获取网络时间出错: " + server.url + " Error:" + errorMessage.Get() + " 获取本地时间：" +
+                    DateText(local));
             RavoTool::TodayTimeStr = RavoTool::DayStamp(local);
+            RavoTool::TodayTimeStrFromNetwork = false;
             currentState = State::FailedToInitialize;
             continue;
         }
         cloudClockDate = *answer;
+        cloudClockAnsweredAt = engine::Clock::MonotonicSeconds();
         engine::Log::Info("网络时间: " + DateText(*answer));
         RavoTool::TodayTimeStr = RavoTool::DayStamp(*answer);
+        RavoTool::TodayTimeStrFromNetwork = true;
         currentState = State::Initialized;
     }
     if (cloudClockList.empty()) {
         engine::Log::Warning("Network clock: no time servers to ask; the day follows the local date");
         RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
+        RavoTool::TodayTimeStrFromNetwork = false;
         currentState = State::FailedToInitialize;
+    } else if (currentState == State::FailedToInitialize) {
+        engine::Log::Warning(UnavailableWarning);
     }
+}
+
+std::string CloudClock::CheckPlausible(const engine::DateTime& date, const engine::DateTime& local) {
+    if (date.year < 2020) return "the date " + DateText(date) + " is before 2020";
+    engine::DateTime limit = local;
+    ++limit.year;
+    if (Order(date) > Order(limit)) {
+        return "the date " + DateText(date) + " is more than a year after the local date " + DateText(local);
+    }
+    return {};
 }
 
 const char* CloudClock::StateName(State state) {
@@ -118,16 +142,18 @@ const char* CloudClock::StateName(State state) {
 void CloudClock::SetTransport(std::shared_ptr<IWebTransport> transport) { _transport = std::move(transport); }
 
 std::shared_ptr<IWebTransport> CloudClock::Transport() {
-    if (!_transport) _transport = std::make_shared<CurlWebTransport>();
+    if (!_transport.Get()) _transport = std::make_shared<CurlWebTransport>();
     return _transport;
 }
 
 void CloudClock::Reset() {
-    currentState = State::NotInitialized;
-    cloudClockDate.reset();
-    errorMessage.clear();
-    connectionRetries = 0;
+    CloudClockRun& run = RunState<CloudClockRun>("CloudClock::Reset");
+    CloudClockRun fresh;
+    fresh.running = run.running;
+    fresh.transport = std::move(run.transport);
+    run = std::move(fresh);
     RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
+    RavoTool::TodayTimeStrFromNetwork = false;
 }
 
 }  // namespace shopfloor

@@ -13,25 +13,54 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/routines/Routine.h"
+#include "infrastructure/services/RunState.h"
 #include "utils/BaseClock.h"
 #include "utils/IWebTransport.h"
 
 namespace shopfloor {
 
+enum class CloudClockState { NotInitialized = 0, Initializing = 1, Initialized = 2, FailedToInitialize = 3 };
+
+// What the network clock holds for one run.
+struct CloudClockRun {
+    CloudClockState currentState = CloudClockState::NotInitialized;
+    std::optional<engine::DateTime> cloudClockDate;
+    double cloudClockAnsweredAt = 0;
+    std::string errorMessage;
+    int connectionRetries = 0;
+    engine::LogLevel failureDetail = engine::LogLevel::Warning;
+    bool running = false;
+    std::shared_ptr<IWebTransport> transport;
+};
+
 class CloudClock {
 public:
     CloudClock() = delete;
 
-    enum class State { NotInitialized = 0, Initializing = 1, Initialized = 2, FailedToInitialize = 3 };
+    using State = CloudClockState;
 
-    static inline State currentState = State::NotInitialized;
+    static constexpr RunField<CloudClockRun, &CloudClockRun::currentState> currentState{};
     // The network date and time after success, in the machine's local time.
-    static inline std::optional<engine::DateTime> cloudClockDate;
+    static constexpr RunField<CloudClockRun, &CloudClockRun::cloudClockDate> cloudClockDate{};
+    // engine::Clock::MonotonicSeconds() when that answer came, so that the
+    // network's time of any later moment can be told (TimeAway::NetworkNow).
+    static constexpr RunField<CloudClockRun, &CloudClockRun::cloudClockAnsweredAt> cloudClockAnsweredAt{};
     // Why the last failed request failed.
-    static inline std::string errorMessage;
+    static constexpr RunField<CloudClockRun, &CloudClockRun::errorMessage> errorMessage{};
     // Failed requests to the server being asked.
-    static inline int connectionRetries = 0;
+    static constexpr RunField<CloudClockRun, &CloudClockRun::connectionRetries> connectionRetries{};
+
+    // The level of the lines about each failed try and each server that used
+    // up its tries. A run that is not verbose logs them as info lines, so that
+    // an offline start shows one warning ("network time unavailable, ...").
+    static constexpr RunField<CloudClockRun, &CloudClockRun::failureDetail> failureDetail{};
+    static constexpr const char* UnavailableWarning = "network time unavailable, using the local clock";
+
+    // A network date is believed from 2020 on and up to a year after the local
+    // date; "" when `date` passes, else why it does not.
+    static std::string CheckPlausible(const engine::DateTime& date, const engine::DateTime& local);
 
     // While a run is under way, the routine of a second call sends nothing:
     // it waits for that run to end.
@@ -45,15 +74,16 @@ public:
     // the default (libcurl, the system's CA store).
     static void SetTransport(std::shared_ptr<IWebTransport> transport);
 
-    // A new run of the game: the state, the date and the errors are forgotten
-    // and the day stamp is the local date again.
+    // Starts this run's clock over: the state, the date and the errors are
+    // forgotten, the day stamp is the local date again and failures are
+    // warnings. A new run starts so by itself.
     static void Reset();
 
 private:
     static std::shared_ptr<IWebTransport> Transport();
 
-    static inline bool _running = false;
-    static inline std::shared_ptr<IWebTransport> _transport;
+    static constexpr RunField<CloudClockRun, &CloudClockRun::running> _running{};
+    static constexpr RunField<CloudClockRun, &CloudClockRun::transport> _transport{};
 };
 
 }  // namespace shopfloor

@@ -22,10 +22,10 @@ void CloudClockStartup::Describe(engine::Fields<CloudClockStartup>& f) {
             const std::string which = "server " + std::to_string(i);
             if (server.url.empty()) return which + " has no url";
             if (std::string problem = CurlWebTransport::CheckAddress(server.url); !problem.empty()) {
-                return which + ": " + problem;
+                return which + ": " + std::move(problem);
             }
             if (std::string problem = DateTimeFormat::Check(server.timeFormat); !problem.empty()) {
-                return which + ": " + problem;
+                return which + ": " + std::move(problem);
             }
         }
         return std::string();

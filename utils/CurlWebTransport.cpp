@@ -13,6 +13,7 @@ namespace shopfloor {
 
 namespace {
 
+// libcurl's global set-up is the process's, once, and never undone while it runs.
 void InitializeCurlOnce() {
     static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
     (void)code;

@@ -18,7 +18,7 @@ public:
         std::string caFile;  // PEM bundle trusted instead of the system's CA store; empty: the system's
         long connectTimeoutMs = 4000;
         long totalTimeoutMs = 8000;
-        std::size_t maxBodyBytes = 64 * 1024;
+        std::size_t maxBodyBytes = std::size_t{64} * 1024;
         // Poll() waits until the request has finished (headless runs, whose
         // frames must not depend on how fast a server answers).
         bool finishInFrame = false;

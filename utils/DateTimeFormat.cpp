@@ -145,6 +145,46 @@ std::string DateTimeFormat::Check(std::string_view format) {
     return problem;
 }
 
+namespace {
+
+enum class OffsetRead { Ok, Mismatch, NotReal };
+
+// A UTC offset ("+8", "+08", "+0800" or "+08:00" by the token's style) at `at`.
+OffsetRead ReadOffset(std::string_view text, size_t& at, int style, int& offsetMinutes) {
+    if (at >= text.size() || (text[at] != '+' && text[at] != '-')) return OffsetRead::Mismatch;
+    const int sign = text[at] == '-' ? -1 : 1;
+    ++at;
+    int hours = 0, minutes = 0;
+    if (!ReadDigits(text, at, style == 1 ? 1 : 2, 2, hours)) return OffsetRead::Mismatch;
+    if (style == 3 && (at >= text.size() || text[at] != ':' || !ReadDigits(text, ++at, 2, 2, minutes)))
+        return OffsetRead::Mismatch;
+    if (hours > 14 || minutes > 59) return OffsetRead::NotReal;
+    offsetMinutes = sign * (hours * 60 + minutes);
+    return OffsetRead::Ok;
+}
+
+// Sets the part of the date a number token read.
+void SetPart(engine::DateTime& date, const Token& token, int value) {
+    switch (token.part) {
+        case Part::Year: date.year = value; break;
+        case Part::Month: date.month = value; break;
+        case Part::Day: date.day = value; break;
+        case Part::Hour: date.hour = value; break;
+        case Part::Minute: date.minute = value; break;
+        case Part::Second: date.second = value; break;
+        case Part::Fraction: {
+            int millis = value;
+            for (int digits = token.maxDigits; digits > 3; --digits) millis /= 10;
+            for (int digits = token.maxDigits; digits < 3; ++digits) millis *= 10;
+            date.millisecond = millis;
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
 bool DateTimeFormat::Parse(std::string_view text, std::string_view format, ParsedDateTime& out, std::string& problem) {
     std::vector<Token> tokens;
     if (!Compile(format, tokens, problem)) return false;
@@ -154,63 +194,30 @@ bool DateTimeFormat::Parse(std::string_view text, std::string_view format, Parse
         "date \"" + std::string(text) + "\" does not match the format \"" + std::string(format) + "\"";
     size_t at = 0;
     for (const Token& token : tokens) {
-        int value = 0;
-        switch (token.part) {
-            case Part::Literal:
-                if (text.substr(at, token.literal.size()) != token.literal) {
-                    problem = mismatch;
-                    return false;
-                }
-                at += token.literal.size();
-                continue;
-            case Part::Offset: {
-                if (at >= text.size() || (text[at] != '+' && text[at] != '-')) {
-                    problem = mismatch;
-                    return false;
-                }
-                const int sign = text[at] == '-' ? -1 : 1;
-                ++at;
-                int hours = 0, minutes = 0;
-                if (!ReadDigits(text, at, token.offsetStyle == 1 ? 1 : 2, 2, hours)) {
-                    problem = mismatch;
-                    return false;
-                }
-                if (token.offsetStyle == 3) {
-                    if (at >= text.size() || text[at] != ':' || !ReadDigits(text, ++at, 2, 2, minutes)) {
-                        problem = mismatch;
-                        return false;
-                    }
-                }
-                if (hours > 14 || minutes > 59) {
-                    problem = "date \"" + std::string(text) + "\" has no real UTC offset";
-                    return false;
-                }
-                result.hasOffset = true;
-                result.offsetMinutes = sign * (hours * 60 + minutes);
-                continue;
+        if (token.part == Part::Literal) {
+            if (text.substr(at, token.literal.size()) != token.literal) {
+                problem = mismatch;
+                return false;
             }
-            default: break;
+            at += token.literal.size();
+            continue;
         }
+        if (token.part == Part::Offset) {
+            const OffsetRead read = ReadOffset(text, at, token.offsetStyle, result.offsetMinutes);
+            if (read != OffsetRead::Ok) {
+                problem = read == OffsetRead::Mismatch ? mismatch
+                                                       : "date \"" + std::string(text) + "\" has no real UTC offset";
+                return false;
+            }
+            result.hasOffset = true;
+            continue;
+        }
+        int value = 0;
         if (!ReadDigits(text, at, token.minDigits, token.maxDigits, value)) {
             problem = mismatch;
             return false;
         }
-        switch (token.part) {
-            case Part::Year: date.year = value; break;
-            case Part::Month: date.month = value; break;
-            case Part::Day: date.day = value; break;
-            case Part::Hour: date.hour = value; break;
-            case Part::Minute: date.minute = value; break;
-            case Part::Second: date.second = value; break;
-            case Part::Fraction: {
-                int millis = value;
-                for (int digits = token.maxDigits; digits > 3; --digits) millis /= 10;
-                for (int digits = token.maxDigits; digits < 3; ++digits) millis *= 10;
-                date.millisecond = millis;
-                break;
-            }
-            default: break;
-        }
+        SetPart(date, token, value);
     }
     if (at != text.size()) {
         problem = mismatch;
@@ -229,18 +236,9 @@ engine::DateTime DateTimeFormat::ToLocal(const ParsedDateTime& parsed) {
     if (!parsed.hasOffset) return parsed.date;
     const engine::DateTime& d = parsed.date;
     const std::int64_t seconds =
-        DaysFromCivil(d.year, static_cast<unsigned>(d.month), static_cast<unsigned>(d.day)) * 86400 + d.hour * 3600 +
-        d.minute * 60 + d.second - parsed.offsetMinutes * 60;
-    const auto moment = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&moment, &local);
-    engine::DateTime result;
-    result.year = local.tm_year + 1900;
-    result.month = local.tm_mon + 1;
-    result.day = local.tm_mday;
-    result.hour = local.tm_hour;
-    result.minute = local.tm_min;
-    result.second = local.tm_sec;
+        DaysFromCivil(d.year, static_cast<unsigned>(d.month), static_cast<unsigned>(d.day)) * 86400 +
+        std::int64_t{d.hour} * 3600 + std::int64_t{d.minute} * 60 + d.second - std::int64_t{parsed.offsetMinutes} * 60;
+    engine::DateTime result = engine::Clock::LocalTime(static_cast<std::time_t>(seconds));
     result.millisecond = d.millisecond;
     return result;
 }

@@ -19,7 +19,7 @@ public:
 }  // namespace
 
 const IGameClock& IGameClock::Game() {
-    static const WorldGameClock clock;
+    static const WorldGameClock clock;  // stateless: reads the current world
     return clock;
 }
 

@@ -7,8 +7,6 @@
 
 namespace shopfloor {
 
-std::int32_t SimpleScreenshoter::index = 0;
-
 std::string SimpleScreenshoter::ScreenshotPath(int width, int height, std::int32_t number) {
     return "Screenshots/" + std::to_string(width) + "x" + std::to_string(height) + "_" + std::to_string(number) +
            ".png";

@@ -9,7 +9,8 @@ namespace shopfloor {
 void DynamicStackItemCollectionViewer::Start() {
     _itemsCollection->ItemRegisteredEvent.Add(this, &DynamicStackItemCollectionViewer::OnItemRegistered);
     _itemsCollection->ItemRemoveEvent.Add(this, &DynamicStackItemCollectionViewer::OnItemRemoved);
-    PlaceHeldItems(*this, *_itemsCollection, _slots);
+    _authoredSlots = _slots.size();
+    PlaceHeldItems(*this, *_itemsCollection, _slots, _authoredSlots, 0);
 }
 
 void DynamicStackItemCollectionViewer::OnDestroy() {
@@ -19,7 +20,7 @@ void DynamicStackItemCollectionViewer::OnDestroy() {
 }
 
 void DynamicStackItemCollectionViewer::OnItemRegistered(Item* item) {
-    ItemSlot* slot = ItemSlot::FindFree(_slots);
+    ItemSlot* slot = ItemSlot::FindOrAdd(_slots, _authoredSlots, 0);
     if (!slot) {
         LogNoFreeSlot(*this, *item);
         return;

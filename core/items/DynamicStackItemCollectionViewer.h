@@ -37,6 +37,7 @@ private:
     engine::Ref<ItemsCollection> _itemsCollection;
     engine::Ref<ItemMover> _itemMover;
     std::vector<engine::Ref<ItemSlot>> _slots;
+    size_t _authoredSlots = 0;
     engine::Ref<engine::SceneObject> _upAnchor;
     float maxHigh = 2;
     engine::AnimationCurve _positionCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);

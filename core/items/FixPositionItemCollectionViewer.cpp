@@ -5,10 +5,11 @@ namespace shopfloor {
 void FixPositionItemCollectionViewer::Start() {
     _itemsCollection->ItemRegisteredEvent.Add(this, &FixPositionItemCollectionViewer::OnItemRegistered);
     _itemsCollection->ItemRemoveEvent.Add(this, &FixPositionItemCollectionViewer::OnItemRemoved);
+    _authoredSlots = _slots.size();
     for (const auto& held : _itemsCollection->GetEnumerator(false)) {
         Item* item = held.Get();
-        ItemSlot* slot = ItemSlot::FindFree(_slots);
-        if (item && slot) slot->PlaceAtOnce(*item);
+        if (!item) continue;
+        if (ItemSlot* slot = ItemSlot::FindOrAdd(_slots, _authoredSlots, item->Size())) slot->PlaceAtOnce(*item);
     }
 }
 
@@ -19,7 +20,8 @@ void FixPositionItemCollectionViewer::OnDestroy() {
 }
 
 void FixPositionItemCollectionViewer::OnItemRegistered(Item* item) {
-    ItemSlot* slot = ItemSlot::FindFree(_slots);
+    // Past the authored slots the next layer stands on the one below.
+    ItemSlot* slot = ItemSlot::FindOrAdd(_slots, _authoredSlots, item->Size());
     if (!slot) return;
     slot->Item = item;
     _itemMover->Move(item, slot);

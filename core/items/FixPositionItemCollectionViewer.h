@@ -1,7 +1,8 @@
 #pragma once
 // Slots at fixed authored places. A registered item takes the first free slot
-// and is handed to the mover; with no free slot it is ignored (it stays
-// registered and never arrives). Slots never move.
+// and is handed to the mover; with every slot taken (the holder boost doubles
+// a pile) a new layer of slots rises on the authored ones, an item's height
+// above them. Slots never move.
 #include <vector>
 
 #include "core/items/ItemMover.h"
@@ -30,6 +31,7 @@ private:
 
     engine::Ref<ItemsCollection> _itemsCollection;
     std::vector<engine::Ref<ItemSlot>> _slots;
+    size_t _authoredSlots = 0;
     engine::Ref<ItemMover> _itemMover;
 };
 

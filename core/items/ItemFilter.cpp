@@ -7,15 +7,20 @@ namespace shopfloor {
 
 bool ItemFilter::IsPass(const Item& item) const {
     for (const auto& property : _containingProps) {
-        if (property && !item.HasProperty(typeid(*property))) return false;
+        if (!property) continue;
+        const ItemProperty& wanted = *property;
+        if (!item.HasProperty(typeid(wanted))) return false;
     }
     for (const auto& property : _compareProps) {
         if (!property) continue;
-        const ItemProperty* own = item.GetProperty(typeid(*property));
-        if (!own || !property->Compare(*own)) return false;
+        const ItemProperty& compared = *property;
+        const ItemProperty* own = item.GetProperty(typeid(compared));
+        if (!own || !compared.Compare(*own)) return false;
     }
     for (const auto& property : _excludingProps) {
-        if (property && item.HasProperty(typeid(*property))) return false;
+        if (!property) continue;
+        const ItemProperty& excluded = *property;
+        if (item.HasProperty(typeid(excluded))) return false;
     }
     return true;
 }

@@ -1,5 +1,10 @@
 #include "core/items/ItemSlot.h"
 
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
 namespace shopfloor {
 
 void ItemSlot::Seat(shopfloor::Item& item) const {
@@ -19,6 +24,21 @@ ItemSlot* ItemSlot::FindFree(const std::vector<engine::Ref<ItemSlot>>& slots) {
         if (slot && !slot->Item) return slot.Get();
     }
     return nullptr;
+}
+
+ItemSlot* ItemSlot::FindOrAdd(std::vector<engine::Ref<ItemSlot>>& slots, size_t layer, float rise) {
+    if (ItemSlot* free = FindFree(slots)) return free;
+    std::erase_if(slots, [](const engine::Ref<ItemSlot>& slot) { return !slot; });
+    if (slots.empty() || layer == 0) return nullptr;
+    const ItemSlot& model = *slots[slots.size() >= layer ? slots.size() - layer : 0];
+    engine::SceneObject* parent = model.Transform().Parent();
+    engine::SceneObject* object =
+        model.GetWorld().CreateObject(model.Transform().Name() + "+" + std::to_string(slots.size()), parent);
+    object->SetLocalPosition(model.Transform().LocalPosition() + engine::Vector3{0, rise, 0});
+    object->SetLocalRotation(model.Transform().LocalRotation());
+    ItemSlot* slot = object->AddComponent<ItemSlot>();
+    slots.emplace_back(slot);
+    return slot;
 }
 
 ItemSlot* ItemSlot::FindHolding(const std::vector<engine::Ref<ItemSlot>>& slots, const shopfloor::Item* item) {

@@ -25,6 +25,12 @@ public:
 
     // The first slot, in array order, that holds nothing; nullptr when all are taken.
     static ItemSlot* FindFree(const std::vector<engine::Ref<ItemSlot>>& slots);
+    // The first free slot; when every slot is taken (a collection grown past
+    // the authored slots: a bought stack size, the holder boost), a new one
+    // beside the others, so that a registered item always has a place to
+    // arrive at. Slot n stands at slot n - `layer` (the authored count) raised
+    // by `rise`; nullptr only without any slot to copy.
+    static ItemSlot* FindOrAdd(std::vector<engine::Ref<ItemSlot>>& slots, size_t layer, float rise);
     // The first slot holding `item`; nullptr when none does.
     static ItemSlot* FindHolding(const std::vector<engine::Ref<ItemSlot>>& slots, const shopfloor::Item* item);
 };

@@ -4,19 +4,28 @@
 
 #include "core/items/Item.h"
 #include "core/items/ItemFilter.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "infrastructure/debug/Debuger.h"
 #include "infrastructure/events/EventManager.h"
 
 namespace shopfloor {
+
+ItemsCollection::Shared& ItemsCollection::SharedState() const { return GetWorld().GetRuntime().Get<Shared>(); }
+
+bool ItemsCollection::HolderBoostRunning() {
+    return engine::Runtime::Current("ItemsCollection::HolderBoostRunning").Get<Shared>().holderBoostRunning;
+}
 
 void ItemsCollection::Awake() {
     OldSize = Size();
     EventManager::Instance().RegisterClientEventListener(ClientEventType::UseHolderProp, this);
     EventManager::Instance().RegisterClientEventListener(ClientEventType::EndHolderProp, this);
     _counted = true;
-    ++_awakeCount;
-    if (_holderBoostRunning) {
+    Shared& shared = SharedState();
+    ++shared.awakeCount;
+    if (shared.holderBoostRunning) {
         _holderBoosted = true;
         SetSize(OldSize);
     }
@@ -37,7 +46,8 @@ ItemsCollection::~ItemsCollection() {
 void ItemsCollection::Forget() {
     if (!_counted) return;
     _counted = false;
-    if (--_awakeCount == 0) _holderBoostRunning = false;
+    Shared& shared = SharedState();
+    if (--shared.awakeCount == 0) shared.holderBoostRunning = false;
 }
 
 // One subscription per entry in _items: the items outliving the collection
@@ -134,11 +144,11 @@ void ItemsCollection::RemoveItem(Item* item) {
 
 void ItemsCollection::OnClientEventHandler(ClientEventType type, const std::vector<std::any>&) {
     if (type == ClientEventType::UseHolderProp) {
-        _holderBoostRunning = true;
+        SharedState().holderBoostRunning = true;
         _holderBoosted = true;
         SetSize(OldSize);
     } else if (type == ClientEventType::EndHolderProp) {
-        _holderBoostRunning = false;
+        SharedState().holderBoostRunning = false;
         _holderBoosted = false;
         SetSize(OldSize);
     }

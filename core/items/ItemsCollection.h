@@ -44,7 +44,7 @@ public:
     void SetSize(int value);
     bool HolderBoosted() const { return _holderBoosted; }
     // Whether the holder boost runs for the collections awake now.
-    static bool HolderBoostRunning() { return _holderBoostRunning; }
+    static bool HolderBoostRunning();
     int Count() const { return _items.Count(); }
     int RegisteredCount() const { return static_cast<int>(_registeredItems.size()); }
     int ContainedCount() const { return Count() - RegisteredCount(); }
@@ -84,9 +84,13 @@ private:
     int _size = 1;
     bool _holderBoosted = false;
     bool _counted = false;  // among the awake collections
-    // The boost is the awake collections' state: it ends with the last of them.
-    static inline bool _holderBoostRunning = false;
-    static inline int _awakeCount = 0;
+    // The boost is the awake collections' state (kept in the world's
+    // runtime): it ends with the last of them.
+    struct Shared {
+        bool holderBoostRunning = false;
+        int awakeCount = 0;
+    };
+    Shared& SharedState() const;
     DoublyLinkedList<engine::Ref<Item>> _items;
     std::vector<engine::Ref<Item>> _registeredItems;
 };

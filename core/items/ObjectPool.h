@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "core/items/IPoolingObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
@@ -21,23 +23,30 @@ class ObjectPool {
     static_assert(std::is_base_of_v<IPoolingObject, T>, "pooled objects implement IPoolingObject");
     static_assert(std::is_copy_constructible_v<T>, "pooled objects are copies of the template");
 
+    struct Shared {
+        ObjectPool* instance = nullptr;
+    };
+
 public:
-    // The most recently constructed pool of this type.
-    static inline ObjectPool* SharedInstance = nullptr;
+    // The run's most recently constructed pool of this type.
+    static constexpr RunField<Shared, &Shared::instance> SharedInstance{};
 
     std::vector<std::unique_ptr<T>> pooledObjects;
     T objectToPool;
     int amountToPool;
 
     ObjectPool(T pooledObject, int amount) : objectToPool(std::move(pooledObject)), amountToPool(amount) {
-        SharedInstance = this;
         engine::World* world = engine::World::Current();
         if (!world) throw std::logic_error("ObjectPool: no world to hold the pool's container");
+        _runtime = &world->GetRuntime();
+        _runtime->Get<Shared>().instance = this;
         _container = world->CreateObject("Pooled" + engine::ShortTypeName(typeid(T)) + "Container");
         for (int i = 0; i < amount; ++i) pooledObjects.push_back(Instantiate());
     }
     ~ObjectPool() {
-        if (SharedInstance == this) SharedInstance = nullptr;
+        if (engine::Runtime::Alive(_runtime) && _runtime->Get<Shared>().instance == this) {
+            _runtime->Get<Shared>().instance = nullptr;
+        }
         if (engine::SceneObject* container = _container.Get()) container->GetWorld().Destroy(container);
     }
     ObjectPool(const ObjectPool&) = delete;
@@ -68,6 +77,7 @@ private:
     }
 
     engine::Ref<engine::SceneObject> _container;
+    engine::Runtime* _runtime = nullptr;
 };
 
 }  // namespace shopfloor

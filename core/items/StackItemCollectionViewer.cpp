@@ -11,7 +11,8 @@ void StackItemCollectionViewer::Start() {
     _itemsCollection->ItemRemoveEvent.Add(this, &StackItemCollectionViewer::OnItemRemoved);
     // A pile filled before this frame: placed at once; the slots keep their
     // authored positions until the first change.
-    PlaceHeldItems(*this, *_itemsCollection, _slots);
+    _authoredSlots = _slots.size();
+    PlaceHeldItems(*this, *_itemsCollection, _slots, _authoredSlots, 0);
 }
 
 void StackItemCollectionViewer::OnDestroy() {
@@ -21,7 +22,7 @@ void StackItemCollectionViewer::OnDestroy() {
 }
 
 void StackItemCollectionViewer::OnItemRegistered(Item* item) {
-    ItemSlot* slot = ItemSlot::FindFree(_slots);
+    ItemSlot* slot = ItemSlot::FindOrAdd(_slots, _authoredSlots, 0);
     if (!slot) {
         LogNoFreeSlot(*this, *item);  // the item stays registered where it is
         return;

@@ -42,6 +42,7 @@ private:
     engine::Ref<ItemsCollection> _itemsCollection;
     engine::Ref<ItemMover> _itemMover;
     std::vector<engine::Ref<ItemSlot>> _slots;
+    size_t _authoredSlots = 0;
     float _refreshPositionsDuration = 0.1f;
     std::vector<engine::Vector3> _columns;
     std::vector<engine::RoutineHandle> _glides;

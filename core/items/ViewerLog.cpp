@@ -16,11 +16,11 @@ void LogNoSlot(const engine::Component& viewer, const Item& item) {
 }
 
 void PlaceHeldItems(const engine::Component& viewer, const ItemsCollection& collection,
-                    const std::vector<engine::Ref<ItemSlot>>& slots) {
+                    std::vector<engine::Ref<ItemSlot>>& slots, size_t layer, float rise) {
     for (const auto& held : collection.GetEnumerator(false)) {
         Item* item = held.Get();
         if (!item) continue;
-        if (ItemSlot* slot = ItemSlot::FindFree(slots)) {
+        if (ItemSlot* slot = ItemSlot::FindOrAdd(slots, layer, rise)) {
             slot->PlaceAtOnce(*item);
         } else {
             LogNoFreeSlot(viewer, *item);

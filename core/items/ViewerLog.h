@@ -16,8 +16,8 @@ void LogNoFreeSlot(const engine::Component& viewer, const Item& item);
 void LogNoSlot(const engine::Component& viewer, const Item& item);
 
 // Places every item already in the collection, head to tail, at once in the
-// next free slot; items beyond the slots are logged and left where they are.
+// next free slot, adding slots past the authored ones as ItemSlot::FindOrAdd.
 void PlaceHeldItems(const engine::Component& viewer, const ItemsCollection& collection,
-                    const std::vector<engine::Ref<ItemSlot>>& slots);
+                    std::vector<engine::Ref<ItemSlot>>& slots, size_t layer, float rise);
 
 }  // namespace shopfloor

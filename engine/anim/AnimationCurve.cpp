@@ -128,7 +128,7 @@ void FieldCodec<AnimationCurve>::Read(const Json& v, AnimationCurve& out, ReadCo
             throw FieldError("key " + std::to_string(i) + ": " + e.what());
         }
     }
-    out = AnimationCurve(std::move(keys));
+    out = AnimationCurve(keys);  // into the curve's own recycled list
 }
 
 }  // namespace engine

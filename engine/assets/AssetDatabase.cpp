@@ -188,6 +188,12 @@ private:
 
 namespace {
 
+// Looks names up by std::string_view without making a string.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 // Whether `file` is a regular file, without throwing for names the system
 // refuses to look up (a part over 255 bytes); `problem` then says why.
 bool IsRegularFile(const std::filesystem::path& file, std::string* problem = nullptr) {
@@ -197,6 +203,40 @@ bool IsRegularFile(const std::filesystem::path& file, std::string* problem = nul
         *problem = error.message();
     }
     return regular;
+}
+
+// The objects a scene or template file describes: the entries of its
+// "objects" and "children" lists, and a template's root. Walks without recursing.
+size_t CountObjects(const Json& file) {
+    size_t count = file.is_object() && !file.contains("objects") ? 1 : 0;
+    std::vector<const Json*> open{&file};
+    while (!open.empty()) {
+        const Json* node = open.back();
+        open.pop_back();
+        if (!node->is_object()) continue;
+        for (const char* list : {"objects", "children"}) {
+            const auto entries = node->find(list);
+            if (entries == node->end() || !entries->is_array()) continue;
+            count += entries->size();
+            for (const Json& entry : *entries) open.push_back(&entry);
+        }
+    }
+    return count;
+}
+
+// "" when `file` is a regular file; else the line that says why the `kind`
+// (scene or template) `name` cannot be read from it.
+std::string FileProblem(const char* kind, std::string_view name, const std::filesystem::path& file) {
+    std::string problem;
+    if (IsRegularFile(file, &problem)) return {};
+    std::error_code error;
+    const std::string where = ShortPath(file.string());
+    if (problem.empty() && std::filesystem::exists(file, error)) {
+        // A folder, a pipe or a device: there, but nothing to read as a file.
+        return std::string(kind) + " " + Quoted(name) + " (" + where + ") is not a regular file";
+    }
+    return std::string("no ") + kind + " " + Quoted(name) + " (" + where + (problem.empty() ? "" : ": " + problem) +
+           ")";
 }
 
 // Whether `value` nests lists and objects deeper than `limit` levels; walks
@@ -240,6 +280,7 @@ public:
     }
 
     bool HasTemplate(std::string_view path) const override { return _assets.HasTemplate(path); }
+    std::string NoTemplate(std::string_view path) const override { return _assets.NoTemplate(path); }
     void NoteTemplate(TemplateUse use) override {
         _record.uses.push_back(use);
         _report.Note(std::move(use));
@@ -276,12 +317,9 @@ public:
             return templateRoot->Find(path);
         }
         const size_t slash = path.find('/');
-        const std::string_view first = path.substr(0, slash);
-        for (const auto& root : *sceneRoots) {
-            if (root->Name() != first) continue;
-            return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
-        }
-        return nullptr;
+        const auto root = sceneRootsByName.find(path.substr(0, slash));
+        if (root == sceneRootsByName.end()) return nullptr;
+        return slash == std::string_view::npos ? root->second : root->second->Find(path.substr(slash + 1));
     }
 
     void BindAll() {
@@ -308,7 +346,8 @@ public:
 
     std::string file;  // as messages show it
     SceneObject* templateRoot = nullptr;
-    const std::vector<std::unique_ptr<SceneObject>>* sceneRoots = nullptr;
+    // A scene's root objects by name, the first of a name when two share it.
+    std::unordered_map<std::string, SceneObject*, NameHash, std::equal_to<>> sceneRootsByName;
 
 private:
     const AssetDatabase& _assets;
@@ -359,10 +398,8 @@ public:
             return nullptr;
         }
         const std::filesystem::path file = _db.TemplatePath(path);
-        std::string problem;
-        if (!IsRegularFile(file, &problem)) {
-            _report.Add(requestedBy + "no template " + Quoted(name) + " (" + ShortPath(file.string()) +
-                        (problem.empty() ? "" : ": " + problem) + ")");
+        if (std::string problem = FileProblem("template", name, file); !problem.empty()) {
+            _report.Add(requestedBy + problem);
             return nullptr;
         }
         const Json* json = Load(file);
@@ -380,10 +417,8 @@ public:
     std::vector<std::unique_ptr<SceneObject>> BuildScene(std::string_view name) {
         std::vector<std::unique_ptr<SceneObject>> roots;
         const std::filesystem::path file = _db.ScenePath(name);
-        std::string problem;
-        if (!IsRegularFile(file, &problem)) {
-            _report.Add("no scene " + Quoted(name) + " (" + ShortPath(file.string()) +
-                        (problem.empty() ? "" : ": " + problem) + ")");
+        if (std::string problem = FileProblem("scene", name, file); !problem.empty()) {
+            _report.Add(problem);
             return roots;
         }
         const Json* loaded = Load(file);
@@ -397,7 +432,6 @@ public:
         for (const auto& [key, value] : json.items()) {
             if (key != "objects") scope.Fail("", "unknown key " + Quoted(key));
         }
-        scope.sceneRoots = &roots;
         _buildingScene = true;
         const auto objects = json.find("objects");
         if (objects == json.end()) return roots;
@@ -408,11 +442,8 @@ public:
         for (const Json& node : *objects) {
             auto object = BuildNode(node, scope, "", false, 1);
             if (!object) continue;
-            for (const auto& other : roots) {
-                if (other->Name() == object->Name()) {
-                    scope.Fail(ObjectAt(object->Name()), "two root objects have this name");
-                    break;
-                }
+            if (!scope.sceneRootsByName.emplace(object->Name(), object.get()).second) {
+                scope.Fail(ObjectAt(object->Name()), "two root objects have this name");
             }
             roots.push_back(std::move(object));
         }
@@ -444,7 +475,7 @@ private:
     }
 
     // Once everything is bound: every required field of every component holds a
-    // value, and every checked field passes its check.
+    // value, every checked field passes its check, and every part it needs is there.
     void CheckRequired(const SceneObject& object, const std::string& path, const FileScope& scope) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             const Component* component = object.ComponentAt(i);
@@ -452,7 +483,8 @@ private:
             if (!type) continue;
             const std::vector<std::string> missingFields = type->missingRequired(*component);
             const std::vector<std::pair<std::string, std::string>> invalidFields = type->invalidFields(*component);
-            if (missingFields.empty() && invalidFields.empty()) continue;
+            const std::string missingParts = type->missingParts(*component);
+            if (missingFields.empty() && invalidFields.empty() && missingParts.empty()) continue;
             const std::string at = ObjectAt(path) + ", component " + type->name;
             for (const std::string& missing : missingFields) {
                 if (_failedFields.contains(at + missing)) continue;  // reported as it was read
@@ -462,6 +494,7 @@ private:
                 if (_failedFields.contains(at + field)) continue;
                 scope.Fail(at + ", field " + Quoted(field), problem);
             }
+            if (!missingParts.empty()) scope.Fail(at, missingParts);
         }
         for (size_t i = 0; i < object.ChildCount(); ++i) {
             const SceneObject* child = object.Child(i);
@@ -478,67 +511,83 @@ private:
             scope.Fail(parentPath.empty() ? "" : ObjectAt(parentPath), "an object node must be a JSON object");
             return nullptr;
         }
-        static const char* const kKeys[] = {"name",       "active",   "position", "rotation", "scale",
-                                            "components", "children", "template", "overrides"};
-        std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
+        const std::string name =
+            node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "";
         const std::string displayPath = parentPath.empty() ? name : parentPath + "/" + name;
-        for (const auto& [key, value] : node.items()) {
-            bool known = false;
-            for (const char* k : kKeys) known = known || key == k;
-            if (!known) scope.Fail(ObjectAt(displayPath), "unknown key " + Quoted(key));
-        }
-
-        std::unique_ptr<SceneObject> object;
+        CheckNodeKeys(node, scope, displayPath);
         bool placedTemplate = false;
-        if (node.contains("template")) {
-            if (!node["template"].is_string()) {
-                scope.Fail(ObjectAt(displayPath), "\"template\" must be a path");
-            } else {
-                object = BuildTemplate(node["template"].get<std::string>(),
-                                       scope.file + ": " + ObjectAt(displayPath) + ": ", depth);
-                placedTemplate = object != nullptr;
-            }
-            // A broken template still lets the node's own parts be checked.
-            if (!object) object = Create(name.empty() ? "?" : name);
-            if (!name.empty()) object->SetName(name);
-        } else {
-            if (name.empty()) {
-                scope.Fail(ObjectAt(parentPath.empty() ? "?" : parentPath + "/?"), "every object needs a \"name\"");
-                return nullptr;
-            }
-            if (node.contains("overrides")) scope.Fail(ObjectAt(displayPath), "\"overrides\" needs a \"template\"");
-            object = Create(name);
-        }
+        std::unique_ptr<SceneObject> object = MakeNodeObject(node, scope, parentPath, name, depth, placedTemplate);
+        if (!object) return nullptr;
         const std::string path = parentPath.empty() ? object->Name() : parentPath + "/" + object->Name();
         if (isFileRoot) scope.templateRoot = object.get();
 
         ReadPlacement(node, *object, scope, path);
         if (placedTemplate && node.contains("overrides")) ApplyOverrides(node["overrides"], *object, scope, path);
 
-        if (node.contains("components")) {
-            const Json& components = node["components"];
-            if (!components.is_array()) {
-                scope.Fail(ObjectAt(path), "\"components\" must be a list");
-            } else {
-                for (const Json& entry : components) AddComponent(entry, *object, scope, path);
-            }
-        }
-        if (node.contains("children")) {
-            const Json& children = node["children"];
-            if (!children.is_array()) {
-                scope.Fail(ObjectAt(path), "\"children\" must be a list");
-            } else if (!children.empty() && depth >= AssetDatabase::kMaxObjectDepth) {
-                scope.Fail(ObjectAt(path),
-                           "objects nested deeper than " + std::to_string(AssetDatabase::kMaxObjectDepth) + " levels");
-            } else {
-                for (const Json& childNode : children) {
-                    auto child = BuildNode(childNode, scope, path, false, depth + 1);
-                    if (child) _world.AttachChild(std::move(child), object.get());
-                }
-            }
-        }
+        if (node.contains("components")) AddComponents(node["components"], *object, scope, path);
+        if (node.contains("children")) BuildChildren(node["children"], *object, scope, path, depth);
         if (isFileRoot) scope.BindAll();
         return object;
+    }
+
+    void CheckNodeKeys(const Json& node, FileScope& scope, const std::string& displayPath) {
+        static const char* const kKeys[] = {"name",       "active",   "position", "rotation", "scale",
+                                            "components", "children", "template", "overrides"};
+        for (const auto& [key, value] : node.items()) {
+            bool known = false;
+            for (const char* k : kKeys) known = known || key == k;
+            if (!known) scope.Fail(ObjectAt(displayPath), "unknown key " + Quoted(key));
+        }
+    }
+
+    // The node's object: its template placed, or a new object of its name;
+    // nullptr when a plain node has no name.
+    std::unique_ptr<SceneObject> MakeNodeObject(const Json& node, FileScope& scope, const std::string& parentPath,
+                                                const std::string& name, int depth, bool& placedTemplate) {
+        const std::string displayPath = parentPath.empty() ? name : parentPath + "/" + name;
+        if (!node.contains("template")) {
+            if (name.empty()) {
+                scope.Fail(ObjectAt(parentPath.empty() ? "?" : parentPath + "/?"), "every object needs a \"name\"");
+                return nullptr;
+            }
+            if (node.contains("overrides")) scope.Fail(ObjectAt(displayPath), "\"overrides\" needs a \"template\"");
+            return Create(name);
+        }
+        std::unique_ptr<SceneObject> object;
+        if (!node["template"].is_string()) {
+            scope.Fail(ObjectAt(displayPath), "\"template\" must be a path");
+        } else {
+            object = BuildTemplate(node["template"].get<std::string>(),
+                                   scope.file + ": " + ObjectAt(displayPath) + ": ", depth);
+            placedTemplate = object != nullptr;
+        }
+        // A broken template still lets the node's own parts be checked.
+        if (!object) object = Create(name.empty() ? "?" : name);
+        if (!name.empty()) object->SetName(name);
+        return object;
+    }
+
+    void AddComponents(const Json& components, SceneObject& object, FileScope& scope, const std::string& path) {
+        if (!components.is_array()) {
+            scope.Fail(ObjectAt(path), "\"components\" must be a list");
+            return;
+        }
+        for (const Json& entry : components) AddComponent(entry, object, scope, path);
+    }
+
+    void BuildChildren(const Json& children, SceneObject& object, FileScope& scope, const std::string& path,
+                       int depth) {
+        if (!children.is_array()) {
+            scope.Fail(ObjectAt(path), "\"children\" must be a list");
+        } else if (!children.empty() && depth >= AssetDatabase::kMaxObjectDepth) {
+            scope.Fail(ObjectAt(path),
+                       "objects nested deeper than " + std::to_string(AssetDatabase::kMaxObjectDepth) + " levels");
+        } else {
+            for (const Json& childNode : children) {
+                auto child = BuildNode(childNode, scope, path, false, depth + 1);
+                if (child) _world.AttachChild(std::move(child), &object);
+            }
+        }
     }
 
     // `path`: the object's, for messages.
@@ -627,7 +676,8 @@ private:
             const std::string objectPart = key.substr(0, hash);
             const std::string componentPart = hash == std::string::npos ? "" : key.substr(hash + 1);
             SceneObject* target = objectPart.empty() || objectPart == "." ? &root : root.Find(objectPart);
-            const std::string at = objectPart.empty() ? rootPath : rootPath + "/" + objectPart;
+            std::string at = rootPath;
+            if (!objectPart.empty()) at.append("/").append(objectPart);
             if (!target) {
                 scope.Fail(ObjectAt(rootPath),
                            "override " + Quoted(key) + ": no object " + Quoted(objectPart) + " in the template");
@@ -638,42 +688,52 @@ private:
                 continue;
             }
             if (componentPart.empty()) {
-                for (const auto& [field, v] : value.items()) {
-                    if (field != "active" && field != "position" && field != "rotation" && field != "scale" &&
-                        field != "name") {
-                        scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": unknown key " + Quoted(field));
-                    }
-                }
-                ReadPlacement(value, *target, scope, at);
-                if (value.contains("name")) {
-                    const Json& name = value["name"];
-                    if (!name.is_string() || name.get<std::string>().empty() ||
-                        name.get<std::string>().find('/') != std::string::npos) {
-                        scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": \"name\" must be a name without \"/\"");
-                    } else {
-                        renames.emplace_back(target, name.get<std::string>());
-                    }
-                }
-                continue;
+                OverrideObject(key, value, *target, scope, at, renames);
+            } else {
+                OverrideComponent(key, componentPart, value, *target, scope, at);
             }
-            const ComponentType* type = _db.Registry().Find(componentPart);
-            if (!type) {
-                scope.Fail(ObjectAt(at), "unknown component type " + Quoted(componentPart));
-                continue;
-            }
-            Component* component = nullptr;
-            for (size_t i = 0; i < target->ComponentCount() && !component; ++i) {
-                const ComponentType* t = _db.Registry().Find(typeid(*target->ComponentAt(i)));
-                if (t == type) component = target->ComponentAt(i);
-            }
-            if (!component) {
-                scope.Fail(ObjectAt(at),
-                           "override " + Quoted(key) + ": the object has no " + ShortToken(componentPart));
-                continue;
-            }
-            ReadFields(value, *component, *type, scope, at, false);
         }
         for (auto& [object, name] : renames) object->SetName(name);
+    }
+
+    // An override of the object itself: its placement now, its name with the renames.
+    void OverrideObject(const std::string& key, const Json& value, SceneObject& target, FileScope& scope,
+                        const std::string& at, std::vector<std::pair<SceneObject*, std::string>>& renames) {
+        for (const auto& [field, v] : value.items()) {
+            if (field != "active" && field != "position" && field != "rotation" && field != "scale" &&
+                field != "name") {
+                scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": unknown key " + Quoted(field));
+            }
+        }
+        ReadPlacement(value, target, scope, at);
+        if (!value.contains("name")) return;
+        const Json& name = value["name"];
+        if (!name.is_string() || name.get<std::string>().empty() ||
+            name.get<std::string>().find('/') != std::string::npos) {
+            scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": \"name\" must be a name without \"/\"");
+        } else {
+            renames.emplace_back(&target, name.get<std::string>());
+        }
+    }
+
+    void OverrideComponent(const std::string& key, const std::string& componentPart, const Json& value,
+                           SceneObject& target, FileScope& scope, const std::string& at) {
+        const ComponentType* type = _db.Registry().Find(componentPart);
+        if (!type) {
+            scope.Fail(ObjectAt(at), "unknown component type " + Quoted(componentPart));
+            return;
+        }
+        Component* component = nullptr;
+        for (size_t i = 0; i < target.ComponentCount() && !component; ++i) {
+            Component* candidate = target.ComponentAt(i);
+            const ComponentType* t = _db.Registry().Find(typeid(*candidate));
+            if (t == type) component = candidate;
+        }
+        if (!component) {
+            scope.Fail(ObjectAt(at), "override " + Quoted(key) + ": the object has no " + ShortToken(componentPart));
+            return;
+        }
+        ReadFields(value, *component, *type, scope, at, false);
     }
 
     AssetDatabase& _db;
@@ -706,6 +766,11 @@ bool AssetDatabase::HasTemplate(std::string_view path) const {
     return IsTemplateName(std::string(path)) && IsRegularFile(TemplatePath(path));
 }
 
+std::string AssetDatabase::NoTemplate(std::string_view path) const {
+    if (!IsTemplateName(std::string(path))) return "no template " + Quoted(path);
+    return FileProblem("template", path, TemplatePath(path));
+}
+
 const Json& AssetDatabase::LoadFile(const std::filesystem::path& file) {
     auto it = _files->byPath.find(file);
     if (it != _files->byPath.end()) return it->second;
@@ -723,6 +788,10 @@ const Json& AssetDatabase::LoadFile(const std::filesystem::path& file) {
         const size_t bracket = what.find("] ");
         if (bracket != std::string::npos) what = what.substr(bracket + 2);
         throw AssetError(shown + ": not valid JSON: " + ShortToken(what, 2 * kQuotedTokenLength));
+    }
+    if (const size_t objects = CountObjects(json); objects > kMaxFileObjects) {
+        throw AssetError(shown + ": " + std::to_string(objects) + " objects, more than the " +
+                         std::to_string(kMaxFileObjects) + " one file may hold");
     }
     return _files->byPath.emplace(file, std::move(json)).first->second;
 }
@@ -817,6 +886,7 @@ const AssetDatabase::CompiledFile* AssetDatabase::CompileScene(std::string_view 
     const std::vector<std::unique_ptr<SceneObject>> roots = builder.BuildScene(name);
     if (report.Added() != errors) return nullptr;
     std::vector<const SceneObject*> shown;
+    shown.reserve(roots.size());
     for (const auto& root : roots) shown.push_back(root.get());
     auto compiled = Resolve(_registry, ShortPath(ScenePath(name).string()), shown, record);
     return _scenes.emplace(std::string(name), std::move(compiled)).first->second.get();

@@ -41,6 +41,9 @@ public:
     static constexpr int kMaxObjectDepth = 64;
     // Levels of lists and objects inside one field's value.
     static constexpr int kMaxValueDepth = 32;
+    // Objects in one scene or template file (the objects of the templates it
+    // places not counted); a file with more is refused.
+    static constexpr std::size_t kMaxFileObjects = 100000;
     // Errors reported by one check; the rest are left for the next one.
     static constexpr std::size_t kMaxReportedErrors = 20;
 
@@ -52,6 +55,8 @@ public:
     std::filesystem::path TemplatePath(std::string_view path) const;
     bool HasScene(std::string_view name) const;
     bool HasTemplate(std::string_view path) const;
+    // Why `path` names no template it can read (a missing file, or one that is not a regular file).
+    std::string NoTemplate(std::string_view path) const;
 
     ~AssetDatabase();
     AssetDatabase(const AssetDatabase&) = delete;

@@ -29,6 +29,8 @@ struct ComponentType {
     std::function<std::vector<std::string>(const Component&)> missingRequired;
     // The fields whose checks fail, each with the problem.
     std::function<std::vector<std::pair<std::string, std::string>>(const Component&)> invalidFields;
+    // The parts (named children) the component needs and its object lacks, as one problem; "" for none.
+    std::function<std::string(const Component&)> missingParts;
 };
 
 // A rule over a whole scene, run once the scene is built and its references
@@ -39,7 +41,7 @@ using SceneCheck = std::function<std::string(const std::vector<std::unique_ptr<S
 class ComponentRegistry {
 public:
     template <class T>
-    void Register(std::string name) {
+    void Register(const std::string& name) {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
         ComponentType type;
         type.name = name;
@@ -64,6 +66,7 @@ public:
         };
         type.missingRequired = [fields](const Component& c) { return fields->Missing(static_cast<const T&>(c)); };
         type.invalidFields = [fields](const Component& c) { return fields->Invalid(static_cast<const T&>(c)); };
+        type.missingParts = [fields](const Component& c) { return fields->MissingParts(static_cast<const T&>(c)); };
         _byName[name] = _types.size();
         _byType[std::type_index(typeid(T))] = _types.size();
         _types.push_back(std::move(type));

@@ -54,7 +54,7 @@ Fields<S>& Fields<S>::TemplatePath() {
         auto check = [&context](const Json& path) {
             if (!path.is_string() || path.get<std::string>().empty()) return;
             const std::string& text = path.get_ref<const std::string&>();
-            if (!context.HasTemplate(text)) throw FieldError("no template " + Quoted(text));
+            if (!context.HasTemplate(text)) throw FieldError(context.NoTemplate(text));
             if constexpr (std::is_void_v<Root>) {
                 context.NoteTemplate({text, {}, {}});
             } else {

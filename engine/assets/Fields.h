@@ -89,22 +89,22 @@ public:
         (void)path;
         return true;
     }
-    // A field names a template that the run may instantiate.
-    virtual void NoteTemplate(TemplateUse use) { (void)use; }
+    // Why `path` names no template, when HasTemplate says so: for messages.
+    virtual std::string NoTemplate(std::string_view path) const { return "no template " + Quoted(path); }
+    // A field names a template that the run may instantiate. (By value, like
+    // the next ones: the reader that keeps them moves them in.)
+    virtual void NoteTemplate(TemplateUse /*use*/) {}  // NOLINT(performance-unnecessary-value-param)
     // Reading goes into a part of the value being read: `step` finds it from
     // the whole, `key` names it among the whole's parts. `replaces`: reading
     // sets the whole part (so bindings deferred into it before are void).
-    virtual void Enter(std::size_t key, Step step, bool replaces) {
-        (void)key;
-        (void)step;
-        (void)replaces;
-    }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void Enter(std::size_t /*key*/, Step /*step*/, bool /*replaces*/) {}
     virtual void Leave() {}
 
     // `bind(value, target)` once every object exists; `value` is the value
     // being read.
     template <class V, class F>
-    void DeferReference(std::string path, V& value, F bind) {
+    void DeferReference(std::string path, V& value, F bind) {  // NOLINT(performance-unnecessary-value-param): moved on
         DeferBinding(
             std::move(path), static_cast<void*>(&value),
             [bind = std::move(bind)](void* v, SceneObject* t) mutable { return bind(*static_cast<V*>(v), t); });
@@ -180,6 +180,37 @@ public:
         return *this;
     }
 
+    // The component needs an object at `path` below its own, carrying a T
+    // (a part it finds by name when it wakes): a file without it is refused.
+    template <class T>
+    Fields& Part(const char* path) {
+        _parts.push_back({path, ShortTypeName(typeid(T)), [path](const S& target) {
+                              const SceneObject* part = target.GetSceneObject().Find(path);
+                              return part && part->template GetComponent<T>();
+                          }});
+        return *this;
+    }
+
+    // The declared parts that are missing, as one problem ("" when none is):
+    // a part below a missing one goes without saying, and a long list is cut.
+    std::string MissingParts(const S& target) const {
+        std::vector<const PartEntry*> missing;
+        for (const PartEntry& part : _parts) {
+            if (part.present(target)) continue;
+            bool below = false;
+            for (const PartEntry* other : missing) below = below || part.path.starts_with(other->path + "/");
+            if (!below) missing.push_back(&part);
+        }
+        if (missing.empty()) return {};
+        constexpr std::size_t kListed = 3;
+        std::string problem = missing.size() == 1 ? "needs a child " : "needs the children ";
+        for (std::size_t i = 0; i < missing.size() && i < kListed; ++i) {
+            problem += (i == 0 ? "" : ", ") + Quoted(missing[i]->path) + " with a " + missing[i]->type;
+        }
+        if (missing.size() > kListed) problem += " and " + std::to_string(missing.size() - kListed) + " more";
+        return problem;
+    }
+
     // Every checked field whose check fails, with the problem.
     std::vector<std::pair<std::string, std::string>> Invalid(const S& target) const {
         std::vector<std::pair<std::string, std::string>> found;
@@ -223,7 +254,14 @@ private:
         return true;
     }
 
+    struct PartEntry {
+        std::string path;
+        std::string type;
+        std::function<bool(const S&)> present;
+    };
+
     std::vector<Entry> _entries;
+    std::vector<PartEntry> _parts;
     std::function<bool(const S&)> _lastIsSet;
 };
 

@@ -16,7 +16,7 @@ struct FreeBlock {
 };
 
 constexpr std::size_t kClasses = BlockRecycler::kLargest / BlockRecycler::kGranule;
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 
 // Plain data, so that it needs no construction and outlives every object that
 // frees a block during the process's exit.

@@ -38,8 +38,9 @@ struct RecycledAllocation {
     static void operator delete(void* block, std::size_t size) noexcept { BlockRecycler::Free(block, size); }
     // Over-aligned classes keep the system's aligned allocation.
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(block, size, align);
+    static void operator delete(void* block, std::size_t, std::align_val_t align) noexcept {
+        // The unsized form: clang declares the sized ones only with -fsized-deallocation.
+        ::operator delete(block, align);
     }
 };
 

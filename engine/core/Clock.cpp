@@ -15,9 +15,14 @@ DateTime Clock::Now() {
     }
     using namespace std::chrono;
     const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
+    DateTime result = LocalTime(system_clock::to_time_t(now));
+    result.millisecond = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    return result;
+}
+
+DateTime Clock::LocalTime(std::time_t moment) {
     std::tm local{};
-    localtime_r(&seconds, &local);
+    localtime_r(&moment, &local);
     DateTime result;
     result.year = local.tm_year + 1900;
     result.month = local.tm_mon + 1;
@@ -25,7 +30,6 @@ DateTime Clock::Now() {
     result.hour = local.tm_hour;
     result.minute = local.tm_min;
     result.second = local.tm_sec;
-    result.millisecond = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     return result;
 }
 

@@ -56,6 +56,9 @@ public:
         int width = kDefaultScreenWidth;
         int height = kDefaultScreenHeight;
         int reservedBottom = 0;
+        // The part of the screen the HUD leaves free (pixels from the bottom
+        // left); empty (max not above min) until a window lays its UI out.
+        float freeMinX = 0, freeMinY = 0, freeMaxX = 0, freeMaxY = 0;
     } screen;
     struct PlatformFlags {
         bool editor = false;
@@ -81,13 +84,15 @@ public:
     // State that an engine module keeps for the run without this header
     // knowing its type (the enabled lists of one component type, ...): made
     // on first use, gone with the runtime. `T` must be default-constructible.
+    // T's constructor may itself use other slots (which may grow the list).
     template <class T>
     T& Get() {
         const std::size_t slot = SlotOf<T>();
+        if (slot < _slots.size() && _slots[slot].data) return *static_cast<T*>(_slots[slot].data);
+        T* made = new T();
         if (slot >= _slots.size()) _slots.resize(slot + 1);
-        Slot& entry = _slots[slot];
-        if (!entry.data) entry = Slot{new T(), [](void* p) { delete static_cast<T*>(p); }};
-        return *static_cast<T*>(entry.data);
+        _slots[slot] = Slot{made, [](void* p) { delete static_cast<T*>(p); }};
+        return *made;
     }
 
 private:

@@ -16,8 +16,8 @@ struct Matrix4x4 {
     std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
     static Matrix4x4 Identity() { return {}; }
-    float& At(int row, int column) { return m[static_cast<size_t>(column * 4 + row)]; }
-    float At(int row, int column) const { return m[static_cast<size_t>(column * 4 + row)]; }
+    float& At(int row, int column) { return m[static_cast<size_t>(column) * 4 + static_cast<size_t>(row)]; }
+    float At(int row, int column) const { return m[static_cast<size_t>(column) * 4 + static_cast<size_t>(row)]; }
     const float* Data() const { return m.data(); }
 
     Matrix4x4 operator*(const Matrix4x4& o) const;

@@ -59,7 +59,7 @@ float NavMeshAgent::RemainingDistance() const {
     float distance = 0;
     Vector3 from = position;
     for (int i = 0; i < ag->ncorners; ++i) {
-        const Vector3 corner = VectorOf(&ag->cornerVerts[i * 3]);
+        const Vector3 corner = VectorOf(&ag->cornerVerts[static_cast<std::ptrdiff_t>(i) * 3]);
         distance += Vector3::Distance(from, corner);
         from = corner;
     }

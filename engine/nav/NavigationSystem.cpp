@@ -254,9 +254,13 @@ void NavigationSystem::CreateCrowd(int capacity) {
     // The crowd's neighbour grid has cells of three times this radius.
     _crowd->init(capacity, std::max(maxRadius, 1.0f), _mesh);
     _crowdCapacity = capacity;
+    ConfigureAvoidance(*_crowd);
+}
+
+void NavigationSystem::ConfigureAvoidance(dtCrowd& crowd) {
     for (int band = 0; band < DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS; ++band) {
         const dtObstacleAvoidanceParams params = BandParams(band);
-        _crowd->setObstacleAvoidanceParams(band, &params);
+        crowd.setObstacleAvoidanceParams(band, &params);
     }
 }
 
@@ -413,7 +417,8 @@ bool NavigationSystem::CalculatePath(Vector3 from, Vector3 to, NavPath& path) co
     float straight[kMaxStraightPath * 3];
     int straightCount = 0;
     _query->findStraightPath(s, e, polys, count, straight, nullptr, nullptr, &straightCount, kMaxStraightPath);
-    for (int i = 0; i < straightCount; ++i) path.corners.push_back(FromArray(&straight[i * 3]));
+    for (int i = 0; i < straightCount; ++i)
+        path.corners.push_back(FromArray(&straight[static_cast<std::ptrdiff_t>(i) * 3]));
     return !path.corners.empty();
 }
 

@@ -77,6 +77,12 @@ public:
     int AgentsInCrowd() const;
     int AgentsWaiting() const;
 
+    // The Detour mesh (null without one), and the avoidance settings this
+    // system gives its crowd: for code that drives Detour directly, such as
+    // the benchmarks' raw crowd.
+    dtNavMesh* DetourMesh() const { return _mesh; }
+    static void ConfigureAvoidance(dtCrowd& crowd);
+
     void EarlyUpdate() override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <stdexcept>
 
 #include "engine/scene/SceneObject.h"
@@ -116,8 +115,11 @@ std::vector<PhysicsSystem::Contact*> PhysicsSystem::ContactsOf(std::uint32_t ser
     const auto end = std::lower_bound(it, _contacts.end(), first + (std::uint64_t{1} << 32), byKey);
     for (; it != end; ++it) found.push_back(&*it);
     // As the newer side, through the index.
-    for (std::uint32_t i : std::ranges::equal_range(_byNewer, serial, std::ranges::less{}, newer))
-        found.push_back(&_contacts[i]);
+    const auto from = std::lower_bound(_byNewer.begin(), _byNewer.end(), serial,
+                                       [&](std::uint32_t i, std::uint32_t s) { return newer(i) < s; });
+    const auto to =
+        std::upper_bound(from, _byNewer.end(), serial, [&](std::uint32_t s, std::uint32_t i) { return s < newer(i); });
+    for (auto i = from; i != to; ++i) found.push_back(&_contacts[*i]);
     std::sort(found.begin(), found.end(), [](const Contact* l, const Contact* r) { return l->key < r->key; });
     return found;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -44,9 +45,26 @@ int Camera::ScreenWidth() const { return Screen::Width(); }
 int Camera::ScreenHeight() const { return Screen::Height() - Screen::ReservedBottom(); }
 int Camera::BottomInset() const { return Screen::ReservedBottom(); }
 
+float Camera::EffectiveFieldOfView() const {
+    const float aspect = Aspect();
+    if (minAspect <= 0 || aspect >= minAspect) return fieldOfView;
+    constexpr float kHalfDegree = 3.14159265f / 360.0f;
+    const float wide = 2.0f * std::atan(std::tan(fieldOfView * kHalfDegree) * minAspect / aspect) / kHalfDegree;
+    return std::clamp(wide, fieldOfView, std::max(fieldOfView, maxFieldOfView));
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const {
+    Matrix4x4 projection = Matrix4x4::Perspective(EffectiveFieldOfView(), Aspect(), nearClipPlane, farClipPlane);
+    // Clip x and y gain the shift times w (the depth), so it survives the divide.
+    projection.At(0, 2) = _shift.x;
+    projection.At(1, 2) = _shift.y;
+    return projection;
+}
+
 void Camera::OnEnable() {
     EnabledCameras(GetWorld().GetRuntime()).push_back(this);
     _poseKnown = false;
+    _shiftKnown = false;
 }
 
 void Camera::OnDisable() { std::erase(EnabledCameras(GetWorld().GetRuntime()), this); }
@@ -69,6 +87,20 @@ void Camera::BasePose(Vector3& position, Quaternion& rotation) const {
 }
 
 void Camera::UpdateView(float deltaTime) {
+    // The free area's centre in the picture's normalised units; a change of
+    // the HUD glides the view over instead of jumping.
+    const Screen::Area free = Screen::FreeArea();
+    const float width = static_cast<float>(ScreenWidth());
+    const float height = static_cast<float>(ScreenHeight());
+    const Vector2 target{free.CenterX() / width * 2.0f - 1.0f,
+                         (free.CenterY() - static_cast<float>(BottomInset())) / height * 2.0f - 1.0f};
+    constexpr float kShiftRate = 6;
+    if (!_shiftKnown) {
+        _shift = target;
+        _shiftKnown = true;
+    } else {
+        _shift = _shift + (target - _shift) * std::min(1.0f, deltaTime * kShiftRate);
+    }
     if (!_poseKnown) {
         BasePose(_lastPosition, _lastRotation);
         _poseKnown = true;
@@ -129,7 +161,7 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
     const float width = static_cast<float>(ScreenWidth());
     const float height = static_cast<float>(ScreenHeight());
     const float y = screen.y - static_cast<float>(BottomInset());
-    const Vector2 ndc{screen.x / width * 2.0f - 1.0f, y / height * 2.0f - 1.0f};
+    const Vector2 ndc{screen.x / width * 2.0f - 1.0f - _shift.x, y / height * 2.0f - 1.0f - _shift.y};
     // The projection scales view x and y and divides by the depth: undone at depth 1.
     const Matrix4x4 projection = ProjectionMatrix();
     const Vector3 local{ndc.x / projection.At(0, 0), ndc.y / projection.At(1, 1), 1.0f};

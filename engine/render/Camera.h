@@ -3,6 +3,11 @@
 // virtual camera is active, from the one with the highest priority: a switch
 // in either direction blends over `blendTime` seconds. Active camera impulses
 // shake the view. Projection works headless too (see engine/platform/Screen.h).
+// The picture's centre eases to the centre of the screen's free area (the part
+// the HUD leaves), so what the view looks at sits in the middle of what the
+// player can see. On a screen narrower than `minAspect` (0: never) the vertical
+// field of view widens so that the view stays as wide as it is at that aspect,
+// up to `maxFieldOfView`.
 #include <cstdint>
 
 #include "engine/assets/Fields.h"
@@ -22,6 +27,8 @@ public:
     float farClipPlane = 300;
     Color backgroundColor{0.96f, 0.88f, 0.76f, 1};
     float blendTime = 0.6f;
+    float minAspect = 0;
+    float maxFieldOfView = 100;
 
     // The first enabled camera of the current world, or nullptr.
     static Camera* Main();
@@ -45,9 +52,13 @@ public:
     Vector3 ViewPosition() const;
     Quaternion ViewRotation() const;
     Matrix4x4 ViewMatrix() const { return Matrix4x4::View(ViewPosition(), ViewRotation()); }
-    Matrix4x4 ProjectionMatrix() const {
-        return Matrix4x4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
-    }
+    // The vertical field of view the picture is taken with, in degrees.
+    float EffectiveFieldOfView() const;
+    // Perspective with the picture's centre moved onto the free area's centre.
+    Matrix4x4 ProjectionMatrix() const;
+    // Where the picture's centre sits, in normalised device units (-1..1 across
+    // the picture); zero while the whole picture is free.
+    Vector2 CentreShift() const { return _shift; }
 
     VirtualCamera* LiveVirtualCamera() const { return _live.Get(); }
     bool IsBlending() const { return _blending; }
@@ -58,7 +69,8 @@ public:
     static void Describe(Fields<Camera>& f) {
         f.Field("fieldOfView", &Camera::fieldOfView).Field("nearClipPlane", &Camera::nearClipPlane);
         f.Field("farClipPlane", &Camera::farClipPlane).Field("backgroundColor", &Camera::backgroundColor);
-        f.Field("blendTime", &Camera::blendTime);
+        f.Field("blendTime", &Camera::blendTime).Field("minAspect", &Camera::minAspect);
+        f.Field("maxFieldOfView", &Camera::maxFieldOfView);
     }
 
 protected:
@@ -81,6 +93,8 @@ private:
     float _blendElapsed = 0;
     Vector3 _fromPosition;
     Quaternion _fromRotation;
+    Vector2 _shift;
+    bool _shiftKnown = false;
 };
 
 }  // namespace engine

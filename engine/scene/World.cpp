@@ -15,7 +15,10 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
-}
+// The worlds alive, oldest first: one destroyed out of order is taken out of
+// the chain of previous worlds, so none gives back a world that is gone.
+std::vector<World*> g_alive;
+}  // namespace
 
 World::World() : _runtime(&Runtime::Current("engine::World")), _routines(_time), _input(std::make_unique<Input>()) {
     _scenes.push_back(std::unique_ptr<Scene>(new Scene("DontDestroyOnLoad", true)));
@@ -24,6 +27,7 @@ World::World() : _runtime(&Runtime::Current("engine::World")), _routines(_time),
     AddSystem(_physics.get());
     _previous = g_current;
     g_current = this;
+    g_alive.push_back(this);
     _navigation = std::make_unique<NavigationSystem>(*this);
     AddSystem(_navigation.get());
     _pointerPresses = std::make_unique<PointerPressSystem>(*this);
@@ -38,6 +42,10 @@ World::~World() {
     _routines.StopAll();
     MainThreadDispatcher::Clear();
     if (g_current == this) g_current = _previous;
+    std::erase(g_alive, this);
+    for (World* world : g_alive) {
+        if (world->_previous == this) world->_previous = _previous;
+    }
 }
 
 World* World::Current() { return g_current; }

@@ -15,6 +15,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeText.h"
+#include "engine/store/SaveLock.h"
 
 namespace engine {
 
@@ -41,6 +43,31 @@ private:
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     // SQLITE_STATIC: the statement is reset before the caller's string can go away.
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+// At the start a program's short write is let finish; a longer lock refuses the start.
+constexpr int kOpenBusyWaitMs = 200;
+// At the end of a run, what still waits for the lock may hold everything up a while.
+constexpr int kCloseBusyWaitMs = 2000;
+
+bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY; }
+
+std::string Lowercase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Whether a column declared with `type` keeps each value's own type (SQLite's
+// affinity rules: only a column without a type, or a BLOB, converts nothing).
+bool KeepsTypes(const std::string& type) {
+    const std::string t = Lowercase(type);
+    const auto has = [&](const char* part) { return t.find(part) != std::string::npos; };
+    if (has("int") || has("char") || has("clob") || has("text")) return false;
+    return t.empty() || has("blob");
+}
+
+std::string LockedMessage(const fs::path& file, const std::string& reason) {
+    return "save file " + Quoted(file.string()) + " is locked by another program (" + reason + ")";
 }
 
 bool IsForeignFileError(int code) {
@@ -140,27 +167,49 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
         store->FallBackToMemory(
             LogLevel::Warning,
             fmt::format("Save file {} cannot be created (its folder is read-only): playing without saving.",
-                        file.string()));
+                        ShortPath(file.string())));
         return store;
     }
 
     std::string reason;
     if (fs::is_regular_file(file, ec) && IsReadOnly(file)) {
-        if (store->AttachReadOnlyCopy(reason) == AttachResult::Ok) {
-            Log::Warning(
-                fmt::format("Save file {} is read-only: playing on what it holds, without saving.", file.string()));
+        const AttachResult copied = store->AttachReadOnlyCopy(reason);
+        if (copied == AttachResult::Locked) {
+            store->Detach(false);
+            throw SaveInUseError(LockedMessage(file, reason));
+        }
+        if (copied == AttachResult::Ok) {
+            Log::Warning(fmt::format("Save file {} is read-only: playing on what it holds, without saving.",
+                                     ShortPath(file.string())));
         } else {
             store->Detach(false);
             store->FallBackToMemory(
                 LogLevel::Warning,
                 fmt::format("Save file {} is read-only and not a readable store ({}): playing without saving.",
-                            file.string(), reason));
+                            ShortPath(file.string()), reason));
         }
         return store;
     }
 
     switch (store->Attach(false, reason)) {
         case AttachResult::Ok: break;
+        case AttachResult::Locked: store->Detach(false); throw SaveInUseError(LockedMessage(file, reason));
+        case AttachResult::Unwritable:
+            store->Detach(false);
+            if (store->AttachReadOnlyCopy(reason) == AttachResult::Ok) {
+                Log::Warning(
+                    fmt::format("Save file {} has a layout this game cannot write to ({}): playing on what it "
+                                "holds, without saving.",
+                                file.string(), reason));
+            } else {
+                store->Detach(false);
+                store->FallBackToMemory(
+                    LogLevel::Warning,
+                    fmt::format("Save file {} has a layout this game cannot write to and could not be read ({}): "
+                                "playing without saving.",
+                                file.string(), reason));
+            }
+            break;
         case AttachResult::NotOurs:
             store->Detach(true);
             store->MoveAside(reason);
@@ -169,7 +218,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
             store->Detach(false);
             store->FallBackToMemory(LogLevel::Error,
                                     fmt::format("Cannot open save file {}: {}; progress of this run will not be saved.",
-                                                file.string(), reason));
+                                                ShortPath(file.string()), reason));
             break;
     }
     return store;
@@ -186,7 +235,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
     return store;
 }
 
-KeyValueStore::~KeyValueStore() { Detach(false); }
+KeyValueStore::~KeyValueStore() {
+    if (!_pending.Empty() && !WritePending(kCloseBusyWaitMs)) {
+        Log::Error(
+            fmt::format("Save file {} is still locked by another program: {} changes of this run could not be "
+                        "written.",
+                        FileName(), _pending.values.size() + (_pending.cleared ? 1 : 0)));
+    }
+    Detach(false);
+}
 
 KeyValueStore::AttachResult KeyValueStore::Attach(bool create, std::string& reason) {
     std::error_code ec;
@@ -207,12 +264,27 @@ KeyValueStore::AttachResult KeyValueStore::Attach(bool create, std::string& reas
         return AttachResult::Failed;
     }
     sqlite3_extended_result_codes(_db, 1);
-    sqlite3_busy_timeout(_db, 2000);
+    sqlite3_busy_timeout(_db, kOpenBusyWaitMs);
     if (!_inMemory) {
-        const AttachResult checked = Check(reason);
+        bool writable = true;
+        const AttachResult checked = Check(reason, writable);
         if (checked != AttachResult::Ok) return checked;
+        if (!writable) return AttachResult::Unwritable;
     }
-    return PrepareStatements(reason);
+    const AttachResult prepared = PrepareStatements(reason);
+    if (prepared != AttachResult::Ok) return prepared;
+    if (!_inMemory) {
+        // A program in the middle of a write holds the lock that every write of
+        // the game needs: refuse the start rather than keep each write waiting.
+        const int begun = Execute("BEGIN IMMEDIATE");
+        if (IsBusy(begun)) {
+            reason = sqlite3_errmsg(_db);
+            return AttachResult::Locked;
+        }
+        if (begun == SQLITE_OK) Execute("ROLLBACK");
+    }
+    sqlite3_busy_timeout(_db, kBusyWaitMs);
+    return AttachResult::Ok;
 }
 
 KeyValueStore::AttachResult KeyValueStore::AttachReadOnlyCopy(std::string& reason) {
@@ -233,10 +305,12 @@ KeyValueStore::AttachResult KeyValueStore::AttachReadOnlyCopy(std::string& reaso
             continue;
         }
         sqlite3_extended_result_codes(_db, 1);
-        checked = Check(reason);
+        sqlite3_busy_timeout(_db, kOpenBusyWaitMs);
+        bool writable = true;  // read, not written, here
+        checked = Check(reason, writable);
         if (checked != AttachResult::Failed) break;
     }
-    if (checked != AttachResult::Ok) return checked;
+    if (checked != AttachResult::Ok && checked != AttachResult::Unwritable) return checked;
 
     // Copy every row, each value with its own type, into a store in memory.
     sqlite3* source = _db;
@@ -261,9 +335,10 @@ KeyValueStore::AttachResult KeyValueStore::AttachReadOnlyCopy(std::string& reaso
     return result;
 }
 
-KeyValueStore::AttachResult KeyValueStore::Check(std::string& reason) {
+KeyValueStore::AttachResult KeyValueStore::Check(std::string& reason, bool& writable) {
     auto failure = [&](int code) {
         reason = sqlite3_errmsg(_db);
+        if (IsBusy(code)) return AttachResult::Locked;
         return IsForeignFileError(code) ? AttachResult::NotOurs : AttachResult::Failed;
     };
     sqlite3_stmt* statement = nullptr;
@@ -294,29 +369,47 @@ KeyValueStore::AttachResult KeyValueStore::Check(std::string& reason) {
     if (rc != SQLITE_ROW) return failure(rc);
     if (objects == 0) return AttachResult::Ok;
 
-    // Ours is exactly kv(key PRIMARY KEY, value without a declared type, so
-    // every value keeps the type it was written with).
-    bool keyOk = false;
-    bool valueOk = false;
-    int columns = 0;
+    // Ours is kv(key PRIMARY KEY, value without a declared type, so every
+    // value keeps the type it was written with). A newer game's may have more
+    // columns, and more tables beside it: whatever has a key and a value is
+    // read. It is written as long as a row can be added with a key and a value
+    // alone, and a value keeps its type; what else the file holds stays as it is.
+    bool hasKey = false;
+    bool hasValue = false;
+    bool keyIsTheKey = false;
+    bool valueKeepsTypes = false;
+    bool othersOptional = true;
+    int keyColumns = 0;
     if (isTable) {
-        rc = sqlite3_prepare_v2(_db, "SELECT name, type, pk FROM pragma_table_info('kv')", -1, &statement, nullptr);
+        rc = sqlite3_prepare_v2(
+            _db, "SELECT name, type, pk, \"notnull\", dflt_value IS NOT NULL FROM pragma_table_info('kv')", -1,
+            &statement, nullptr);
         if (rc != SQLITE_OK) return failure(rc);
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-            ++columns;
-            const std::string column = ColumnText(statement, 0);
+            const std::string column = Lowercase(ColumnText(statement, 0));
             const std::string type = ColumnText(statement, 1);
             const int pk = sqlite3_column_int(statement, 2);
-            if (column == "key" && pk == 1) keyOk = true;
-            if (column == "value" && pk == 0 && type.empty()) valueOk = true;
+            const bool required = sqlite3_column_int(statement, 3) != 0 && sqlite3_column_int(statement, 4) == 0;
+            if (pk > 0) ++keyColumns;
+            if (column == "key") {
+                hasKey = true;
+                keyIsTheKey = pk == 1;
+            } else if (column == "value") {
+                hasValue = true;
+                valueKeepsTypes = pk == 0 && KeepsTypes(type);
+            } else if (required || pk > 0) {
+                othersOptional = false;
+            }
         }
         sqlite3_finalize(statement);
         if (rc != SQLITE_DONE) return failure(rc);
     }
-    if (!(isTable && keyOk && valueOk && columns == 2)) {
+    if (!(isTable && hasKey && hasValue)) {
         reason = "an SQLite database without a usable kv table";
         return AttachResult::NotOurs;
     }
+    writable = keyIsTheKey && keyColumns == 1 && valueKeepsTypes && othersOptional;
+    if (!writable) reason = "its kv table has another key, a typed value or columns that need a value";
     return AttachResult::Ok;
 }
 
@@ -332,7 +425,7 @@ KeyValueStore::AttachResult KeyValueStore::PrepareStatements(std::string& reason
     if (rc != SQLITE_OK) {
         reason = error != nullptr ? error : sqlite3_errstr(rc);
         sqlite3_free(error);
-        return AttachResult::Failed;
+        return IsBusy(rc) ? AttachResult::Locked : AttachResult::Failed;
     }
 
     if (!Prepare(_get, "SELECT value FROM kv WHERE key = ?1", reason) ||
@@ -340,7 +433,7 @@ KeyValueStore::AttachResult KeyValueStore::PrepareStatements(std::string& reason
                  "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                  reason) ||
         !Prepare(_delete, "DELETE FROM kv WHERE key = ?1", reason) || !Prepare(_deleteAll, "DELETE FROM kv", reason)) {
-        return AttachResult::Failed;
+        return IsBusy(sqlite3_errcode(_db)) ? AttachResult::Locked : AttachResult::Failed;
     }
     return AttachResult::Ok;
 }
@@ -373,7 +466,7 @@ bool KeyValueStore::EnsureWritable() {
         FallBackToMemory(
             LogLevel::Error,
             fmt::format("Cannot create the folder of save file {}: {}; progress of this run will not be saved.",
-                        _file.string(), ec.message()));
+                        ShortPath(_file.string()), ec.message()));
         return _db != nullptr;
     }
     std::string reason;
@@ -388,7 +481,7 @@ bool KeyValueStore::EnsureWritable() {
         Detach(false);
         FallBackToMemory(LogLevel::Error,
                          fmt::format("Cannot create save file {}: {}; progress of this run will not be saved.",
-                                     _file.string(), reason));
+                                     ShortPath(_file.string()), reason));
     }
     return _db != nullptr;
 }
@@ -405,14 +498,14 @@ bool KeyValueStore::MoveAside(const std::string& reason) {
         FallBackToMemory(LogLevel::Error,
                          fmt::format("Save file {} is not a readable store ({}) and could not be moved to {}: {}; "
                                      "progress of this run will not be saved.",
-                                     original, reason, kept, ec.message()));
+                                     ShortPath(original), reason, ShortPath(kept), ec.message()));
         return false;
     }
     for (const char* suffix : {"-wal", "-shm"}) {
         if (fs::exists(original + suffix, ec)) fs::rename(original + suffix, kept + suffix, ec);
     }
     Log::Warning(fmt::format("Save file {} is not a readable store ({}); kept it as {} and started an empty store.",
-                             original, reason, kept));
+                             ShortPath(original), reason, ShortPath(kept)));
     return true;
 }
 
@@ -424,61 +517,164 @@ void KeyValueStore::FallBackToMemory(LogLevel level, const std::string& message)
     if (Attach(true, reason) != AttachResult::Ok) Detach(false);
 }
 
-bool KeyValueStore::BeginWrite() {
-    if (!EnsureWritable()) return false;
-    if (_transactionDepth > 0 && !_transactionOpen) {
-        // Begun at the first write, so a transaction that writes nothing
-        // creates no file; IMMEDIATE takes the write lock at once.
-        if (!Execute("BEGIN IMMEDIATE")) {
-            ReportFailure("begin a transaction for", "(several keys)");
-            return false;
-        }
-        _transactionOpen = true;
+// --- writes ---------------------------------------------------------------
+//
+// A write goes to the file at once, unless another program holds the file's
+// lock longer than kBusyWaitMs: then it is kept (in _pending, or with its
+// transaction in _transaction) and reads see it, and WritePending writes what
+// is kept on a later frame, in one transaction. While anything is kept, later
+// writes are kept behind it, so they reach the file in the order they were made.
+
+void KeyValueStore::Changes::Set(std::string_view key, std::optional<Value> value) {
+    const auto found = values.find(key);
+    if (found != values.end()) {
+        found->second = std::move(value);
+    } else {
+        values.emplace(std::string(key), std::move(value));
     }
+}
+
+void KeyValueStore::Changes::Clear() {
+    cleared = true;
+    values.clear();
+}
+
+void KeyValueStore::Changes::Merge(const Changes& later) {
+    if (later.cleared) Clear();
+    for (const auto& [key, value] : later.values) Set(key, value);
+}
+
+bool KeyValueStore::StartTransaction() {
+    if (_transactionKept) return false;
+    if (_transactionOpen) return true;
+    if (!_pending.Empty()) {
+        _transactionKept = true;  // behind what already waits
+        return false;
+    }
+    // Begun at the first write, so a transaction that writes nothing creates
+    // no file; IMMEDIATE takes the write lock at once.
+    const int rc = Execute("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+        _transactionOpen = true;
+        return true;
+    }
+    if (IsBusy(rc)) {
+        _transactionKept = true;
+        SayLocked();
+    } else {
+        ReportFailure("begin a transaction for", "(several keys)");
+    }
+    return false;
+}
+
+void KeyValueStore::Write(bool everything, std::string_view key, std::optional<Value> value) {
+    if (!EnsureWritable()) return;
+    if (_transactionDepth > 0) {
+        // Kept to the end too, so that a commit the lock refuses can be made later.
+        if (everything) {
+            _transaction.Clear();
+        } else {
+            _transaction.Set(key, value);
+        }
+        if (!StartTransaction()) return;
+        const int rc = everything ? StoreClear() : Store(key, value);
+        if (IsBusy(rc)) {
+            Execute("ROLLBACK");
+            _transactionOpen = false;
+            _transactionKept = true;
+            SayLocked();
+        } else if (rc != SQLITE_DONE) {
+            ReportFailure("write", everything ? "(every key)" : key);
+        }
+        return;
+    }
+    if (_pending.Empty()) {
+        // Outside a transaction the statement is its own, committed when it is done.
+        const int rc = everything ? StoreClear() : Store(key, value);
+        if (rc == SQLITE_DONE) return;
+        if (!IsBusy(rc)) {
+            ReportFailure("write", everything ? "(every key)" : key);
+            return;
+        }
+        SayLocked();
+    }
+    if (everything) {
+        _pending.Clear();
+    } else {
+        _pending.Set(key, std::move(value));
+    }
+}
+
+int KeyValueStore::Store(std::string_view key, const std::optional<Value>& value) {
+    sqlite3_stmt* statement = value ? _set : _delete;
+    StatementUse use(statement);
+    BindText(statement, 1, key);
+    if (value) {
+        if (const auto* number = std::get_if<int32_t>(&*value)) {
+            sqlite3_bind_int(statement, 2, *number);
+        } else if (const auto* real = std::get_if<float>(&*value)) {
+            sqlite3_bind_double(statement, 2, static_cast<double>(*real));
+        } else {
+            BindText(statement, 2, std::get<std::string>(*value));
+        }
+    }
+    return sqlite3_step(statement);
+}
+
+int KeyValueStore::StoreClear() {
+    StatementUse use(_deleteAll);
+    return sqlite3_step(_deleteAll);
+}
+
+void KeyValueStore::SayLocked() {
+    if (_lockSaid) return;
+    _lockSaid = true;
+    Log::Warning(
+        fmt::format("Save file {} is locked by another program: the game's changes are kept and written "
+                    "once it lets go.",
+                    FileName()));
+}
+
+bool KeyValueStore::WritePending(int busyWaitMs) {
+    if (_pending.Empty()) return true;
+    if (_db == nullptr || _transactionDepth > 0) return false;
+    sqlite3_busy_timeout(_db, busyWaitMs);
+    int rc = Execute("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+        if (_pending.cleared) rc = StoreClear();
+        for (auto it = _pending.values.begin(); it != _pending.values.end() && (rc == SQLITE_OK || rc == SQLITE_DONE);
+             ++it) {
+            rc = Store(it->first, it->second);
+        }
+        if (rc == SQLITE_OK || rc == SQLITE_DONE) rc = Execute("COMMIT");
+        if (rc != SQLITE_OK) {
+            if (!IsBusy(rc) && !_pendingFailureSaid) {
+                _pendingFailureSaid = true;
+                ReportFailure("write the kept changes to", "(several keys)");
+            }
+            Execute("ROLLBACK");
+        }
+    }
+    sqlite3_busy_timeout(_db, kBusyWaitMs);
+    if (rc != SQLITE_OK) return false;
+    Log::Info(fmt::format("Save file {}: the changes kept while it was locked are written.", FileName()));
+    _pending = Changes();
+    _lockSaid = false;
+    _pendingFailureSaid = false;
     return true;
 }
 
-void KeyValueStore::SetInt(std::string_view key, int32_t value) {
-    if (!BeginWrite()) return;
-    StatementUse use(_set);
-    BindText(_set, 1, key);
-    sqlite3_bind_int(_set, 2, value);
-    RunWrite(_set, key);
-}
+void KeyValueStore::SetInt(std::string_view key, int32_t value) { Write(false, key, Value(value)); }
 
-void KeyValueStore::SetFloat(std::string_view key, float value) {
-    if (!BeginWrite()) return;
-    StatementUse use(_set);
-    BindText(_set, 1, key);
-    sqlite3_bind_double(_set, 2, static_cast<double>(value));
-    RunWrite(_set, key);
-}
+void KeyValueStore::SetFloat(std::string_view key, float value) { Write(false, key, Value(value)); }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    if (!BeginWrite()) return;
-    StatementUse use(_set);
-    BindText(_set, 1, key);
-    BindText(_set, 2, value);
-    RunWrite(_set, key);
+    Write(false, key, Value(std::string(value)));
 }
 
-void KeyValueStore::DeleteKey(std::string_view key) {
-    if (!BeginWrite()) return;
-    StatementUse use(_delete);
-    BindText(_delete, 1, key);
-    RunWrite(_delete, key);
-}
+void KeyValueStore::DeleteKey(std::string_view key) { Write(false, key, std::nullopt); }
 
-void KeyValueStore::DeleteAll() {
-    if (!BeginWrite()) return;
-    StatementUse use(_deleteAll);
-    RunWrite(_deleteAll, "(every key)");
-}
-
-void KeyValueStore::RunWrite(sqlite3_stmt* statement, std::string_view key) {
-    // Outside a transaction the statement is its own, committed when it is done.
-    if (sqlite3_step(statement) != SQLITE_DONE) ReportFailure("write", key);
-}
+void KeyValueStore::DeleteAll() { Write(true, "", std::nullopt); }
 
 void KeyValueStore::BeginTransaction() { ++_transactionDepth; }
 
@@ -491,24 +687,42 @@ void KeyValueStore::EndTransaction(bool commit) {
     if (!commit) _rollbackOnly = true;
     if (--_transactionDepth > 0) return;
     const bool rollback = _rollbackOnly;
+    const bool kept = _transactionKept;
+    const bool open = _transactionOpen;
+    Changes written = std::move(_transaction);
+    _transaction = Changes();
     _rollbackOnly = false;
-    if (!_transactionOpen) return;
+    _transactionKept = false;
     _transactionOpen = false;
     if (rollback) {
-        Execute("ROLLBACK");
-    } else if (!Execute("COMMIT")) {
-        ReportFailure("commit", "(several keys)");
-        Execute("ROLLBACK");
+        if (open) Execute("ROLLBACK");
+        return;
     }
+    if (kept) {
+        _pending.Merge(written);
+        return;
+    }
+    if (!open) return;
+    const int rc = Execute("COMMIT");
+    if (rc == SQLITE_OK) return;
+    if (IsBusy(rc)) {
+        SayLocked();
+        _pending.Merge(written);
+    } else {
+        ReportFailure("commit", "(several keys)");
+    }
+    Execute("ROLLBACK");
 }
 
-bool KeyValueStore::Execute(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+int KeyValueStore::Execute(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr); }
 
 void KeyValueStore::ReportFailure(const char* action, std::string_view key) const {
     Log::Error(fmt::format("Cannot {} key \"{}\" in save file {}: {}", action, key, FileName(), sqlite3_errmsg(_db)));
 }
 
-std::string KeyValueStore::FileName() const { return _file.empty() ? std::string("(in memory)") : _file.string(); }
+std::string KeyValueStore::FileName() const {
+    return _file.empty() ? std::string("(in memory)") : ShortPath(_file.string());
+}
 
 bool KeyValueStore::StepToValue(std::string_view key, int wantedType, const char* wanted) const {
     BindText(_get, 1, key);
@@ -530,8 +744,31 @@ void KeyValueStore::WarnUnreadable(std::string_view key, std::string_view found,
                              FileName(), key, found, wanted));
 }
 
+std::optional<std::optional<KeyValueStore::Value>> KeyValueStore::Kept(std::string_view key) const {
+    // The open transaction's writes are the newest, then those that wait.
+    for (const Changes* changes : {&_transaction, &_pending}) {
+        const auto found = changes->values.find(key);
+        if (found != changes->values.end()) return found->second;
+        if (changes->cleared) return std::optional<Value>();
+    }
+    return std::nullopt;
+}
+
+template <class T>
+std::optional<T> KeyValueStore::KeptAs(std::string_view key, const std::optional<Value>& value,
+                                       const char* wanted) const {
+    if (!value) return std::nullopt;
+    if (const T* held = std::get_if<T>(&*value)) return *held;
+    const char* found = std::holds_alternative<int32_t>(*value) ? "an integer"
+                        : std::holds_alternative<float>(*value) ? "a real number"
+                                                                : "text";
+    WarnUnreadable(key, found, wanted);
+    return std::nullopt;
+}
+
 std::optional<int32_t> KeyValueStore::GetInt(std::string_view key) const {
     if (_db == nullptr) return std::nullopt;
+    if (const auto kept = Kept(key)) return KeptAs<int32_t>(key, *kept, "an integer");
     StatementUse use(_get);
     if (!StepToValue(key, SQLITE_INTEGER, "an integer")) return std::nullopt;
     const sqlite3_int64 value = sqlite3_column_int64(_get, 0);
@@ -544,6 +781,7 @@ std::optional<int32_t> KeyValueStore::GetInt(std::string_view key) const {
 
 std::optional<float> KeyValueStore::GetFloat(std::string_view key) const {
     if (_db == nullptr) return std::nullopt;
+    if (const auto kept = Kept(key)) return KeptAs<float>(key, *kept, "a real number");
     StatementUse use(_get);
     if (!StepToValue(key, SQLITE_FLOAT, "a real number")) return std::nullopt;
     return static_cast<float>(sqlite3_column_double(_get, 0));
@@ -551,6 +789,7 @@ std::optional<float> KeyValueStore::GetFloat(std::string_view key) const {
 
 std::optional<std::string> KeyValueStore::GetString(std::string_view key) const {
     if (_db == nullptr) return std::nullopt;
+    if (const auto kept = Kept(key)) return KeptAs<std::string>(key, *kept, "text");
     StatementUse use(_get);
     if (!StepToValue(key, SQLITE_TEXT, "text")) return std::nullopt;
     return ColumnText(_get, 0);
@@ -558,6 +797,7 @@ std::optional<std::string> KeyValueStore::GetString(std::string_view key) const 
 
 bool KeyValueStore::HasKey(std::string_view key) const {
     if (_db == nullptr) return false;
+    if (const auto kept = Kept(key)) return kept->has_value();
     StatementUse use(_get);
     BindText(_get, 1, key);
     const int rc = sqlite3_step(_get);

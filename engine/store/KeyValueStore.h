@@ -7,15 +7,24 @@
 // first write, so opening a store for a save that does not exist yet leaves
 // the disk untouched. A file that is not a store of ours is never overwritten:
 // it is moved aside under a new name and the store starts empty. A save that
-// cannot be written (the file or its folder is read-only) is read into memory:
-// the run plays on it and saves nothing.
+// cannot be written (the file or its folder is read-only, or a newer game's
+// layout whose rows this one cannot add) is read into memory: the run plays on
+// it and saves nothing.
+//
+// A write never waits long for another program that holds the file locked:
+// after a few milliseconds it is kept, read back from memory, and written with
+// the others kept on a later try (WritePending, every frame); a transaction's
+// writes stay together. A file another program holds locked when it is opened
+// is refused (SaveInUseError).
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/core/Log.h"
 
@@ -49,6 +58,13 @@ public:
     // Every write is already committed; kept for callers that flush by habit.
     void Flush() {}
 
+    // Writes what waited for another program's lock, if it has let go; false
+    // while something still waits. Waits at most `busyWaitMs` for the lock.
+    bool WritePending(int busyWaitMs = kBusyWaitMs);
+    bool HasPendingWrites() const { return !_pending.Empty(); }
+    // How long one write waits for another program's lock before it is kept for later.
+    static constexpr int kBusyWaitMs = 4;
+
     // The writes between Begin and the matching end reach the file together,
     // or none does: a killed process, a rollback or a failed commit leaves the
     // file as it was before. Reads in between see the writes. Transactions
@@ -63,7 +79,22 @@ public:
     const std::filesystem::path& File() const { return _file; }
 
 private:
-    enum class AttachResult { Ok, NotOurs, Failed };
+    // Unwritable: readable, but this game cannot write its rows. Locked:
+    // another program holds the file.
+    enum class AttachResult { Ok, NotOurs, Failed, Unwritable, Locked };
+
+    using Value = std::variant<int32_t, float, std::string>;
+    // Writes that have not reached the file: a value, or nullopt for a delete,
+    // by key; `cleared` when every key was deleted first.
+    struct Changes {
+        bool cleared = false;
+        std::map<std::string, std::optional<Value>, std::less<>> values;
+        bool Empty() const { return !cleared && values.empty(); }
+        void Set(std::string_view key, std::optional<Value> value);
+        void Clear();
+        // `later` on top of these.
+        void Merge(const Changes& later);
+    };
 
     explicit KeyValueStore(std::filesystem::path file) : _file(std::move(file)) {}
 
@@ -72,7 +103,7 @@ private:
     // Reads a save that cannot be written into a store in memory.
     AttachResult AttachReadOnlyCopy(std::string& reason);
     // Looks at the open file without writing: is it a store of ours?
-    AttachResult Check(std::string& reason);
+    AttachResult Check(std::string& reason, bool& writable);
     AttachResult PrepareStatements(std::string& reason);
     bool Prepare(sqlite3_stmt*& statement, const char* sql, std::string& reason);
     void Detach(bool discardWal);
@@ -82,11 +113,23 @@ private:
     bool MoveAside(const std::string& reason);
     // When the file cannot be used at all: run on in memory, saving nothing.
     void FallBackToMemory(LogLevel level, const std::string& message);
-    // EnsureWritable, and the start of a pending transaction.
-    bool BeginWrite();
-    void RunWrite(sqlite3_stmt* statement, std::string_view key);
+    // The write of `key` (nullopt: its delete; `everything`: every key's
+    // delete), to the file or kept for later.
+    void Write(bool everything, std::string_view key, std::optional<Value> value);
+    // Begins the file's transaction at a transaction's first write; false
+    // when its writes are kept for later (or it could not begin).
+    bool StartTransaction();
+    // One write on the file; the SQLite result code.
+    int Store(std::string_view key, const std::optional<Value>& value);
+    int StoreClear();
+    // What a kept write gives `key` (an empty inner value for a delete);
+    // nullopt when no kept write touches it.
+    std::optional<std::optional<Value>> Kept(std::string_view key) const;
+    template <class T>
+    std::optional<T> KeptAs(std::string_view key, const std::optional<Value>& value, const char* wanted) const;
+    void SayLocked();
     void EndTransaction(bool commit);
-    bool Execute(const char* sql);
+    int Execute(const char* sql);
     void ReportFailure(const char* action, std::string_view key) const;
     // The row of `key` in _get, if any; warns once when it holds another type.
     bool StepToValue(std::string_view key, int wantedType, const char* wanted) const;
@@ -99,6 +142,11 @@ private:
     int _transactionDepth = 0;
     bool _transactionOpen = false;  // BEGIN was run: the first write came
     bool _rollbackOnly = false;
+    Changes _transaction;  // the open transaction's writes
+    bool _transactionKept = false;  // they wait in _transaction, not in the file
+    Changes _pending;  // committed by the game, waiting for the file's lock
+    bool _lockSaid = false;  // the wait was said; again after it ends
+    bool _pendingFailureSaid = false;
     mutable std::set<std::string, std::less<>> _warnedKeys;
     mutable sqlite3_stmt* _get = nullptr;
     sqlite3_stmt* _set = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -34,6 +35,19 @@ void DebugOverlay::Pass(const World& world) {
     for (const auto& [drawer, component] : drawers) {
         if (&component->GetWorld() == &world) drawer->OnGUI(*this);
     }
+}
+
+float DebugOverlay::ColumnTop(const UiLayout& layout, int screenWidth, int screenHeight) {
+    const auto width = static_cast<float>(screenWidth);
+    const auto height = static_cast<float>(screenHeight);
+    float top = Margin;
+    for (const UiHitTarget& target : layout.HitTargets()) {
+        // A corner button: reaching into the right quarter, wholly in the top 40%.
+        const UiScreenRect& rect = target.rect;
+        if (rect.max.x < width * 0.75f || rect.min.y < height * 0.6f) continue;
+        top = std::max(top, height - rect.min.y + Margin);
+    }
+    return top;
 }
 
 }  // namespace engine

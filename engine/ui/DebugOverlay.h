@@ -11,6 +11,7 @@ namespace engine {
 class Component;
 class World;
 class DebugOverlay;
+class UiLayout;
 
 class DebugOverlayDrawer {
 public:
@@ -35,6 +36,12 @@ public:
     // Adds a box with one line of text (an ImGui label box).
     void TextBox(std::string title, std::string text) { _boxes.push_back({std::move(title), {std::move(text)}}); }
     const std::vector<Box>& Boxes() const { return _boxes; }
+
+    // The boxes stack down the right edge from here (screen pixels from the
+    // top): below the buttons of the screen's top right corner (settings,
+    // daily reward), so they hide none of the HUD.
+    static float ColumnTop(const UiLayout& layout, int screenWidth, int screenHeight);
+    static constexpr float Margin = 12;
 
 private:
     std::vector<Box> _boxes;

@@ -7,10 +7,21 @@
 // is the open target of its PoseFromAnimator scales with the pose (hidden
 // while closed to nothing). The window draws the items and routes the
 // pointer with the hit targets; nothing here needs a window.
+//
+// The HUD never hides the world's labels. The pictures of canvases marked
+// `coversWorldLabels` are its widgets; the largest rectangle of the picture
+// clear of those docked to the screen (not the ones that follow the world)
+// is the free area, which the window hands to the camera and the border
+// arrows (engine::Screen::FreeArea). A world-space canvas (a price tag, a
+// count, a bubble) whose point is on screen is kept inside the screen and
+// moved the shortest way out from under a widget; it fades only when its own
+// point lies under one (or no move gets it clear).
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -19,6 +30,7 @@ class SceneObject;
 class UiButton;
 class UiCanvas;
 class UiImage;
+class UiRect;
 class UiSlider;
 class UiText;
 class World;
@@ -41,6 +53,7 @@ struct UiDrawItem {
     const UiImage* image = nullptr;
     const UiText* text = nullptr;
     const UiSlider* slider = nullptr;
+    bool followsWorld = false;  // under a UiRect that follows the world
 };
 
 struct UiHitTarget {
@@ -48,6 +61,8 @@ struct UiHitTarget {
     UiButton* button = nullptr;  // a button, or
     UiSlider* slider = nullptr;  // a slider to drag
     bool interactable = true;  // the element and every group above it take input
+    std::size_t canvasOrder = 0;  // that canvas's place in the drawing order (later on top)
+    bool screenSpace = true;  // on a screen-space canvas, not on a label in the world
 };
 
 class UiLayout {
@@ -60,8 +75,19 @@ public:
     const std::vector<UiHitTarget>& HitTargets() const { return _targets; }
     // The topmost button or slider under the point, whether it takes input or not.
     const UiHitTarget* HitAt(Vector2 screenPoint) const;
+    int ScreenWidth() const { return _screenWidth; }
+    int ScreenHeight() const { return _screenHeight; }
     // Where an object was laid out, if it was.
     std::optional<UiScreenRect> RectOf(const SceneObject& object) const;
+    // The HUD's widgets (see above) and the free area they leave.
+    const std::vector<UiScreenRect>& Covers() const { return _covers; }
+    const std::vector<UiScreenRect>& DockedCovers() const { return _docked; }
+    Screen::Area FreeArea() const { return _free; }
+    // Whether a world-space canvas was faded under the HUD this frame.
+    bool Faded(const UiCanvas& canvas) const;
+
+    static constexpr float kUnderCoverAlpha = 0.2f;
+    static constexpr float kCoverGap = 6;  // screen pixels kept between a label and a widget
 
 private:
     struct Frame {
@@ -83,9 +109,17 @@ private:
 
     void Collect(const SceneObject& object);
     void KeepApart(float width, float height);
-    // World-space canvases under an image of a canvas marked `coversWorldLabels` fade out.
-    void FadeUnderCovers();
-    void LayOut(const SceneObject& object, const Frame& parent, float alpha, bool interactable, bool blocks);
+    // Lays the covering canvases out on their own to find the widgets, then
+    // takes the items back out.
+    void FindCovers();
+    void FindFreeArea(float width, float height, float bottom);
+    // Keeps world labels inside the screen and out from under the widgets.
+    void PlaceWorldLabels(float width, float height, float bottom);
+    void LayOut(const SceneObject& object, const Frame& parent, float alpha, bool interactable, bool blocks,
+                bool follows);
+    void AddTarget(UiHitTarget target);
+    // Where a UiRect puts its object inside its parent's frame.
+    Frame Place(const SceneObject& object, const UiRect& rect, const Frame& parent) const;
 
     std::vector<CanvasEntry> _canvases;
     std::vector<UiDrawItem> _items;
@@ -95,9 +129,15 @@ private:
     std::vector<size_t> _apart;  // canvases kept apart, nearest first
     std::vector<size_t> _firstItem;  // per canvas, its first draw item (and one past the last)
     std::vector<UiScreenRect> _covers;
+    std::vector<UiScreenRect> _docked;
+    std::vector<Vector2> _anchors;  // per canvas: a world canvas's own point on screen
+    std::vector<char> _faded;  // per canvas
+    Screen::Area _free;
+    float _canvasAspect = 1;  // of the canvas being laid out
     const Camera* _camera = nullptr;
     int _screenWidth = 0;
     int _screenHeight = 0;
+    std::size_t _layingOut = 0;  // the canvas being laid out
 };
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 // The element's `pivot` (0..1 of itself) sits at the anchor plus `offset`
 // plus its object's local position (x, y); its object's local scale scales it
 // and its children about the pivot. An element without a UiRect fills its parent.
+// One that `followsWorld` (a badge kept over a character) moves with the
+// picture: world labels keep clear of it, but it does not shape the screen's
+// free area (see UiLayout).
 #include "engine/assets/Fields.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
@@ -18,6 +21,7 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 offset;
     Vector2 size{100, 100};
+    bool followsWorld = false;
 
     static void Describe(Fields<UiRect>& f) {
         f.Field("anchorMin", &UiRect::anchorMin).Field("anchorMax", &UiRect::anchorMax);

@@ -29,6 +29,10 @@ public:
     void SetWaitPoint(engine::SceneObject* value) { _waitPoint = value; }
 
     AssistantState State() const { return _state; }
+    ItemsCollection* Stack() const { return _itemsCollection.Get(); }
+    AgentMover* Mover() const { return _mover; }
+    // The pause at a pile or a station before the next errand.
+    float WaitTime() const { return _waitTime; }
     // The station being supplied, or none.
     ClientService* SelectedClientService() const { return _selectedClientService.Get(); }
     engine::SceneObject* SelectedTakeResourcesPoint() const { return _selectedTakeResourcesPoint.Get(); }

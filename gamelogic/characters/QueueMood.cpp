@@ -5,7 +5,7 @@
 namespace shopfloor {
 
 namespace {
-const int kIsActive = engine::Animator::StringToHash("IsActive");
+const int kBubbleIsActive = engine::Animator::StringToHash("IsActive");
 }
 
 bool QueueMood::Queued() const {
@@ -13,7 +13,8 @@ bool QueueMood::Queued() const {
     if (!client || client->QueueSlot() < 0 || !client->IsWait() || client->IsRun()) return false;
     // The speech bubble says something else: let it speak.
     if (_bubble) {
-        if (const auto* animator = _bubble->GetComponent<engine::Animator>(); animator && animator->GetBool(kIsActive))
+        if (const auto* animator = _bubble->GetComponent<engine::Animator>();
+            animator && animator->GetBool(kBubbleIsActive))
             return false;
     }
     return true;

@@ -57,7 +57,7 @@ void ShopClientSpawner::Spawn() {
     StartRoutine(SpawnRoutine(_desireServiceQueuesManager.Get()));
 }
 
-void ShopClientSpawner::RefreshSpawnDelay() {
+std::optional<float> ShopClientSpawner::IntervalNow(int* active, float* total) const {
     int count = 0;
     float duration = 0;
     for (const auto& service : _clientServices) {
@@ -65,9 +65,19 @@ void ShopClientSpawner::RefreshSpawnDelay() {
         ++count;
         duration += service->ProcessingDuration();
     }
+    if (active) *active = count;
+    if (total) *total = duration;
+    if (count == 0) return std::nullopt;
+    return std::clamp(duration / static_cast<float>(count), 1.0f, 60.0f);
+}
+
+void ShopClientSpawner::RefreshSpawnDelay() {
+    int count = 0;
+    float duration = 0;
+    const std::optional<float> interval = IntervalNow(&count, &duration);
     engine::Log::Info("COUNT   _ " + std::to_string(count));
     engine::Log::Info("DURATION_ " + fmt::format("{}", duration));
-    if (count > 0) _spawnDelay = std::clamp(duration / static_cast<float>(count), 1.0f, 60.0f);
+    if (interval) _spawnDelay = *interval;
 }
 
 engine::Routine ShopClientSpawner::SpawnRoutine(ClientQueuesManager* desireServiceQueuesManager) {

@@ -4,6 +4,7 @@
 // of the listed stations that are active, clamped to 1..60 s; each spawn
 // creates its client a random _minDelay.._maxDelay seconds later at a random
 // active spawn point, which is also where the client walks out and is removed.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     float SpawnDelay() const { return _spawnDelay; }
     float SpawnTimer() const { return _spawnTimer; }
     bool AutoSpawnActive() const { return _autoSpawnActive; }
+    const std::vector<engine::Ref<ClientService>>& ClientServices() const { return _clientServices; }
+    // The interval the next spawn would take (the listed stations as they are
+    // now); none while no listed station is active.
+    std::optional<float> IntervalNow(int* active = nullptr, float* total = nullptr) const;
 
     static void Describe(engine::Fields<ShopClientSpawner>& f) {
         using S = ShopClientSpawner;

@@ -6,8 +6,12 @@
 // Every frame the target is projected through the camera (the main camera
 // unless one is set) and Place() turns its screen point, relative to the
 // screen centre, into where the pivot goes and which way it points. The
-// screen size is read once, when the arrow is created; the pivot's local
-// position is in pixels of the parent canvas.
+// "screen" is the part the HUD leaves free (engine::Screen::FreeArea), read
+// every frame, so the arrows stay clear of the HUD and follow a resized
+// window; the pivot's local position is in pixels of the parent canvas. The
+// container spreads arrows on the border that would stack (SpreadAlongBorder).
+#include <vector>
+
 #include "engine/assets/Fields.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
@@ -34,6 +38,8 @@ public:
 
     // Usable half sizes and centre of a screen of this size, in pixels.
     void SetScreenSize(float width, float height);
+    // The same for a rectangle of the screen (pixels from the bottom left).
+    void SetScreenArea(float minX, float minY, float maxX, float maxY);
     // `r`: the target's screen point minus the screen centre. `canvasScale`:
     // the local scale of the canvas the arrow sits on.
     Placement Place(engine::Vector2 r, engine::Vector2 canvasScale = {1, 1}) const;
@@ -43,6 +49,20 @@ public:
     // Screen pixels per local unit of the parent: its local scale, times the
     // scale factor when the parent is a screen-space canvas.
     engine::Vector2 CanvasScale() const;
+
+    // Where the last Refresh put the arrow: on the border, at this point
+    // relative to the centre (pixels).
+    bool OnBorder() const { return _onBorder; }
+    engine::Vector2 BorderPoint() const { return _borderPoint; }
+    engine::Vector2 HalfSize() const { return {_screenXh, _screenYh}; }
+    // Screen pixels the arrow's picture takes along the border.
+    float Footprint() const;
+    // Moves an arrow on the border to another point of it (relative to the centre).
+    void MoveAlongBorder(engine::Vector2 point);
+    // Points on the border of a rectangle of these half sizes (relative to its
+    // centre) pushed apart along it until neighbours are `gap` apart (or
+    // share the border evenly when it is too short for that); order kept.
+    static void SpreadAlongBorder(std::vector<engine::Vector2>& points, engine::Vector2 halfSize, float gap);
 
     static void Describe(engine::Fields<BorderArrow>& f) {
         f.Field("_borderOffset", &BorderArrow::_borderOffset);
@@ -69,6 +89,8 @@ private:
     float _screenXh = 0;
     float _screenTg = 0;
     engine::Vector2 _center;
+    bool _onBorder = false;
+    engine::Vector2 _borderPoint;
 };
 
 }  // namespace shopfloor

@@ -101,7 +101,7 @@ engine::Routine CashClientService::Processing(engine::Ref<Client> client) {
 
 void CashClientService::Pay(Client& client) {
     Item* item = _itemFactory->CreateMoneyItem(client.GetSceneObject().Position() + engine::Vector3{0, kMoneyHeight, 0},
-                                               client.Money() > 0 ? client.Money() : MoneyCost);
+                                               PaymentFor(client.Money()));
     Debuger::Log("创建金钱");
     if (!_outStack->TryRegisterItem(item, true)) {
         // Only another party filling the pile since the timer ran out can refuse it:

@@ -24,6 +24,9 @@ public:
     // A client pays what its station charged (`Client::Money`, the station's
     // `_cost`); one that was charged nothing pays this.
     static constexpr int MoneyCost = 2;
+    // What a client whose service was worth `clientMoney` pays here: the one
+    // place that says it, for the payments and for the shop's income estimate.
+    static int PaymentFor(int clientMoney) { return clientMoney > 0 ? clientMoney : MoneyCost; }
 
     ICashWorker* CashWorker() const { return _cashWorker.Get(); }
     void SetCashWorker(ICashWorker* worker);

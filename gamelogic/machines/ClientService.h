@@ -25,6 +25,8 @@ public:
     float ProcessingProgress() const override { return _processingTimer / _processingDuration; }
     engine::Event<bool>& ProcessingStatusChanged() override { return ProcessingStatusChangeEvent; }
     float ProcessingDuration() const { return _processingDuration; }
+    // The pause after a client before the station takes the next one.
+    float NextClientPause() const { return _nextClientTimer; }
     void SetProcessingDuration(float value) { _processingDuration = value; }
     engine::SceneObject* AssistantConnectionPoint() const { return _assistantConnectionPoint.Get(); }
     // The client being served or walking up to be served, if any.

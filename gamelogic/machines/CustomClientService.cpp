@@ -9,7 +9,7 @@ namespace shopfloor {
 
 namespace {
 // The client's jump back lasts 0.8 s on the agent's side.
-constexpr float kJumpBackWait = 0.81f;
+constexpr float kJumpBackWait = CustomClientService::JumpBackWait;
 }  // namespace
 
 void CustomClientService::Awake() {

@@ -11,11 +11,16 @@ namespace shopfloor {
 
 class CustomClientService : public ClientService {
 public:
+    // The served client's jump back off the station, before the next can come.
+    static constexpr float JumpBackWait = 0.81f;
+    // Seconds a station spends on one client at its current processing time.
+    float CycleSeconds() const { return _processingDuration + JumpBackWait + _nextClientTimer; }
+
     // No room for another box.
     bool IsResourcesFool() const;
     bool IsResourcesEmpty() const;
     ItemsCollection* InStack() const { return _inStack.Get(); }
-    // What its clients pay at the till.
+    // What a client served here is worth (its Money, handed to the till).
     int Cost() const { return _cost; }
 
     void SetClient(Client* client) override;

@@ -18,8 +18,8 @@ void VariableUpgradePanel::Awake() {
     if (!_gameVariables) throw std::logic_error("VariableUpgradePanel needs the game variables service");
     if (!_saveLoadService) throw std::logic_error("VariableUpgradePanel needs the save service");
     _gameVariables->ChangeCoinsCountEvent.Add(this, &VariableUpgradePanel::OnCoinsChanged);
-    _localization = LocalizationManager::Instance();
-    if (_localization) _localization->LanguageChangedEvent.Add(this, &VariableUpgradePanel::OnLanguageChanged);
+    _language = GameLanguage::Current();
+    if (_language) _language->LanguageChangedEvent.Add(this, &VariableUpgradePanel::OnLanguageChanged);
 }
 
 // A popup's rows are shown the frame it opens, before their Start: they show
@@ -46,7 +46,7 @@ void VariableUpgradePanel::Start() {
 
 void VariableUpgradePanel::OnDestroy() {
     if (_gameVariables) _gameVariables->ChangeCoinsCountEvent.Remove(this, &VariableUpgradePanel::OnCoinsChanged);
-    if (_localization) _localization->LanguageChangedEvent.Remove(this, &VariableUpgradePanel::OnLanguageChanged);
+    if (_language) _language->LanguageChangedEvent.Remove(this, &VariableUpgradePanel::OnLanguageChanged);
     if (_listensToVariable && _variable)
         _variable->ValueChangedEvent.Remove(this, &VariableUpgradePanel::OnValueChanged);
     if (_listensToButton && _upgreadButton) _upgreadButton->onClick.Remove(this, &VariableUpgradePanel::Upgrade);
@@ -87,7 +87,7 @@ void VariableUpgradePanel::RefreshView() {
     if (_costText) {
         const int price = NextPrice();
         _costText->text = price >= 0 ? AbbrevationUtility::AbbreviateNumber(static_cast<float>(price))
-                                     : LocalizationManager::Text(Texts::MaxLevel);
+                                     : GameLanguage::Text(Texts::MaxLevel);
     }
     if (_costIcon) _costIcon->SetActive(NextPrice() >= 0);
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/UiText.h"
 #include "gamelogic/machines/PriceTable.h"
 #include "gamelogic/machines/SaveableVariable.h"
-#include "meta/LocalizationManager.h"
+#include "infrastructure/services/GameLanguage.h"
 
 namespace shopfloor {
 
@@ -59,7 +59,7 @@ private:
     std::vector<int> _costValues;
     engine::Ref<engine::UiText> _valueText;
     engine::Ref<engine::UiText> _costText;
-    engine::Ref<LocalizationManager> _localization;
+    engine::Ref<GameLanguage> _language;
     engine::Ref<engine::UiButton> _upgreadButton;
     engine::Ref<engine::SceneObject> _costIcon;  // the coin beside the price, hidden at the maximum
     IGameVariables* _gameVariables = nullptr;

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
-#include "meta/SDKManager.h"
+#include "infrastructure/services/IAnalytics.h"
 
 namespace shopfloor {
 
@@ -56,12 +56,18 @@ std::string AnalyticsService::LevelFinishEventName(int level, bool isWin) {
     return "Level_Finish_" + std::to_string(level) + (isWin ? "_Win" : "_Fail");
 }
 
-void AnalyticsService::LevelStartEvent(int level) { SDKManager::Instance().UmCustomeEvent(LevelStartEventName(level)); }
+void AnalyticsService::LevelStartEvent(int level) {
+    if (IAnalytics* analytics = AllServices::Container().Single<IAnalytics>()) {
+        analytics->CustomEvent(LevelStartEventName(level));
+    }
+}
 
 void AnalyticsService::LevelFinishEvent(int level, bool isWin, double playTimeInSeconds) {
     // The analytics SDK takes event names only.
     (void)playTimeInSeconds;
-    SDKManager::Instance().UmCustomeEvent(LevelFinishEventName(level, isWin));
+    if (IAnalytics* analytics = AllServices::Container().Single<IAnalytics>()) {
+        analytics->CustomEvent(LevelFinishEventName(level, isWin));
+    }
 }
 
 }  // namespace shopfloor

@@ -2,7 +2,7 @@
 // Keeps the number and the wall-clock start of the level being played, for
 // level reports. One per run: it survives scene loads and a second one
 // destroys its object. A level change reports the finished level and the new
-// one as analytics events through the SDK facade ("Level_Finish_1_Win",
+// one as analytics events through the analytics service (the SDK facade) ("Level_Finish_1_Win",
 // "Level_Start_2").
 #include <string>
 

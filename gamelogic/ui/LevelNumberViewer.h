@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiText.h"
-#include "meta/LocalizationManager.h"
+#include "infrastructure/services/GameLanguage.h"
 
 namespace shopfloor {
 
@@ -27,7 +27,7 @@ private:
     engine::Ref<engine::UiText> _textField;
     int _currentLevelNumber = 0;
     IGameVariables* _gameVariables = nullptr;
-    engine::Ref<LocalizationManager> _localization;
+    engine::Ref<GameLanguage> _language;
 };
 
 }  // namespace shopfloor

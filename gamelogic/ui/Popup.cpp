@@ -1,6 +1,7 @@
 #include "gamelogic/ui/Popup.h"
 
-#include "meta/SDKManager.h"
+#include "infrastructure/services/AllServices.h"
+#include "infrastructure/services/IAdsService.h"
 
 namespace shopfloor {
 
@@ -13,11 +14,16 @@ void Popup::OnDestroy() {
     if (_closePopupButton) _closePopupButton->onClick.Remove(this, &Popup::ClosePopup);
 }
 
+// Without an ads service (a scene played without the meta layer) a popup shows no advert.
 void Popup::OnOpened() {
-    SDKManager::Instance().ShowBigNative();
-    SDKManager::Instance().ShowInters(nullptr, nullptr);
+    if (IAdsService* ads = AllServices::Container().Single<IAdsService>()) {
+        ads->ShowBigNative();
+        ads->ShowInters();
+    }
 }
 
-void Popup::OnClosed() { SDKManager::Instance().ShowBanner("0"); }
+void Popup::OnClosed() {
+    if (IAdsService* ads = AllServices::Container().Single<IAdsService>()) ads->ShowBanner("0");
+}
 
 }  // namespace shopfloor

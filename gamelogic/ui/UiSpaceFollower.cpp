@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiRect.h"
 
 namespace shopfloor {
 
@@ -17,6 +18,10 @@ engine::Vector2 UiSpaceFollower::ScreenPosition() const {
     const engine::Vector3 local = GetSceneObject().LocalPosition();
     const float scale = CanvasScale();
     return {local.x * scale, local.y * scale};
+}
+
+void UiSpaceFollower::Awake() {
+    if (auto* rect = GetComponent<engine::UiRect>()) rect->followsWorld = true;
 }
 
 void UiSpaceFollower::FixedUpdate() {

@@ -40,6 +40,8 @@ public:
     }
 
 protected:
+    // Its rectangle moves with the world: the HUD's free area leaves it out.
+    void Awake() override;
     void FixedUpdate() override;
     void Update() override;
 

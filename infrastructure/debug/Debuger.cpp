@@ -26,53 +26,54 @@ std::string Debuger::Colored(std::string_view open, std::string_view text) {
 
 void Debuger::WriteInfo(const std::string& colored) {
     const std::string time = TimeText();
-    engine::Log::Info(Prefix + time + colored);
+    engine::Log::Info(Prefix.Get() + time + colored);
     LogToFile(std::string(InfoMarker) + time + colored, false);
 }
 
 void Debuger::WriteWarning(const std::string& colored) {
     const std::string time = TimeText();
-    engine::Log::Warning(Prefix + time + colored);
+    engine::Log::Warning(Prefix.Get() + time + colored);
     LogToFile(std::string(WarningMarker) + time + colored, false);
 }
 
 void Debuger::WriteError(const std::string& colored) {
     const std::string time = TimeText();
-    engine::Log::Error(Prefix + time + colored);
+    engine::Log::Error(Prefix.Get() + time + colored);
     LogToFile(std::string(ErrorMarker) + time + colored, true);
 }
 
 void Debuger::LogToFile(std::string_view message, bool enableStack) {
-    if (!EnableSave) return;
-    if (LogFileWriter == nullptr) {
+    DebugerRun& run = RunState<DebugerRun>("Debuger::LogToFile");
+    if (!run.enableSave) return;
+    if (run.logFileWriter == nullptr) {
         const engine::DateTime now = engine::Clock::Now();
-        LogFileName = fmt::format("{:04}_{:02}_{:02}T{:02}_{:02}_{:02}.log", now.year, now.month, now.day, now.hour,
-                                  now.minute, now.second);
-        if (LogFileDir.empty()) LogFileDir = engine::Paths::PersistentDataPath().string() + "/DebugerLog/";
-        const std::filesystem::path file = std::filesystem::path(LogFileDir) / LogFileName;
+        run.logFileName = fmt::format("{:04}_{:02}_{:02}T{:02}_{:02}_{:02}.log", now.year, now.month, now.day, now.hour,
+                                      now.minute, now.second);
+        if (run.logFileDir.empty()) run.logFileDir = engine::Paths::PersistentDataPath().string() + "/DebugerLog/";
+        const std::filesystem::path file = std::filesystem::path(run.logFileDir) / run.logFileName;
 
         std::string problem;
         std::error_code ec;
-        std::filesystem::create_directories(LogFileDir, ec);
+        std::filesystem::create_directories(run.logFileDir, ec);
         if (ec) {
-            problem = "cannot create folder " + LogFileDir + ": " + ec.message();
+            problem = "cannot create folder " + run.logFileDir + ": " + ec.message();
         } else {
             auto writer = std::make_unique<std::ofstream>(file, std::ios::out | std::ios::app);
             if (writer->is_open()) {
-                LogFileWriter = std::move(writer);
+                run.logFileWriter = std::move(writer);
             } else {
                 problem = "cannot open " + file.string() + ": " + std::strerror(errno);
             }
         }
-        if (LogFileWriter == nullptr) {
+        if (run.logFileWriter == nullptr) {
             // No exception reaches the caller; the next line tries again.
             engine::Log::Error("LogToCache() " + problem + "\n" + engine::StackTrace::Current());
             return;
         }
     }
-    std::ofstream& out = *LogFileWriter;
+    std::ofstream& out = *run.logFileWriter;
     out << message << '\n';
-    if (enableStack || EnableStack) out << engine::StackTrace::Current(1);
+    if (enableStack || run.enableStack) out << engine::StackTrace::Current(1);
     out.flush();
     out.clear();  // a failed write is ignored, and must not stop the next one
 }

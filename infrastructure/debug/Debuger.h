@@ -11,20 +11,33 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
+// The debug log's switches and file for one run.
+struct DebugerRun {
+    bool enableLog = true;
+    bool enableTime = true;
+    bool enableSave = false;
+    bool enableStack = true;
+    std::string logFileDir = engine::Paths::PersistentDataPath().string() + "/DebugerLog/";
+    std::string logFileName;
+    std::string prefix = "-> ";
+    std::unique_ptr<std::ofstream> logFileWriter;
+};
+
 class Debuger {
 public:
-    static inline bool EnableLog = true;
-    static inline bool EnableTime = true;
-    static inline bool EnableSave = false;
-    static inline bool EnableStack = true;
-    static inline std::string LogFileDir = engine::Paths::PersistentDataPath().string() + "/DebugerLog/";
-    static inline std::string LogFileName;
-    static inline std::string Prefix = "-> ";
+    static constexpr RunField<DebugerRun, &DebugerRun::enableLog> EnableLog{};
+    static constexpr RunField<DebugerRun, &DebugerRun::enableTime> EnableTime{};
+    static constexpr RunField<DebugerRun, &DebugerRun::enableSave> EnableSave{};
+    static constexpr RunField<DebugerRun, &DebugerRun::enableStack> EnableStack{};
+    static constexpr RunField<DebugerRun, &DebugerRun::logFileDir> LogFileDir{};
+    static constexpr RunField<DebugerRun, &DebugerRun::logFileName> LogFileName{};
+    static constexpr RunField<DebugerRun, &DebugerRun::prefix> Prefix{};
     // The open log file, or none until the first mirrored line.
-    static inline std::unique_ptr<std::ofstream> LogFileWriter;
+    static constexpr RunField<DebugerRun, &DebugerRun::logFileWriter> LogFileWriter{};
 
     static constexpr std::string_view LogColorOpen = "<color=#00ff00>";
     static constexpr std::string_view TagColorOpen = "<color=#800080ff>";

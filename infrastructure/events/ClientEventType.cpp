@@ -44,6 +44,7 @@ const char* ToString(ClientEventType type) {
         case ClientEventType::EndHolderProp: return "EndHolderProp";
         case ClientEventType::UseSpeedProp: return "UseSpeedProp";
         case ClientEventType::EndSpeedProp: return "EndSpeedProp";
+        case ClientEventType::OpenWelcomeBackPanel: return "OpenWelcomeBackPanel";
     }
     // Out of the list: a number cast from outside. Kept per thread so the pointer stays valid.
     thread_local std::string number;

@@ -43,6 +43,7 @@ enum class ClientEventType : int32_t {
     EndHolderProp = 35,
     UseSpeedProp = 36,
     EndSpeedProp = 37,
+    OpenWelcomeBackPanel = 38,  // two ints: the seconds away paid for, the coins
 };
 
 // The value's name ("OpenSettingPanel"); the number as text for a value outside the list.

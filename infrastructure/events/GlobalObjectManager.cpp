@@ -4,18 +4,20 @@
 #include <utility>
 
 #include "engine/scene/World.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
-std::vector<GlobalObjectManager::Retained>& GlobalObjectManager::GlobalObjects() {
-    static std::vector<Retained> globalObjects;
-    return globalObjects;
-}
+struct GlobalObjectManager::Run {
+    std::vector<Retained> globalObjects;
+    std::vector<engine::Ref<engine::SceneObject>> sceneObjects;
+};
 
-std::vector<engine::Ref<engine::SceneObject>>& GlobalObjectManager::SceneObjects() {
-    static std::vector<engine::Ref<engine::SceneObject>> sceneObjects;
-    return sceneObjects;
-}
+GlobalObjectManager::Run& GlobalObjectManager::State() { return RunState<Run>("GlobalObjectManager"); }
+
+std::vector<GlobalObjectManager::Retained>& GlobalObjectManager::GlobalObjects() { return State().globalObjects; }
+
+std::vector<engine::Ref<engine::SceneObject>>& GlobalObjectManager::SceneObjects() { return State().sceneObjects; }
 
 void GlobalObjectManager::Retain(engine::SceneObject* object) {
     if (!object) return;

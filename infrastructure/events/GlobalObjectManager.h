@@ -1,6 +1,7 @@
 #pragma once
 // Tracks the global objects retained for the run, and owns those that
-// GlobalObject<T>::Instance() made, until Release.
+// GlobalObject<T>::Instance() made, until Release. The lists are the current
+// runtime's: what a run leaves behind goes with it.
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,8 @@ private:
         IGlobalObject* object;
         std::unique_ptr<IGlobalObject> owned;  // empty when somebody else owns it
     };
+    struct Run;
+    static Run& State();
     static std::vector<Retained>& GlobalObjects();
     static std::vector<engine::Ref<engine::SceneObject>>& SceneObjects();
 };

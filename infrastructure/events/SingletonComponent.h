@@ -1,7 +1,8 @@
 #pragma once
-// Base of scene components that exist once and are found on demand. A second
+// Base of scene components that exist once a run and are found on demand. A second
 // instance destroys itself (the component, not its object) when created.
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
@@ -12,6 +13,9 @@ template <class T>
 class SingletonComponent : public engine::Component {
 public:
     static T* Instance() {
+        engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
+        if (!runtime) return nullptr;
+        engine::Ref<T>& instance = runtime->Get<Held>().instance;
         if (instance) return instance.Get();
         engine::World* world = engine::World::Current();
         if (!world) return nullptr;
@@ -36,7 +40,10 @@ protected:
     }
 
 private:
-    static inline engine::Ref<T> instance;
+    // The run's instance, kept in the current runtime.
+    struct Held {
+        engine::Ref<T> instance;
+    };
 };
 
 }  // namespace shopfloor

@@ -37,97 +37,86 @@ GameVariables::GameVariables(ISaveLoadService& saveLoadService) : _saveLoadServi
     LoadExtraCoinsCount();
 }
 
-void GameVariables::SetLevelNumber(long long value) {
-    const int checked = CheckedCounter(value, "LevelNumber");
-    if (checked == _levelNumber) return;
-    _levelNumber = checked;
-    SaveLevelNumber();
-    ChangeLevelNumberEvent.Raise(_levelNumber);
+void GameVariables::Set(Counter& counter, long long value) {
+    const int checked = CheckedCounter(value, counter.key);
+    if (checked == counter.value) return;
+    counter.value = checked;
+    Save(counter);
+    counter.changed.Raise(counter.value);
 }
 
-void GameVariables::SetCoinsCount(long long value) {
-    const int checked = CheckedCounter(value, "CoinsCount");
-    if (checked == _coinsCount) return;
-    _coinsCount = checked;
-    SaveCoinsCount();
-    ChangeCoinsCountEvent.Raise(_coinsCount);
-}
-
-void GameVariables::SetExtraCoinsCount(long long value) {
-    const int checked = CheckedCounter(value, "ExtraCoinsCount");
-    if (checked == _extraCoinsCount) return;
-    _extraCoinsCount = checked;
-    SaveExtraCoinsCount();
-    ChangeExtraCoinsCountEvent.Raise(_extraCoinsCount);
-}
-
-long long GameVariables::Saturated(long long value, const char* counter, bool& warned) {
+long long GameVariables::Saturated(Counter& counter, long long gain) {
     constexpr int Max = std::numeric_limits<int>::max();
+    const long long value = static_cast<long long>(counter.value) + gain;
     if (value <= Max) return value;
-    if (!warned) {
-        warned = true;
+    if (!counter.atMaximumTold) {
+        counter.atMaximumTold = true;
         engine::Log::Warning(
-            fmt::format("\"{}\" is at its maximum, {}: what is gained beyond it is dropped.", counter, Max));
+            fmt::format("\"{}\" is at its maximum, {}: what is gained beyond it is dropped.", counter.key, Max));
     }
     return Max;
 }
 
 void GameVariables::LimitLevelNumber(int lastLevel) {
-    if (lastLevel < DefaultLevelNumber || _levelNumber <= lastLevel) return;
+    if (lastLevel < DefaultLevelNumber || _level.value <= lastLevel) return;
     engine::Log::Warning(fmt::format("Save value \"{}\" is {}, beyond the last room's level: using {}.",
-                                     LevelNumberSaveKey, _levelNumber, lastLevel));
-    SetLevelNumber(lastLevel);
+                                     LevelNumberSaveKey, _level.value, lastLevel));
+    Set(_level, lastLevel);
 }
 
-void GameVariables::IterateLevelNumber() { SetLevelNumber(static_cast<long long>(_levelNumber) + 1); }
+void GameVariables::IterateLevelNumber() { Set(_level, static_cast<long long>(_level.value) + 1); }
 
 void GameVariables::AddCoins(int value) {
     if (Debuger::Wanted()) Debuger::Log("增加金币：" + std::to_string(value));
-    SetCoinsCount(Saturated(static_cast<long long>(_coinsCount) + static_cast<long long>(value) * RavoTool::EarnRate,
-                            CoinsCountSaveKey, _coinsAtMaximumTold));
+    Set(_coins, Saturated(_coins, static_cast<long long>(value) * RavoTool::EarnRate));
+}
+
+void GameVariables::GrantCoins(int value) {
+    if (value <= 0) return;
+    if (Debuger::Wanted()) Debuger::Log("增加金币：" + std::to_string(value));
+    Set(_coins, Saturated(_coins, value));
 }
 
 // A negative amount would add coins: it is refused like one above the count.
 bool GameVariables::TrySpendCoins(int value) {
-    if (value < 0 || _coinsCount < value) return false;
+    if (value < 0 || _coins.value < value) return false;
     Debuger::Log("花费金币：" + std::to_string(value));
-    SetCoinsCount(static_cast<long long>(_coinsCount) - value);
+    Set(_coins, static_cast<long long>(_coins.value) - value);
     RavoTool::Vibrate(engine::HapticKind::Selection);
     return true;
 }
 
 void GameVariables::AddExtraCoins(int value) {
     Debuger::Log("AddExtraCoins:" + std::to_string(value));
-    SetExtraCoinsCount(
-        Saturated(static_cast<long long>(_extraCoinsCount) + value, ExtraCoinsCountSaveKey, _extraCoinsAtMaximumTold));
+    Set(_extraCoins, Saturated(_extraCoins, value));
 }
 
 bool GameVariables::TrySpendExtraCoins(int value) {
-    if (value < 0 || _extraCoinsCount < value) return false;
+    if (value < 0 || _extraCoins.value < value) return false;
     Debuger::Log("TrySpendExtraCoins:" + std::to_string(value));
-    SetExtraCoinsCount(static_cast<long long>(_extraCoinsCount) - value);
+    Set(_extraCoins, static_cast<long long>(_extraCoins.value) - value);
     return true;
 }
 
 // A stored counter below its least value would stop every later change; it
 // is raised to that value, said once and saved so.
-int GameVariables::LoadCounter(const char* key, int defaultValue, int least) {
-    const int stored = _saveLoadService.LoadInt(key, defaultValue);
-    if (stored >= least) return stored;
-    engine::Log::Warning(fmt::format("Save value \"{}\" is {}, below {}: using {}.", key, stored, least, least));
-    _saveLoadService.SaveInt(key, least);
-    return least;
+void GameVariables::Load(Counter& counter) {
+    const int stored = _saveLoadService.LoadInt(counter.key, counter.defaultValue);
+    counter.value = stored;
+    if (stored >= counter.least) return;
+    engine::Log::Warning(
+        fmt::format("Save value \"{}\" is {}, below {}: using {}.", counter.key, stored, counter.least, counter.least));
+    _saveLoadService.SaveInt(counter.key, counter.least);
+    counter.value = counter.least;
 }
 
-void GameVariables::LoadLevelNumber() {
-    _levelNumber = LoadCounter(LevelNumberSaveKey, DefaultLevelNumber, DefaultLevelNumber);
-}
-void GameVariables::SaveLevelNumber() { _saveLoadService.SaveInt(LevelNumberSaveKey, _levelNumber); }
-void GameVariables::LoadCoinsCount() { _coinsCount = LoadCounter(CoinsCountSaveKey, DefaultCoinsCount, 0); }
-void GameVariables::SaveCoinsCount() { _saveLoadService.SaveInt(CoinsCountSaveKey, _coinsCount); }
-void GameVariables::LoadExtraCoinsCount() {
-    _extraCoinsCount = LoadCounter(ExtraCoinsCountSaveKey, DefaultExtraCoinsCount, 0);
-}
-void GameVariables::SaveExtraCoinsCount() { _saveLoadService.SaveInt(ExtraCoinsCountSaveKey, _extraCoinsCount); }
+void GameVariables::Save(const Counter& counter) { _saveLoadService.SaveInt(counter.key, counter.value); }
+
+void GameVariables::LoadLevelNumber() { Load(_level); }
+void GameVariables::SaveLevelNumber() { Save(_level); }
+void GameVariables::LoadCoinsCount() { Load(_coins); }
+void GameVariables::SaveCoinsCount() { Save(_coins); }
+void GameVariables::LoadExtraCoinsCount() { Load(_extraCoins); }
+void GameVariables::SaveExtraCoinsCount() { Save(_extraCoins); }
 
 }  // namespace shopfloor

@@ -18,13 +18,14 @@ public:
     // it with a warning and saved so.
     explicit GameVariables(ISaveLoadService& saveLoadService);
 
-    int LevelNumber() const override { return _levelNumber; }
-    int CoinsCount() const override { return _coinsCount; }
-    int ExtraCoinsCount() const override { return _extraCoinsCount; }
+    int LevelNumber() const override { return _level.value; }
+    int CoinsCount() const override { return _coins.value; }
+    int ExtraCoinsCount() const override { return _extraCoins.value; }
 
     void IterateLevelNumber() override;
     void LimitLevelNumber(int lastLevel) override;
     void AddCoins(int value) override;
+    void GrantCoins(int value) override;
     bool TrySpendCoins(int value) override;
     void AddExtraCoins(int value) override;
     bool TrySpendExtraCoins(int value) override;
@@ -37,21 +38,28 @@ public:
     void SaveExtraCoinsCount() override;
 
 private:
+    // One of the three: its save key, its least value, its event and what it holds.
+    struct Counter {
+        const char* key;
+        int defaultValue;
+        int least;  // a stored value below it is raised to it
+        engine::Event<int>& changed;
+        int value = defaultValue;
+        bool atMaximumTold = false;  // the warning that gains stop at the maximum was given
+    };
+
     // A negative value throws std::out_of_range; an equal one does nothing.
-    void SetLevelNumber(long long value);
-    void SetCoinsCount(long long value);
-    void SetExtraCoinsCount(long long value);
-    // A sum beyond 32 bits stops at the maximum; the first time, one warning.
-    static long long Saturated(long long value, const char* counter, bool& warned);
-    // The stored counter, raised to `least` (with a warning, saved) when below it.
-    int LoadCounter(const char* key, int defaultValue, int least);
+    void Set(Counter& counter, long long value);
+    // The counter plus `gain`, stopped at the 32-bit maximum (the first time, one warning).
+    static long long Saturated(Counter& counter, long long gain);
+    // The stored counter, raised to its least (with a warning, saved) when below it.
+    void Load(Counter& counter);
+    void Save(const Counter& counter);
 
     ISaveLoadService& _saveLoadService;
-    int _levelNumber = DefaultLevelNumber;
-    int _coinsCount = DefaultCoinsCount;
-    int _extraCoinsCount = DefaultExtraCoinsCount;
-    bool _coinsAtMaximumTold = false;
-    bool _extraCoinsAtMaximumTold = false;
+    Counter _level{LevelNumberSaveKey, DefaultLevelNumber, DefaultLevelNumber, ChangeLevelNumberEvent};
+    Counter _coins{CoinsCountSaveKey, DefaultCoinsCount, 0, ChangeCoinsCountEvent};
+    Counter _extraCoins{ExtraCoinsCountSaveKey, DefaultExtraCoinsCount, 0, ChangeExtraCoinsCountEvent};
 };
 
 }  // namespace shopfloor

@@ -22,6 +22,9 @@ public:
     virtual void LimitLevelNumber(int lastLevel) = 0;
     // Adds value × RavoTool::EarnRate, stopping at the 32-bit maximum.
     virtual void AddCoins(int value) = 0;
+    // Adds value as it is, whatever the earn rate (what the shop earned while
+    // the player was away, which has its own x2), stopping at the 32-bit maximum.
+    virtual void GrantCoins(int value) = 0;
     // False, and nothing else, when fewer than `value` coins are there.
     virtual bool TrySpendCoins(int value) = 0;
     virtual void AddExtraCoins(int value) = 0;

@@ -1,57 +1,71 @@
 #include "infrastructure/saveload/SaveLoadService.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
 
 namespace shopfloor {
 
+using engine::KeyValueStore;
 using engine::Prefs;
 
-void SaveLoadService::SaveInt(std::string_view saveKey, int value) {
-    Prefs::Store().SetInt(saveKey, value);
+namespace {
+
+// Every value is written through at once.
+template <class Value>
+void Save(void (KeyValueStore::*set)(std::string_view, Value), std::string_view key, Value value) {
+    (Prefs::Store().*set)(key, value);
     Prefs::Store().Flush();
 }
 
-bool SaveLoadService::TryLoadInt(std::string_view saveKey, int& value) const {
-    const auto stored = Prefs::Store().GetInt(saveKey);
-    value = stored.value_or(0);
-    return stored.has_value();
-}
-
-int SaveLoadService::LoadInt(std::string_view saveKey, int defaultValue) const {
-    return Prefs::Store().GetInt(saveKey).value_or(defaultValue);
-}
-
-void SaveLoadService::SaveFloat(std::string_view saveKey, float value) {
-    Prefs::Store().SetFloat(saveKey, value);
-    Prefs::Store().Flush();
-}
-
-bool SaveLoadService::TryLoadFloat(std::string_view saveKey, float& value) const {
-    const auto stored = Prefs::Store().GetFloat(saveKey);
-    value = stored.value_or(0.0f);
-    return stored.has_value();
-}
-
-float SaveLoadService::LoadFloat(std::string_view saveKey, float defaultValue) const {
-    return Prefs::Store().GetFloat(saveKey).value_or(defaultValue);
-}
-
-void SaveLoadService::SaveString(std::string_view saveKey, std::string_view value) {
-    Prefs::Store().SetString(saveKey, value);
-    Prefs::Store().Flush();
-}
-
-bool SaveLoadService::TryLoadString(std::string_view saveKey, std::string& value) const {
-    auto stored = Prefs::Store().GetString(saveKey);
+// False, and the type's zero, when the key holds no value of the type.
+template <class Stored, class Value>
+bool TryLoad(std::optional<Stored> (KeyValueStore::*get)(std::string_view) const, std::string_view key, Value& value) {
+    std::optional<Stored> stored = (Prefs::Store().*get)(key);
     const bool found = stored.has_value();
-    value = found ? std::move(*stored) : std::string();
+    value = found ? Value(std::move(*stored)) : Value();
     return found;
 }
 
+template <class Stored, class Value, class Default>
+Value Load(std::optional<Stored> (KeyValueStore::*get)(std::string_view) const, std::string_view key,
+           Default defaultValue) {
+    std::optional<Stored> stored = (Prefs::Store().*get)(key);
+    return stored ? Value(std::move(*stored)) : Value(defaultValue);
+}
+
+}  // namespace
+
+void SaveLoadService::SaveInt(std::string_view saveKey, int value) { Save(&KeyValueStore::SetInt, saveKey, value); }
+bool SaveLoadService::TryLoadInt(std::string_view saveKey, int& value) const {
+    return TryLoad(&KeyValueStore::GetInt, saveKey, value);
+}
+int SaveLoadService::LoadInt(std::string_view saveKey, int defaultValue) const {
+    return Load<int32_t, int>(&KeyValueStore::GetInt, saveKey, defaultValue);
+}
+
+void SaveLoadService::SaveFloat(std::string_view saveKey, float value) {
+    Save(&KeyValueStore::SetFloat, saveKey, value);
+}
+bool SaveLoadService::TryLoadFloat(std::string_view saveKey, float& value) const {
+    return TryLoad(&KeyValueStore::GetFloat, saveKey, value);
+}
+float SaveLoadService::LoadFloat(std::string_view saveKey, float defaultValue) const {
+    return Load<float, float>(&KeyValueStore::GetFloat, saveKey, defaultValue);
+}
+
+void SaveLoadService::SaveString(std::string_view saveKey, std::string_view value) {
+    Save(&KeyValueStore::SetString, saveKey, value);
+}
+bool SaveLoadService::TryLoadString(std::string_view saveKey, std::string& value) const {
+    return TryLoad(&KeyValueStore::GetString, saveKey, value);
+}
 std::string SaveLoadService::LoadString(std::string_view saveKey, std::string_view defaultValue) const {
-    auto stored = Prefs::Store().GetString(saveKey);
-    return stored ? std::move(*stored) : std::string(defaultValue);
+    return Load<std::string, std::string>(&KeyValueStore::GetString, saveKey, defaultValue);
 }
 
 void SaveLoadService::SaveBool(std::string_view saveKey, bool value) { SaveInt(saveKey, value ? 1 : 0); }

@@ -38,7 +38,7 @@ void BootstrapState::RegisterServices() {
     auto saveLoad = std::make_shared<SaveLoadService>();
     _services.RegisterSingle<ISaveLoadService>(saveLoad);
     _services.RegisterSingle<IGameVariables>(std::make_shared<GameVariables>(*saveLoad));
-    for (const ServiceRegistration& registration : GameServices) registration(_services, *assets);
+    for (const ServiceRegistration& registration : GameServices.Get()) registration(_services, *assets);
     _services.RegisterSingle<IGameFactory>(std::make_shared<GameFactory>(*assets));
 }
 

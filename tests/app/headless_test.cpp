@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -9,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/ReplayScript.h"
+#include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/TestSupport.h"
 
@@ -68,6 +72,33 @@ TEST(Headless, PrintsTheSummaryOfTheBootedGame) {
         EXPECT_FALSE(store->HasKey(key)) << key;
     }
     EXPECT_EQ(store->GetInt("Player_Power"), 0);
+}
+
+// A run draws the preset of --graphics, else the one chosen in the settings;
+// a headless run has no rasteriser to resolve auto by and reports it as auto.
+TEST(Headless, TheGraphicsPresetComesFromTheFlagOrTheSavedChoice) {
+    testsupport::TempDir dir;
+    const std::string save = (dir / "save.db").string();
+    struct Case {
+        int stored;  // -1: nothing stored
+        const char* flag;  // nullptr: none
+        const char* reported;
+    };
+    const Case cases[] = {{-1, nullptr, "auto"}, {-1, "low", "low"},  {2, nullptr, "high"},
+                          {1, nullptr, "low"},   {2, "auto", "auto"}, {1, "high", "high"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " " + (c.flag ? c.flag : "-"));
+        std::filesystem::remove(save);
+        if (c.stored >= 0) engine::KeyValueStore::Open(save)->SetInt("SetGraphics", c.stored);
+        std::vector<std::string> args{"--headless", "--seconds", "1", "--save", save};
+        if (c.flag) args.insert(args.end(), {"--graphics", c.flag});
+        RunResult r = RunGame(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.summary["graphics"], c.reported);
+        // The flag is for the run: the saved choice stays.
+        auto store = engine::KeyValueStore::Open(save);
+        EXPECT_EQ(store->GetInt("SetGraphics").value_or(-1), c.stored);
+    }
 }
 
 TEST(Headless, DeveloperKeysFromAReplayAreSavedForTheNextRun) {
@@ -169,8 +200,8 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
         {{"--headless", "--screenshot", (dir / "shot.png").string()}, "--screenshot"},
         {{"--msaa", "3"}, "--msaa"},
         {{"--width", "10"}, "--width"},
-        {{"--headless", "--seconds", "1e300"}, "--seconds: at most 10000000 seconds"},
-        {{"--headless", "--seconds", "1e17"}, "--seconds: at most 10000000 seconds"},
+        {{"--headless", "--seconds", "1e300"}, "--seconds: \"1e300\" is not in range"},
+        {{"--headless", "--seconds", "1e17"}, "at most 10000000 seconds"},
         {{"--headless", "--seed", "4294967296"}, "--seed"},
         {{"--headless", "--seed", "-1"}, "--seed"},
         {{"--headless", "--seed", "\x1b[31m" + std::string(500, '9')}, "\\x1b[31m" + std::string(75, '9') + "..."},
@@ -185,6 +216,7 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
         {{"--headless", "--replay", (dir / "escapes.replay").string()}, "unknown event \"\\x1b[2J\\xff\""},
         {{"--headless", "--replay", (dir / "long.replay").string()}, "unknown key \"" + std::string(80, 'k') + "...\""},
         {{"--headless", "--ads", "always"}, "--ads"},
+        {{"--headless", "--graphics", "ultra"}, "--graphics"},
     };
     for (const Case& c : cases) {
         RunResult r = RunGame(c.args);
@@ -247,6 +279,80 @@ TEST(Headless, BrokenTemplatesTheRunWouldInstantiateAreRefusedBeforeItStarts) {
         std::istringstream lines(r.err);
         for (std::string line; std::getline(lines, line);) EXPECT_TRUE(line.starts_with("shopfloor: ")) << line;
         EXPECT_FALSE(std::filesystem::exists(assets.Save())) << c.file;
+    }
+}
+
+// Each mistake is named for what it is: the real range, a file that is not a
+// regular one, a setting given twice, a part a template lacks, a long path cut.
+TEST(Headless, AMistakeIsNamedForWhatItIs) {
+    testsupport::ExpectLoggedErrors();  // the unwritable save is one, and is said so
+    struct Case {
+        std::vector<std::string> args;  // with --seconds 2 and a save of its own unless they are given
+        std::function<void(const std::filesystem::path& assets)> spoil;
+        std::string fragment;
+        int code = 2;
+    };
+    auto edit = [](const std::filesystem::path& file, const std::function<void(nlohmann::json&)>& change) {
+        nlohmann::json json = nlohmann::json::parse(std::ifstream(file));
+        change(json);
+        WriteFile(file, json.dump());
+    };
+    const std::string seconds = "is not in range: more than 0 and at most 10000000 seconds";
+    const std::string longFolder(3000, 'd');
+    const Case cases[] = {
+        {{"--seconds", "0"}, {}, "--seconds: \"0\" " + seconds},
+        {{"--seconds", "inf"}, {}, "--seconds: \"inf\" " + seconds},
+        {{"--seconds", "nan"}, {}, "--seconds: \"nan\" " + seconds},
+        {{"--scene", "Folder"},
+         [](const auto& assets) { std::filesystem::create_directory(assets / "scenes/Folder.json"); },
+         "Folder.json) is not a regular file"},
+        {{"--scene", "Pipe"},
+         [](const auto& assets) { ASSERT_EQ(mkfifo((assets / "scenes/Pipe.json").c_str(), 0600), 0); },
+         "Pipe.json) is not a regular file"},
+        {{"--scene", "Device"},
+         [](const auto& assets) { std::filesystem::create_symlink("/dev/null", assets / "scenes/Device.json"); },
+         "Device.json) is not a regular file"},
+        {{"--scene", "Placed"},
+         [](const auto& assets) {
+             std::filesystem::create_directory(assets / "templates/Stations/Folder.json");
+             WriteFile(assets / "scenes/Placed.json", R"({"objects": [{"template": "Stations/Folder", "name": "X"}]})");
+         },
+         "Placed.json: object \"X\": template \"Stations/Folder\" ("},
+        {{},
+         [&](const auto& assets) {
+             edit(assets / "scenes/BootScene.json", [](nlohmann::json& scene) {
+                 scene["objects"].push_back(
+                     {{"name", "Second"}, {"components", {{{"type", "GameSetting"}, {"appChannelType", "Oppo"}}}}});
+             });
+         },
+         "BootScene.json: objects \"FirstIn\" and \"Second\" both carry a GameSetting"},
+        {{},
+         [&](const auto& assets) {
+             edit(assets / "templates/UI/Panels/MessageBox.json", [](nlohmann::json& box) { box.erase("children"); });
+         },
+         "object \"MessageBox\", component MessageBox_Panel: needs the children \"BackGround/Left_Button\" with a "
+         "UiButton"},
+        // Played on (without saving), and said in one short line.
+        {{"--save", "dir/" + longFolder + "/save.db"}, {}, std::string(80, 'd') + ".../save.db: File name too long", 0},
+    };
+    for (const Case& c : cases) {
+        AssetsCopy assets;
+        if (c.spoil) c.spoil(assets.dir / "assets");
+        std::vector<std::string> args{"--headless", "--assets", assets.Path()};
+        for (const std::string& arg : c.args)  // a save's folder beside the assets
+            args.push_back(arg.starts_with("dir/") ? (assets.dir / arg.substr(4)).string() : arg);
+        auto given = [&](const char* flag) { return std::find(args.begin(), args.end(), flag) != args.end(); };
+        if (!given("--seconds")) args.insert(args.end(), {"--seconds", "2"});
+        if (!given("--save")) args.insert(args.end(), {"--save", assets.Save()});
+        engine::LogCapture log;  // the game's log lines, which the console would show
+        RunResult r = RunGame(args, false);
+        for (const engine::LogLine& line : log.Lines()) {
+            if (line.level != engine::LogLevel::Info) r.err += line.text + "\n";
+        }
+        EXPECT_EQ(r.code, c.code) << c.fragment << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.fragment), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_LT(r.err.size(), 400u) << r.err;
     }
 }
 
@@ -352,9 +458,9 @@ TEST(CommandLine, HelpListsEveryFlag) {
     std::ostringstream out, err;
     const char* argv[] = {"shopfloor", "--help"};
     EXPECT_EQ(ParseCommandLine(2, argv, options, out, err), 0);
-    for (const char* flag :
-         {"--headless", "--seconds", "--seed", "--save", "--assets", "--scene", "--dev", "--replay", "--verbose",
-          "--screenshot", "--stats", "--width", "--height", "--msaa", "--offline", "--time-server"}) {
+    for (const char* flag : {"--headless", "--seconds", "--seed", "--save", "--assets", "--scene", "--dev", "--replay",
+                             "--verbose", "--screenshot", "--stats", "--fixed-step", "--width", "--height", "--msaa",
+                             "--graphics", "--offline", "--time-server"}) {
         EXPECT_NE(out.str().find(flag), std::string::npos) << flag;
     }
 }

@@ -278,7 +278,8 @@ TEST_F(InputFuzz, TheGameExitsWithZeroOrTwoAndOneLinePerError) {
             EXPECT_GE(count, 1);
             EXPECT_TRUE(ReadText(out).empty());
         } else if (code == 0) {
-            EXPECT_NO_THROW(Json::parse(ReadText(out))) << ReadText(out);
+            const std::string summary = ReadText(out);
+            EXPECT_TRUE(Json::accept(summary)) << summary;
         }
         WriteText(assets / file, original);
     }

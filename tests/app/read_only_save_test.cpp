@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "tests/support/SceneGoals.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -74,11 +75,14 @@ ProcessResult RunUnprivileged(const std::vector<std::string>& args, const fs::pa
 }
 
 // WashA built, the start money taken and 500 coins: enough for the next buys.
+// Every goal is done, so no reward comes in and the buys leave fewer coins.
 void WriteSave(const fs::path& file, bool leaveJournal) {
+    const int goals = testsupport::SceneGoalCount(SHOPFLOOR_DEFAULT_ASSETS);
     const pid_t pid = fork();
     if (pid == 0) {
         auto store = engine::KeyValueStore::Open(file);
         store->SetInt("CoinsCount", 500);
+        store->SetInt("GoalsDone", goals);
         store->SetInt("IsStartMoneyCollected", 1);
         store->SetInt("Machine_WashAIsOpen", 1);
         store->SetInt("Machine_WashAIsCreated", 1);

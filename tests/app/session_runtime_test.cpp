@@ -12,7 +12,14 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/store/Prefs.h"
+#include "infrastructure/debug/Debuger.h"
+#include "infrastructure/saveload/RavoTool.h"
+#include "infrastructure/services/AllServices.h"
+#include "infrastructure/states/BootstrapState.h"
 #include "tests/support/MainSceneFixture.h"
+#include "utils/CloudClock.h"
+#include "utils/SimpleScreenshoter.h"
+#include "utils/routines/RoutineHelper.h"
 
 namespace shopfloor::testing {
 namespace {
@@ -23,6 +30,8 @@ protected:
     // the next number its random source would give.
     std::pair<std::string, std::uint64_t> Play() {
         Boot();
+        EXPECT_EQ(RavoTool::EarnRate, 1);
+        EXPECT_EQ(RavoTool::ADTime, 0);
         EXPECT_EQ(engine::Screen::Width(), engine::Screen::kDefaultWidth);
         EXPECT_FALSE(engine::Platform::IsEditor());
         EXPECT_FALSE(engine::Platform::QuitRequested());
@@ -48,6 +57,44 @@ TEST_F(SessionRuntimeTest, EverySessionStartsFromTheSameFreshState) {
 
     EXPECT_EQ(engine::Screen::Width(), 333) << "a session leaves the state around it alone";
     EXPECT_EQ(engine::Prefs::Store().GetInt("CoinsCount"), 99999);
+}
+
+// The game layers' state of a run (the services, the earn rate, the ad
+// countdown, the network clock, the debug log, the routines, ...) goes with
+// its session, and a session neither sees nor changes the state around it.
+TEST_F(SessionRuntimeTest, TheGameLayersStateOfARunGoesWithItsSession) {
+    const auto first = Play();
+
+    RavoTool::EarnRate = 3;
+    RavoTool::ADTime = 7;
+    CloudClock::currentState = CloudClock::State::FailedToInitialize;
+    CloudClock::errorMessage = "left by the test";
+    BootstrapState::MainSceneName = "NoSuchScene";
+    SimpleScreenshoter::index = 5;
+    EXPECT_EQ(Play(), first) << "after the test changed the game layers' state around the session";
+    EXPECT_EQ(RavoTool::EarnRate, 3) << "a session leaves the state around it alone";
+    EXPECT_EQ(RavoTool::ADTime, 7);
+    EXPECT_EQ(CloudClock::currentState, CloudClock::State::FailedToInitialize);
+    EXPECT_EQ(BootstrapState::MainSceneName, "NoSuchScene");
+    EXPECT_EQ(SimpleScreenshoter::index, 5);
+    EXPECT_EQ(AllServices::Container().Registered().size(), 0u) << "the session's services were its own";
+
+    // What a session changes in its own run is gone with it.
+    Boot();
+    Frames(60);
+    EXPECT_GT(AllServices::Container().Registered().size(), 0u);
+    EXPECT_GT(RoutineHelper::RoutineCount(), 0);
+    RavoTool::EarnRate = 2;
+    RavoTool::ADTime = 90;
+    RavoTool::IsFirstIntoGame = false;
+    Debuger::EnableLog = false;
+    CloudClock::failureDetail = engine::LogLevel::Error;
+    SimpleScreenshoter::index = 9;
+    session.reset();
+    EXPECT_TRUE(Debuger::EnableLog) << "the start switched the session's debug log off, not the test's";
+    EXPECT_EQ(RavoTool::EarnRate, 3);
+    EXPECT_EQ(SimpleScreenshoter::index, 5);
+    EXPECT_EQ(Play(), first) << "a session after one that changed its own run";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -14,8 +16,13 @@
 #include "core/items/ItemSlot.h"
 #include "core/items/ItemsCollection.h"
 #include "core/items/IItemsFactory.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/DebugOverlay.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiText.h"
 #include "gamelogic/machines/Machine.h"
+#include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/services/AllServices.h"
 #include "tests/support/MainSceneFixture.h"
 #include "tests/support/TestSupport.h"
@@ -87,6 +94,60 @@ TEST_F(ShopReadabilityTest, AStationWarnsWhenItNeedsBoxesAndCountsThem) {
     EXPECT_FALSE(Object(station + "/ResourcesSign/Sign").ActiveInHierarchy()) << "a stocked station hides the warning";
     EXPECT_TRUE(Object(station + "/ResourcesSign/Count/Stocked").ActiveInHierarchy());
     EXPECT_EQ(Get<engine::UiText>(station + "/ResourcesSign/Count/Text").text, "1/3");
+}
+
+// An upgrade sign shows while something is left to buy there: the tables'
+// as the stations'.
+TEST_F(ShopReadabilityTest, AnUpgradeSignHidesOnceEveryLevelThereIsBought) {
+    struct Case {
+        const char* machine;
+        std::string sign;
+        std::vector<std::string> levels;
+    };
+    const Case cases[] = {
+        {"PlayerTable", "PlayerTable/Built/Body/Zone/Sign", {"Player/Speed", "Player/Power"}},
+        {"StaffTable",
+         "StaffTable/Built/Body/Zone/Sign",
+         {"Staff/Room1/Count", "Staff/Room2/Count", "Staff/Room3/Count", "CashDesk/Automation"}},
+        {"WashA",
+         "WashA/Built/Body/WashAStation/UpgradeZone/Sign",
+         {"WashA/Built/Body/WashAStation/StackLevel", "WashA/Built/Body/WashAStation/TimeLevel",
+          "WashA/Built/Body/WashAStation/FormLevel"}},
+    };
+    for (const Case& c : cases) {
+        Get<Machine>(c.machine).CreateMachine();
+        Frames(60);
+        EXPECT_TRUE(Object(c.sign).ActiveInHierarchy()) << c.machine << ": nothing bought yet";
+        for (const std::string& level : c.levels) {
+            EXPECT_TRUE(Object(c.sign).ActiveInHierarchy()) << c.machine << ": " << level << " still to buy";
+            auto& variable = Get<SaveableVariable>(level);
+            variable.SetValue(variable.MaxValue());
+        }
+        EXPECT_FALSE(Object(c.sign).ActiveInHierarchy()) << c.machine << ": every level bought";
+        Get<SaveableVariable>(c.levels.front()).SetValue(0);
+        EXPECT_TRUE(Object(c.sign).ActiveInHierarchy()) << c.machine << ": a level to buy again";
+    }
+}
+
+// The developer overlay's boxes stack down the right edge below the corner
+// buttons, landscape or portrait.
+TEST_F(ShopReadabilityTest, TheDeveloperOverlayStartsBelowTheHudsCornerButtons) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {720, 1280}, {960, 540}}) {
+        engine::UiLayout layout;
+        layout.Build(session->World(), engine::Camera::Main(), width, height);
+        const float top = engine::DebugOverlay::ColumnTop(layout, width, height);
+        int corner = 0;
+        for (const engine::UiButton* button : session->World().FindObjectsOfType<engine::UiButton>()) {
+            const std::string& name = button->GetSceneObject().Name();
+            if (name != "BtnSetting" && name != "BtnDailyReward") continue;
+            const auto rect = layout.RectOf(button->GetSceneObject());
+            ASSERT_TRUE(rect.has_value()) << name;
+            EXPECT_GT(top, static_cast<float>(height) - rect->min.y) << name << " at " << width << "x" << height;
+            ++corner;
+        }
+        EXPECT_EQ(corner, 2);
+        EXPECT_LT(top, static_cast<float>(height) * 0.4f) << "still near the top";
+    }
 }
 
 TEST_F(ShopReadabilityTest, AFullCarriedStackSaysMax) {

@@ -9,7 +9,7 @@
 #include "gamelogic/characters/CashAssistant.h"
 #include "gamelogic/characters/ProductionAssistant.h"
 #include "gamelogic/machines/SaveableVariable.h"
-#include "tests/characters/ShopFixture.h"
+#include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {
 namespace {
@@ -39,7 +39,7 @@ std::string Shop(int assistants = 1, const std::string& points = R"("PointA", "P
     return shop;
 }
 
-class AssistantsTest : public ShopTest {
+class AssistantsTest : public TemplateShopTest {
 protected:
     ProductionAssistant& Assistant() { return Get<ProductionAssistant>("Assistant"); }
     ItemsCollection& Carried() { return Get<ItemsCollection>("Assistant"); }

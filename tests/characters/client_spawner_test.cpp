@@ -11,7 +11,7 @@
 #include "gamelogic/characters/ShopClientSpawner.h"
 #include "gamelogic/machines/ClientService.h"
 #include "gamelogic/machines/Machine.h"
-#include "tests/characters/ShopFixture.h"
+#include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {
 namespace {
@@ -39,7 +39,7 @@ std::string SpawnShop(bool builtBefore = false, bool tutorClient = false) {
            (tutorClient ? "true" : "false") + "}]}";
 }
 
-class ClientSpawnerTest : public ShopTest {
+class ClientSpawnerTest : public TemplateShopTest {
 protected:
     ClientSpawnerTest() { world.SetAssets(&assets); }
     ShopClientSpawner& Spawner() { return Get<ShopClientSpawner>("Spawner"); }

@@ -13,7 +13,7 @@
 #include "gamelogic/characters/DesirableBubble.h"
 #include "gamelogic/machines/ClientQueuesManager.h"
 #include "gamelogic/machines/ClientsQueue.h"
-#include "tests/characters/ShopFixture.h"
+#include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {
 namespace {
@@ -38,7 +38,7 @@ std::string WashShop(bool queueCreated = true) {
            (queueCreated ? "true" : "false") + "}}}" + managers;
 }
 
-class ClientsTest : public ShopTest {
+class ClientsTest : public TemplateShopTest {
 protected:
     Client& Arrive(const std::string& name, const char* kind = "WASH") {
         Client& client = Spawn(name, {0, 0, -12});

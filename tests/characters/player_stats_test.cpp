@@ -8,7 +8,7 @@
 #include "gamelogic/characters/AgentMover.h"
 #include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/events/EventManager.h"
-#include "tests/characters/ShopFixture.h"
+#include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {
 namespace {
@@ -31,7 +31,7 @@ std::string Player(const char* powerTable = "[2, 4, 6]", const char* speedTable 
         {"name": "Speed", "components": [{"type": "SaveableVariable", "_valueName": "Speed", "_concatParentObjectNameToSaveKey": true, "_maxValue": 2}]}]})";
 }
 
-class PlayerStatsTest : public ShopTest {
+class PlayerStatsTest : public TemplateShopTest {
 protected:
     float Speed() { return Get<engine::NavMeshAgent>("Player").speed; }
     void Dispatch(ClientEventType type) { EventManager::Instance().DispatchClientEvent(type); }

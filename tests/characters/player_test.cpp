@@ -14,7 +14,7 @@
 #include "infrastructure/services/AssetProvider.h"
 #include "infrastructure/saveload/GameVariables.h"
 #include "infrastructure/services/input/IInputService.h"
-#include "tests/characters/ShopFixture.h"
+#include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {
 namespace {
@@ -29,7 +29,7 @@ public:
 
 // The game's player template on the floor, filmed by a camera pitched 50
 // degrees down and turned `cameraYaw` degrees about the vertical.
-class PlayerTest : public ShopTest {
+class PlayerTest : public TemplateShopTest {
 protected:
     PlayerTest() {
         AllServices::Container().RegisterSingle<IInputService>(stick);

@@ -116,8 +116,12 @@ TEST(Runtime, ComponentsStayInTheirWorldsRuntime) {
         EXPECT_EQ(engine::Camera::Main(), nullptr) << "the newest world has no camera";
         world.reset();
     }
-    engine::World again;
-    EXPECT_EQ(engine::Camera::Main(), nullptr);
+    {
+        engine::World again;
+        EXPECT_EQ(engine::Camera::Main(), nullptr);
+    }
+    // The first world went before the one made after it: neither is given back.
+    EXPECT_EQ(engine::World::Current(), nullptr);
 }
 
 }  // namespace

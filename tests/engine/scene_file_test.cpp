@@ -307,6 +307,51 @@ TEST_F(SceneFileTest, HostileFilesAreRefusedWithOneLineAndNeverCrash) {
     EXPECT_EQ(g_awakes, 0);
 }
 
+// A file may describe up to kMaxFileObjects objects, however they hang; one
+// more is refused in one line naming the file and the count, before any is made.
+TEST_F(SceneFileTest, AFileWithMoreObjectsThanTheLimitIsRefused) {
+    constexpr size_t Limit = engine::AssetDatabase::kMaxFileObjects;
+    auto emptyObjects = [](size_t count) {
+        std::string list;
+        list.reserve(count * 20);
+        for (size_t i = 0; i < count; ++i)
+            list.append(i == 0 ? "" : ",").append(R"({"name": "E)").append(std::to_string(i)).append(R"("})");
+        return list;
+    };
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string error;  // empty: loads
+    };
+    const std::string half = emptyObjects(Limit / 2);
+    const Case cases[] = {
+        {"scenes/Big.json", R"({"objects": [)" + emptyObjects(Limit) + "]}", ""},
+        {"scenes/Big.json", R"({"objects": [)" + emptyObjects(Limit + 1) + "]}",
+         "Big.json: " + std::to_string(Limit + 1) + " objects, more than the " + std::to_string(Limit)},
+        {"scenes/Big.json",
+         R"({"objects": [{"name": "A", "children": [)" + half + R"(]}, {"name": "B", "children": [)" + half + "]}]}",
+         "Big.json: " + std::to_string(Limit + 2) + " objects"},
+        {"templates/Stations/Big.json", R"({"name": "Root", "children": [)" + emptyObjects(Limit) + "]}",
+         "Big.json: " + std::to_string(Limit + 1) + " objects"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + std::string(" expecting ") + c.error);
+        Write("scenes/Big.json", R"({"objects": [{"name": "Empty"}]})");
+        Write(c.file, c.text);
+        if (std::string(c.file).starts_with("templates/")) {
+            Write("scenes/Big.json", R"({"objects": [{"template": "Stations/Big"}]})");
+        }
+        const std::string message = ErrorOf("Big");
+        if (c.error.empty()) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        EXPECT_NE(message.find(c.error), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
 TEST_F(SceneFileTest, EveryErrorOfAFileIsReportedOnItsOwnLineUpToTheLimit) {
     Write("templates/Stations/Wash.json", R"({"name": "Wash", "components": [{"type": "Station", "sise": 2}]})");
     Write("scenes/Broken.json", R"({"objects": [

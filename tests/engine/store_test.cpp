@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/SaveLock.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -248,8 +249,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "OtherSqliteDatabase",
                           [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(name TEXT, points INTEGER)"); },
                           "without a usable kv table"},
-                      ForeignFile{"KvTableOfAnotherShape",
-                                  [](const fs::path& f) { RunSql(f, "CREATE TABLE kv(key TEXT, value INTEGER)"); },
+                      ForeignFile{"KvTableWithoutAValue",
+                                  [](const fs::path& f) { RunSql(f, "CREATE TABLE kv(key TEXT PRIMARY KEY, val)"); },
+                                  "without a usable kv table"},
+                      ForeignFile{"KvView",
+                                  [](const fs::path& f) {
+                                      RunSql(f, "CREATE TABLE t(key, value); CREATE VIEW kv AS SELECT * FROM t");
+                                  },
                                   "without a usable kv table"}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -366,6 +372,180 @@ TEST(KeyValueStore, AValueOfAnotherTypeIsSaidOnceAndKept) {
     EXPECT_EQ(store->GetString("Text"), "abc");
     EXPECT_EQ(store->GetFloat("Real"), 1.5f);
     for (const Case& c : cases) EXPECT_TRUE(store->HasKey(c.key)) << c.key;
+}
+
+// A save a newer game wrote, with more columns in kv or more tables beside
+// it, is read whenever kv has its key and value. It is written as long as a
+// row can be added with a key and a value alone and a value keeps its type,
+// and what else it holds stays; otherwise the run plays on it without saving.
+TEST(KeyValueStore, ASaveOfANewerLayoutIsReadAndWhatItAddedIsKept) {
+    struct Case {
+        const char* name;
+        const char* sql;  // run on a save holding LevelNumber 3 and CoinsCount 120
+        bool written;
+        const char* kept;  // counts what the newer game stored, after the run
+        int keptCount;
+    };
+    const Case cases[] = {
+        {"an extra column", "ALTER TABLE kv ADD COLUMN note TEXT; UPDATE kv SET note = 'n'", true,
+         "SELECT count(*) FROM kv WHERE note = 'n'", 2},
+        {"an extra table", "CREATE TABLE quests(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO quests VALUES(1, 'q')",
+         true, "SELECT count(*) FROM quests WHERE name = 'q'", 1},
+        {"a required column with a default",
+         "ALTER TABLE kv ADD COLUMN stamp INTEGER NOT NULL DEFAULT 7; CREATE INDEX kv_stamp ON kv(stamp)", true,
+         "SELECT count(*) FROM kv WHERE stamp = 7", 3},
+        {"a required column without a default",
+         "CREATE TABLE kv2(key TEXT PRIMARY KEY NOT NULL, value, slot INTEGER NOT NULL);"
+         "INSERT INTO kv2 SELECT key, value, 1 FROM kv; DROP TABLE kv; ALTER TABLE kv2 RENAME TO kv",
+         false, "SELECT count(*) FROM kv WHERE slot = 1", 2},
+        {"a typed value and no key",
+         "CREATE TABLE kv2(key TEXT, value INTEGER); INSERT INTO kv2 SELECT key, value FROM kv; DROP TABLE kv;"
+         "ALTER TABLE kv2 RENAME TO kv",
+         false, "SELECT count(*) FROM kv", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const fs::path file = dir / "save.db";
+        {
+            auto store = KeyValueStore::Open(file);
+            store->SetInt("LevelNumber", 3);
+            store->SetInt("CoinsCount", 120);
+        }
+        RunSql(file, c.sql);
+        const std::string before = ReadAll(file);
+
+        engine::LogCapture log;
+        {
+            auto store = KeyValueStore::Open(file);
+            EXPECT_EQ(store->GetInt("LevelNumber"), 3);
+            EXPECT_EQ(store->GetInt("CoinsCount"), 120);
+            store->SetInt("CoinsCount", 85);
+            store->SetFloat("Prop_1_Left", 2.5f);
+            EXPECT_EQ(store->GetInt("CoinsCount"), 85);
+        }
+        for (const fs::path& name : FilesIn(dir.Path()))
+            EXPECT_EQ(name.string().find("broken"), std::string::npos) << "nothing kept aside";
+        if (c.written) {
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+            EXPECT_EQ(ReadCommitted(file, "CoinsCount"), 85);
+            auto store = KeyValueStore::Open(file);
+            EXPECT_EQ(store->GetFloat("Prop_1_Left"), 2.5f);
+        } else {
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+            EXPECT_NE(log.Lines()[0].text.find(file.string() + " has a layout"), std::string::npos)
+                << log.Lines()[0].text;
+            EXPECT_EQ(ReadAll(file), before) << "not written";
+        }
+        // What the newer game stored is all there.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, c.kept, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(statement, 0), c.keptCount) << c.kept;
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
+}
+
+namespace {
+
+// A second connection to the save, as another program holds it.
+class OtherProgram {
+public:
+    explicit OtherProgram(const fs::path& file) { EXPECT_EQ(sqlite3_open(file.c_str(), &_db), SQLITE_OK); }
+    ~OtherProgram() { sqlite3_close(_db); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    // Takes the write lock and keeps it until Release.
+    void Lock() { ASSERT_EQ(sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK); }
+    void Release() { ASSERT_EQ(sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK); }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+}  // namespace
+
+// A write that finds the file locked by another program does not wait for
+// it: it is kept, reads see it, a transaction's writes stay together, and
+// all of it reaches the file once the program lets go.
+TEST(KeyValueStore, WritesThatFindTheFileLockedAreKeptAndWrittenLater) {
+    testsupport::TempDir dir;
+    const fs::path file = dir / "save.db";
+    auto store = KeyValueStore::Open(file);
+    store->SetInt("CoinsCount", 100);
+    store->SetInt("Gone", 1);
+    store->SetString("Name", "old");
+
+    engine::LogCapture log;
+    OtherProgram other(file);
+    other.Lock();
+    store->SetInt("CoinsCount", 83);
+    store->DeleteKey("Gone");
+    store->SetString("Name", "new");
+    store->BeginTransaction();
+    store->SetInt("CoinsCount", 53);
+    store->SetInt("SpotCurrentSum", 30);
+    store->CommitTransaction();
+    store->BeginTransaction();
+    store->SetInt("CoinsCount", 1);
+    store->RollbackTransaction();
+    EXPECT_FALSE(store->WritePending()) << "still locked";
+
+    EXPECT_TRUE(store->HasPendingWrites());
+    EXPECT_EQ(store->GetInt("CoinsCount"), 53);
+    EXPECT_EQ(store->GetInt("SpotCurrentSum"), 30);
+    EXPECT_FALSE(store->HasKey("Gone"));
+    EXPECT_EQ(store->GetString("Name"), "new");
+    EXPECT_EQ(store->GetInt("Name"), std::nullopt);  // a kept value of another type reads as absent too
+    EXPECT_EQ(ReadCommitted(file, "CoinsCount"), 100);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, file.string() + " is locked by another program"), 1);
+
+    other.Release();
+    EXPECT_TRUE(store->WritePending());
+    EXPECT_FALSE(store->HasPendingWrites());
+    EXPECT_EQ(ReadCommitted(file, "CoinsCount"), 53);
+    EXPECT_EQ(ReadCommitted(file, "SpotCurrentSum"), 30);
+    EXPECT_EQ(ReadCommitted(file, "Gone"), std::nullopt);
+
+    // Locked again: a delete of every key, then a write, kept in that order,
+    // and written when the store closes.
+    other.Lock();
+    store->DeleteAll();
+    store->SetInt("LevelNumber", 2);
+    EXPECT_FALSE(store->HasKey("CoinsCount"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "is locked by another program"), 2) << "said again";
+    other.Release();
+    store.reset();
+    store = KeyValueStore::Open(file);
+    EXPECT_FALSE(store->HasKey("CoinsCount"));
+    EXPECT_FALSE(store->HasKey("Name"));
+    EXPECT_EQ(store->GetInt("LevelNumber"), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// A save that another program holds locked when the game starts is refused
+// in one line, and the file is left as it was.
+TEST(KeyValueStore, ASaveAnotherProgramHoldsLockedIsRefusedWhenOpened) {
+    testsupport::TempDir dir;
+    const fs::path file = dir / "save.db";
+    KeyValueStore::Open(file)->SetInt("CoinsCount", 100);
+    const std::string before = ReadAll(file);
+    OtherProgram other(file);
+    other.Lock();
+    try {
+        KeyValueStore::Open(file);
+        ADD_FAILURE() << "opened";
+    } catch (const engine::SaveInUseError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "save file \"" + file.string() + "\" is locked by another program (database is locked)");
+    }
+    EXPECT_EQ(ReadAll(file), before);
+    other.Release();
+    EXPECT_EQ(KeyValueStore::Open(file)->GetInt("CoinsCount"), 100);
 }
 
 TEST(KeyValueStore, ATransactionsWritesReachTheFileTogetherOrNotAtAll) {

@@ -15,6 +15,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPointer.h"
+#include "engine/ui/UiPortraitRect.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
@@ -262,7 +263,7 @@ TEST_F(UiLayoutTest, BubblesKeptApartMoveUpBehindTheNearestAndStayOnTheScreen) {
         << "someone below the screen keeps the bubble there";
 }
 
-TEST_F(UiLayoutTest, AWorldCanvasNearTheCameraIsCappedAndOneUnderTheHudFades) {
+TEST_F(UiLayoutTest, AWorldCanvasNearTheCameraIsCappedAndOneUnderTheHudMovesOutOrFadesOverItsOwnPoint) {
     auto* camera = world.CreateObject("Main Camera")->AddComponent<engine::Camera>();
     camera->fieldOfView = 90;  // 720 / 2 pixels per metre at 1 m
     canvas->coversWorldLabels = true;
@@ -285,7 +286,7 @@ TEST_F(UiLayoutTest, AWorldCanvasNearTheCameraIsCappedAndOneUnderTheHudFades) {
     const engine::UiImage* under = label("Under", {0, 8, 10});  // centred at y 648, in the bar's 620..720
     const engine::UiImage* beside = label("Beside", {8, 8, 10});  // right of the bar
     const engine::UiImage* corner = label("Corner", {-15, -8, 10});  // on a transparent HUD image
-    const engine::UiImage* graze = label("Graze", {0, 7.05f, 10});  // 605..623: its top 3 pixels under the bar
+    const engine::UiImage* graze = label("Graze", {0, 7.05f, 10});  // 605..623: its top under the bar, its point not
     auto drawn = [&](const engine::UiImage* image) {
         const auto& items = layout.Items();
         const auto it =
@@ -305,10 +306,44 @@ TEST_F(UiLayoutTest, AWorldCanvasNearTheCameraIsCappedAndOneUnderTheHudFades) {
     EXPECT_NEAR(drawn(under)->color.a, 0.2f, 1e-5) << "under the HUD's bar: faded";
     EXPECT_EQ(drawn(beside)->color.a, 1);
     EXPECT_EQ(drawn(corner)->color.a, 1) << "an invisible HUD image covers nothing";
-    EXPECT_EQ(drawn(graze)->color.a, 1) << "under a quarter of it covered: left alone";
+    EXPECT_EQ(drawn(graze)->color.a, 1) << "its own point is clear: moved, not faded";
+    EXPECT_NEAR(drawn(graze)->rect.max.y, 620 - UiLayout::kCoverGap, 0.01) << "moved down the shortest way out";
+    EXPECT_NEAR(drawn(graze)->rect.min.x, 622, 0.01) << "and no further";
+    // The free area: the whole width under the bar (larger than the side beside it).
+    const engine::Screen::Area free = layout.FreeArea();
+    EXPECT_NEAR(free.minX, 0, 0.01);
+    EXPECT_NEAR(free.maxX, 1280, 0.01);
+    EXPECT_NEAR(free.minY, 0, 0.01);
+    EXPECT_NEAR(free.maxY, 620 - UiLayout::kCoverGap, 0.01);
+    // The camera centres its picture there: what it looks at sits in the free area's middle.
+    engine::Screen::SetFreeArea(free);
+    camera->UpdateView(0);
+    const engine::Vector3 centre = camera->WorldToScreenPoint({0, 0, 10});
+    EXPECT_NEAR(centre.x, free.CenterX(), 0.01);
+    EXPECT_NEAR(centre.y, free.CenterY(), 0.01);
+    const engine::Ray ray = camera->ScreenPointToRay({free.CenterX(), free.CenterY()});
+    EXPECT_NEAR(ray.direction.x, 0, 1e-4);
+    EXPECT_NEAR(ray.direction.y, 0, 1e-4);
+    engine::Screen::ClearFreeArea();
     canvas->coversWorldLabels = false;
     Build();
     EXPECT_EQ(drawn(under)->color.a, 1) << "a canvas not marked covers nothing";
+}
+
+TEST_F(UiLayoutTest, APortraitRectTakesOverOnTallScreensOnly) {
+    SceneObject* label = Element("Level", canvasObject, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {240, 56});
+    auto* tall = label->AddComponent<engine::UiPortraitRect>();
+    tall->belowAspect = 0.75f;
+    tall->anchorMin = tall->anchorMax = tall->pivot = {0.5f, 1};
+    tall->offset = {0, -68};
+    tall->size = {240, 56};
+    canvas->matchWidthOrHeight = 0;  // one canvas pixel a screen pixel at 1280 wide
+    canvas->referenceResolution = {720, 1280};
+    Build(720, 1280);
+    ExpectRect(layout.RectOf(*label), {{240, 1156}, {480, 1212}}, "portrait: the second row");
+    canvas->referenceResolution = {1280, 720};
+    Build(1280, 720);
+    ExpectRect(layout.RectOf(*label), {{520, 664}, {760, 720}}, "landscape: its own rect");
 }
 
 class UiPointerTest : public UiLayoutTest {

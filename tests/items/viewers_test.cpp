@@ -232,17 +232,20 @@ TEST_F(ViewersTest, TheOnePointViewerHandsEveryItemToTheMoverWhileOthersFly) {
     EXPECT_EQ(Slot(0).Transform().ChildCount(), 3u);
 }
 
-TEST_F(ViewersTest, TooFewSlotsLeaveTheExtraItemRegisteredAndUnmoved) {
+// A collection grown past its authored slots (a bought stack size, the holder
+// boost) gets new slots: an item left registered without one would never
+// arrive and would hold its place in the collection for good.
+TEST_F(ViewersTest, ACollectionGrownPastItsSlotsGetsNewSlotsAndEveryItemArrives) {
     struct Case {
         const char* viewer;
-        int warnings;
+        float rise;  // of the new slot above the one it copies
     };
     const Case cases[] = {
-        {kStack, 1},
+        {kStack, 0},
         {R"({"type": "DynamicStackItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS], "_upAnchor": "View"})",
-         1},
-        {R"({"type": "FixPositionItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS]})",
          0},
+        {R"({"type": "FixPositionItemCollectionViewer", "_itemsCollection": "Pile", "_itemMover": "Mover", "_slots": [$SLOTS]})",
+         0.3f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.viewer);
@@ -251,10 +254,17 @@ TEST_F(ViewersTest, TooFewSlotsLeaveTheExtraItemRegisteredAndUnmoved) {
         engine::LogCapture log;
         for (int i = 0; i < 3; ++i) pile->TryRegisterItem(Box(i), true);
         Frames(5);
-        EXPECT_EQ(pile->RegisteredCount(), 1);
-        EXPECT_EQ(Box(2)->Transform().Parent(), nullptr);
-        EXPECT_EQ(Box(2)->Transform().Position(), Vector3(-5, 0, 0));
-        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no free slot for item \"B2\""), c.warnings);
+        EXPECT_EQ(pile->RegisteredCount(), 0) << "every item arrived";
+        EXPECT_EQ(pile->ContainedCount(), 3);
+        engine::SceneObject* added = Box(2)->Transform().Parent();
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->Parent(), &Object("View")) << "beside the authored slots";
+        ASSERT_NE(added->GetComponent<ItemSlot>(), nullptr);
+        EXPECT_EQ(added->GetComponent<ItemSlot>()->Item.Get(), Box(2));
+        if (c.rise > 0) {
+            EXPECT_NEAR(added->LocalPosition().y, Slot(0).Transform().LocalPosition().y + c.rise, 1e-5f);
+        }
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no free slot"), 0);
 
         // A removal frees a slot for the next registration.
         pile->RemoveItem(Box(0));

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/scene/World.h"
 #include "gamelogic/machines/BorderArrow.h"
 
@@ -66,6 +71,39 @@ TEST_F(BorderArrowTest, OnScreenTargetsHideTheArrowUnlessItMayStandOnThem) {
     EXPECT_FALSE(on.onBorder);
     EXPECT_NEAR(on.pivotLocalPosition.x, 840, 1e-3f);
     EXPECT_NEAR(on.pivotLocalPosition.y, 360, 1e-3f);
+}
+
+TEST(BorderArrowSpread, ArrowsThatWouldStackSpreadAlongTheBorderInTheirOrder) {
+    using engine::Vector2;
+    const Vector2 half{620, 340};
+    struct Case {
+        const char* what;
+        std::vector<Vector2> points;
+        float gap;
+    };
+    const Case cases[] = {
+        {"two on one spot of the top edge", {{100, 340}, {100, 340}}, 60},
+        {"three in the top right corner", {{620, 340}, {615, 340}, {620, 330}}, 60},
+        {"far apart already", {{-600, -340}, {0, 340}}, 60},
+        {"more than the border holds", std::vector<Vector2>(40, Vector2{0, -340}), 200},
+    };
+    for (const Case& c : cases) {
+        std::vector<Vector2> points = c.points;
+        BorderArrow::SpreadAlongBorder(points, half, c.gap);
+        const float gap = std::min(c.gap, 4 * (half.x + half.y) / static_cast<float>(points.size()));
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vector2 p = points[i];
+            EXPECT_TRUE(std::abs(std::abs(p.x) - half.x) < 0.01f || std::abs(std::abs(p.y) - half.y) < 0.01f)
+                << c.what << ": stays on the border";
+            for (size_t k = i + 1; k < points.size(); ++k) {
+                const float apart = std::abs(p.x - points[k].x) + std::abs(p.y - points[k].y);
+                EXPECT_GE(apart, gap * 0.99f) << c.what << ": " << i << " and " << k;
+            }
+        }
+        if (std::string(c.what) == "far apart already") {
+            EXPECT_EQ(points, c.points) << "arrows clear of each other stay where they are";
+        }
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/services/AssetProvider.h"
-#include "tests/characters/ShopFixture.h"
+#include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {
 namespace {
@@ -37,7 +37,7 @@ std::string Shop(int pileSize = 10) {
             {"template": "Characters/PlaygroundCashWorker", "name": "Other", "position": [-10, 0, 0]})";
 }
 
-class CashDeskTest : public ShopTest {
+class CashDeskTest : public TemplateShopTest {
 protected:
     CashDeskTest() {
         world.SetAssets(&assets);

@@ -9,7 +9,7 @@
 #include "gamelogic/machines/ClientQueuesManager.h"
 #include "gamelogic/machines/ClientsQueue.h"
 #include "gamelogic/machines/WashingClientService.h"
-#include "tests/characters/ShopFixture.h"
+#include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {
 namespace {
@@ -36,7 +36,7 @@ std::string Manager(const std::vector<std::string>& queues) {
            list + R"(], "_clientPoint": "WashQueues"}]})";
 }
 
-class ClientQueuesTest : public ShopTest {
+class ClientQueuesTest : public TemplateShopTest {
 protected:
     Client& Ready(const std::string& name, Vector3 at) {
         Client& client = Spawn(name, at);

@@ -12,7 +12,7 @@
 #include "gamelogic/machines/CustomClientService.h"
 #include "gamelogic/machines/TrainingClientService.h"
 #include "gamelogic/machines/TrainingPipeTrigger.h"
-#include "tests/characters/ShopFixture.h"
+#include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {
 namespace {
@@ -38,7 +38,7 @@ std::string Shop(const std::string& kind, const std::string& extraOverrides = ""
               "_serviceType": "PAY", "_customerServiceLocations": ["Desk/Queue"], "_clientPoint": "CashQueues"}]})";
 }
 
-class ResourceStationsTest : public ShopTest {
+class ResourceStationsTest : public TemplateShopTest {
 protected:
     // A client of `kind` placed in the station's queue.
     Client& Queued(const std::string& name, float x = 0) {

@@ -12,7 +12,7 @@
 #include "gamelogic/machines/ServiceStatusIndicator.h"
 #include "gamelogic/machines/WashingClientService.h"
 #include "infrastructure/saveload/GameVariables.h"
-#include "tests/characters/ShopFixture.h"
+#include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {
 namespace {
@@ -27,7 +27,7 @@ std::string Station(const std::string& overrides = "") {
               "_serviceType": "WASH", "_customerServiceLocations": ["WashA/Queue"], "_clientPoint": "Queues"}]})";
 }
 
-class StationIndicatorsTest : public ShopTest {
+class StationIndicatorsTest : public TemplateShopTest {
 protected:
     WashingClientService& Wash() { return Get<WashingClientService>("WashA"); }
     ItemsCollection& Stack() { return Get<ItemsCollection>("WashA/InStack"); }

@@ -8,8 +8,10 @@
 #include "engine/platform/Network.h"
 #include "engine/ui/UiText.h"
 #include "infrastructure/events/EventManager.h"
+#include "infrastructure/services/AllServices.h"
 #include "meta/AdsSession.h"
 #include "meta/SDKManager.h"
+#include "meta/SdkServices.h"
 #include "meta/SimulatedSdk.h"
 #include "meta/TimerTool.h"
 #include "tests/machines/ShopFixture.h"
@@ -53,7 +55,10 @@ inline const char* ToastObject =
 
 class AdsFixture : public ShopFixture {
 protected:
-    AdsFixture() { AdsSession::Begin(AdsMode::Sim, false); }
+    AdsFixture() {
+        AdsSession::Begin(AdsMode::Sim, false);
+        RegisterSdkServices(AllServices::Container());
+    }
     ~AdsFixture() override {
         recorder.reset();
         AdsSession::End();

@@ -57,6 +57,32 @@ TEST_F(LocalizationTest, TextsFollowTheLanguageAndItsSwitch) {
     EXPECT_EQ(Shown("Title"), "Settings");
 }
 
+// Hiding by language works both ways round: an object hidden in one language
+// is shown again when the other returns, and an object the game hid itself
+// stays hidden.
+TEST_F(LocalizationTest, AnObjectHiddenByLanguageIsShownAgainWhenTheOtherLanguageReturns) {
+    LoadAds("XiaoMi", std::string(Manager) + ", " + Text("ChineseOnly", "中", R"("disableSelfInEnglish": true)") +
+                          ", " + Text("EnglishOnly", "A", R"("disableSelfInChinese": true)") + R"(,
+            {"name": "ChineseBadge", "components": [{"type": "UiImage", "sprite": "coin"},
+              {"type": "LocalizationCompent", "mytype": "Image", "disableSelfInEnglish": true}]}, )" +
+                          Text("ClosedByTheGame", "中", R"("disableSelfInEnglish": true)"));
+    Frames(1);
+    Object("ClosedByTheGame").SetActive(false);
+    auto shown = [&] {
+        std::string flags;
+        for (const char* name : {"ChineseOnly", "EnglishOnly", "ChineseBadge", "ClosedByTheGame"})
+            flags += Object(name).ActiveSelf() ? '1' : '0';
+        return flags;
+    };
+    EXPECT_EQ(shown(), "1010");
+    const std::pair<bool, const char*> steps[] = {{false, "0100"}, {true, "1010"}, {false, "0100"}, {true, "1010"}};
+    for (const auto& [chinese, expected] : steps) {
+        LocalizationManager::Instance()->SetChinese(chinese);
+        Frames(1);
+        EXPECT_EQ(shown(), expected) << (chinese ? "back to Chinese" : "to English");
+    }
+}
+
 TEST_F(LocalizationTest, ASecondManagerRemovesItselfAndTheFirstOutlivesTheScene) {
     LoadAds("XiaoMi",
             std::string(Manager) + R"(, {"name": "Second", "components": [{"type": "LocalizationManager"}]})");

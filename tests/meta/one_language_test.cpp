@@ -205,9 +205,9 @@ TEST_F(OneLanguageTest, EveryShownTextIsInTheLanguageTheLocalePicked) {
 
 TEST(LocalizedTexts, EachPairOfTheCodesTableIsInItsOwnScript) {
     using namespace Texts;
-    for (const LocalizedText& text :
-         {LevelPrefix, MaxLevel, QuitQuestion, ButtonConfirm, ButtonYes, ButtonCancel, ButtonLeft, ButtonMiddle,
-          ButtonRight, NoConnection, NoAd, RewardCountdown, RewardCountdownEnd, RewardEarned}) {
+    for (const LocalizedText& text : {LevelPrefix, MaxLevel, QuitQuestion, ButtonConfirm, ButtonYes, ButtonCancel,
+                                      ButtonLeft, ButtonMiddle, ButtonRight, NoConnection, NoAd, RewardCountdown,
+                                      RewardCountdownEnd, RewardEarned, AwayFor, AwayHours, AwayMinutes}) {
         EXPECT_EQ(ForeignWord(text.zh, true), std::nullopt) << text.zh;
         EXPECT_EQ(ForeignWord(text.en, false), std::nullopt) << text.en;
     }

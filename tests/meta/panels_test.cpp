@@ -3,7 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/UiText.h"
 #include "meta/AudioManaer.h"
 #include "meta/LocalizationManager.h"
@@ -23,10 +26,7 @@ const char* MusicObject =
 class PanelsTest : public BoostsFixture {
 protected:
     void SetUp() override { LoadWith(Panels, MusicObject); }
-    ~PanelsTest() override {
-        RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now());
-        RavoTool::TodayTimeStrFromNetwork = false;
-    }
+    ~PanelsTest() override { RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now()); }
     void Open(ClientEventType type, std::vector<std::any> param = {}) {
         EventManager::Instance().DispatchClientEvent(type, param);
     }
@@ -116,11 +116,6 @@ TEST_F(PanelsTest, DailyRewardsOncePerDayAcrossARestartAndMidnight) {
     EXPECT_TRUE(Visible("DailyReward/Window/BtnGift"));
     EXPECT_TRUE(Visible("DailyReward/Window/BtnMoney"));
     Click("DailyReward/Window/BtnClose");
-
-    RavoTool::TodayTimeStr = "2026_12_24";
-    RavoTool::TodayTimeStrFromNetwork = true;  // the network clock's day stays
-    Open(ClientEventType::OpenDailyRewardPanel);
-    EXPECT_FALSE(Visible("DailyReward/Window/BtnGift"));
 }
 
 TEST_F(PanelsTest, SettingsSwitchMusicAndVibrationInThePreferences) {
@@ -154,6 +149,64 @@ TEST_F(PanelsTest, SettingsSwitchMusicAndVibrationInThePreferences) {
     EXPECT_FALSE(Get<engine::AudioSource>("Music").mute);
     EXPECT_EQ(Stored(RavoTool::SoundKey), 0);
     EXPECT_EQ(Stored(RavoTool::VertialKey), 0);
+}
+
+TEST_F(PanelsTest, TheGraphicsRowStepsThroughThePresetsAndKeepsTheChoice) {
+    Open(ClientEventType::OpenSettingPanel);
+    EXPECT_EQ(engine::Graphics::Choice(), engine::GraphicsPreset::Auto) << "a fresh install picks by the rasteriser";
+    const char* rows[] = {"Setting/Window/Graphics/Auto", "Setting/Window/Graphics/Low",
+                          "Setting/Window/Graphics/High"};
+    const struct {
+        engine::GraphicsPreset preset;
+        int stored;
+    } steps[] = {
+        {engine::GraphicsPreset::Low, 1}, {engine::GraphicsPreset::High, 2}, {engine::GraphicsPreset::Auto, 0}};
+    int shown = 0;
+    for (const auto& step : steps) {
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Visible(rows[i]), i == shown) << rows[i];
+        ASSERT_TRUE(Click(rows[shown]));
+        shown = (shown + 1) % 3;
+        EXPECT_EQ(engine::Graphics::Choice(), step.preset);
+        EXPECT_EQ(Stored(RavoTool::GraphicsKey), step.stored);
+        EXPECT_EQ(RavoTool::Graphics(), step.preset);
+    }
+    Click(rows[0]);
+    Click("Setting/Window/BtnClose");
+    engine::Graphics::SetChoice(engine::GraphicsPreset::Auto);
+    Frames(1);
+    Open(ClientEventType::OpenSettingPanel);
+    EXPECT_TRUE(Visible(rows[0])) << "the row shows the run's choice when opened";
+}
+
+TEST(GraphicsPresets, AutoIsLowOnASoftwareRasteriserAndHighOnAGraphicsCard) {
+    using engine::GraphicsPreset;
+    const struct {
+        GraphicsPreset choice;
+        bool software;
+        GraphicsPreset drawn;
+    } cases[] = {{GraphicsPreset::Auto, true, GraphicsPreset::Low},
+                 {GraphicsPreset::Auto, false, GraphicsPreset::High},
+                 {GraphicsPreset::Low, false, GraphicsPreset::Low},
+                 {GraphicsPreset::High, true, GraphicsPreset::High}};
+    for (const auto& c : cases) EXPECT_EQ(engine::ResolveGraphicsPreset(c.choice, c.software), c.drawn);
+    for (const char* name : {"auto", "low", "high"}) {
+        EXPECT_STREQ(engine::GraphicsPresetName(*engine::ParseGraphicsPreset(name)), name);
+    }
+    EXPECT_FALSE(engine::ParseGraphicsPreset("Low"));
+}
+
+TEST_F(PanelsTest, AStoredGraphicsValueThatIsNoPresetIsAutoWithAWarning) {
+    engine::Prefs::Store().SetInt(RavoTool::GraphicsKey, 7);
+    std::vector<std::string> warnings;
+    const int sink = engine::Log::AddSink(
+        [&](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+        },
+        engine::LogLevel::Warning);
+    EXPECT_EQ(RavoTool::Graphics(), engine::GraphicsPreset::Auto);
+    engine::Log::RemoveSink(sink);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"SetGraphics\" holds 7"), std::string::npos) << warnings[0];
 }
 
 TEST_F(PanelsTest, TheSettingsPanelPausesTheGameAndEscapeTogglesIt) {

@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "tests/playthrough/EarnBoostLog.h"
+#include "tests/support/SceneGoals.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ void Check(bool ok, const std::string& what) {
 pid_t Start(const std::vector<std::string>& args, const fs::path& out, int* logFd, const fs::path& logFile) {
     int pipeFds[2] = {-1, -1};
     if (logFd && pipe(pipeFds) != 0) return -1;
+    // A small pipe: the game can write only a page of log ahead of the reader,
+    // so however late a busy machine lets the reader act on a line, the game
+    // has not played on far past it.
+    if (logFd) fcntl(pipeFds[0], F_SETPIPE_SZ, 4096);
     const pid_t pid = fork();
     if (pid == 0) {
         const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -332,9 +337,12 @@ long long PriceOfLevels(const std::map<std::string, std::string>& save, std::str
 
 // A save with `coins`, the start money taken and the first washer on offer.
 // Today's daily gift and video money are already taken (tomorrow's too, for a
-// run across midnight), so that no coin comes in but what the save holds.
+// run across midnight) and every goal is done (none pays a reward), so that no
+// coin comes in but what the save holds.
 void WriteCoinsSave(const fs::path& save, int coins) {
-    std::map<std::string, int> values{{"CoinsCount", coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}};
+    static const int goals = testsupport::SceneGoalCount(SHOPFLOOR_DEFAULT_ASSETS);
+    std::map<std::string, int> values{
+        {"CoinsCount", coins}, {"IsStartMoneyCollected", 1}, {"Machine_WashAIsOpen", 1}, {"GoalsDone", goals}};
     for (const std::string& day : DayStamps()) {
         values[day + "DayReward1"] = 1;
         values[day + "DayReward2"] = 1;
@@ -710,6 +718,8 @@ void Sessions(const std::string& save) {
         Check(s["tutorial_complete"] == true, "the tutorial ended");
         Check(s["clients_served"].get<int>() >= 20, "at least 20 clients paid");
         Check(s["level"].get<int>() >= 2, "the shop reached level 2");
+        Check(s["goals"]["done"].get<int>() >= 3,
+              "at least 3 goals done in the first 15 minutes (" + s["goals"]["done"].dump() + ")");
         Check(LongestIdle(s) < 20.0,
               "the autopilot is never idle for 20 s (longest " + std::to_string(LongestIdle(s)) + " s)");
 
@@ -717,6 +727,7 @@ void Sessions(const std::string& save) {
         if (auto quiet = Play("restored", {"--headless", "--seconds", "2", "--save", save})) {
             Check((*quiet)["coins"] == s["coins"], "coins restored");
             Check((*quiet)["level"] == s["level"], "level restored");
+            Check((*quiet)["goals"] == s["goals"], "goals restored");
             Check((*quiet)["machines_created"] == s["machines_created"], "machines restored");
             Check((*quiet)["tutorial_complete"] == true && (*quiet)["start_money_collected"] == true,
                   "start money and tutorial stay done");
@@ -765,14 +776,23 @@ void Sessions(const std::string& save) {
                 Check(stocked > 0, "the assistants stock the stations");
             }
 
-            // On across restarts, half an hour a session, to the last room.
+            // On across restarts, half an hour a session, to the last room. These
+            // sessions measure the balance over hours of play, which is the same in
+            // every build; the sanitizer build, about three times slower, plays the
+            // first two sessions and leaves these to the release build.
+#if defined(__SANITIZE_ADDRESS__)
+            std::puts("sessions 3 on: played in the release build only");
+#else
             int level = (*second)["level"].get<int>();
             auto machines = (*second)["machines_created"].get<std::vector<std::string>>();
             auto keptLevels = UpgradeLevels(ReadSave(save));
             int servedLater = 0, walkedLater = 0;
             bool nothingLost = true;
             // (No videos from here on: the pace the balance is measured at.)
-            for (int session = 3; session <= 11 && level < 6; ++session) {
+            const auto lastRoomBuilt = [&machines] {
+                return std::find(machines.begin(), machines.end(), "YogaA") != machines.end();
+            };
+            for (int session = 3; session <= 11 && (level < 6 || !lastRoomBuilt()); ++session) {
                 std::printf("session %d: 1800 s more on the same save, no videos\n", session);
                 const auto run =
                     Play("session" + std::to_string(session), {"--headless", "--autopilot", "--seconds", "1800",
@@ -792,11 +812,11 @@ void Sessions(const std::string& save) {
             }
             Check(nothingLost, "no level, machine or upgrade level is lost from one session to the next");
             Check(level == 6, "the shop reached level 6 across the restarts (level " + std::to_string(level) + ")");
-            Check(std::find(machines.begin(), machines.end(), "YogaA") != machines.end(),
-                  "the last room's first station was built");
+            Check(lastRoomBuilt(), "the last room's first station was built");
             Check(walkedLater * 10 < servedLater, "clients who walked out later are under 10 % of those served (" +
                                                       std::to_string(walkedLater) + " of " +
                                                       std::to_string(servedLater) + ")");
+#endif
         }
     }
 
@@ -827,13 +847,13 @@ void Sessions(const std::string& save) {
 // The autopilot takes what the HUD offers: the daily gift, and every boost;
 // while the earn boost runs every coin gain is doubled, and only then.
 void BoostRun() {
-    // Which boost each offer shows is drawn at random: with seed 1 the earn
-    // boost is no longer offered within 600 s since the holder boost keeps
-    // the bought sizes (the draws fall otherwise); seeds 2 to 5 all offer it.
-    std::puts("boosts: a fresh save, 600 s, seed 3");
+    // Which boost each offer shows is drawn at random, so the run needs a seed
+    // whose first 600 s offer all three; a change to what the autopilot buys
+    // moves the draws (today seeds 1, 2 and 6 do, 3, 4, 5 and 7 miss one).
+    std::puts("boosts: a fresh save, 600 s, seed 1");
     const std::string save = (g_dir / "boosts.db").string();
     const auto run =
-        Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "3", "--verbose", "--save", save});
+        Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "1", "--verbose", "--save", save});
     if (!run) return;
     const json& s = *run;
     std::printf("  %s, boosts %s\n", Show(s).c_str(), s["boosts"].dump().c_str());

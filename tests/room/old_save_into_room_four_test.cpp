@@ -14,6 +14,7 @@
 #include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
+#include "tests/support/SceneGoals.h"
 #include "tests/support/MainSceneFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -51,6 +52,8 @@ TEST_F(OldSaveIntoRoomFourTest, AFinishedThreeRoomShopKeepsEverythingAndOpensThe
         store->SetInt("LevelNumber", 3);
         store->SetInt("IsStartMoneyCollected", 1);
         store->SetInt("CoinsCount", 36000);
+        // Every goal done, so that no reward comes in but what the save holds.
+        store->SetInt("GoalsDone", testsupport::SceneGoalCount(SHOPFLOOR_DEFAULT_ASSETS));
     }
     SessionSettings settings;
     settings.save = file;

@@ -13,8 +13,10 @@
 #include "gamelogic/room/Door.h"
 #include "gamelogic/room/DoorOpener.h"
 #include "gamelogic/room/LevelRoomChanger.h"
+#include "infrastructure/services/AllServices.h"
 #include "meta/AdsSession.h"
 #include "meta/SDKManager.h"
+#include "meta/SdkServices.h"
 #include "tests/machines/ShopFixture.h"
 
 namespace shopfloor::testing {
@@ -221,6 +223,7 @@ TEST_F(RoomsTest, ADoorWithoutAnimationControllerIsReported) {
 TEST_F(RoomsTest, OneAnalyticsServicePerRunTimesEachLevel) {
     engine::ScopedClockPin start({2024, 3, 7, 10, 0, 0, 0});
     // Level reports go to the SDK facade, which needs the channel's setting.
+    RegisterSdkServices(AllServices::Container());
     Load(R"([{"name": "Analytics", "components": [{"type": "AnalyticsService"}, {"type": "GameSetting"}]}])");
     AnalyticsService* first = AnalyticsService::Instance();
     ASSERT_NE(first, nullptr);

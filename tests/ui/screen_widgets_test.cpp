@@ -7,6 +7,8 @@
 #include "gamelogic/ui/DestroyInTime.h"
 #include "gamelogic/ui/Follower.h"
 #include "gamelogic/ui/SmoothSlider.h"
+#include "gamelogic/ui/UiSpaceFollower.h"
+#include "engine/render/Camera.h"
 #include "tests/machines/ShopFixture.h"
 
 namespace shopfloor::testing {
@@ -101,9 +103,117 @@ TEST_F(ScreenWidgetsTest, FollowerModesCloseInAsTheyShould) {
         Get<Follower>("Tag")._speed = 20;
         Frames(1, 0.1f);
         const auto& tag = Object("Tag");
-        const float k = std::string(c.mode) == "MOVETOWARDS" ? 0 : 1;
-        EXPECT_NEAR(tag.Position().x, k ? 10.0f : c.expectedX, 1e-3f) << "the factor 20 × 0.1 is clamped to 1";
-        EXPECT_NEAR(tag.Rotation().EulerAngles().y, k ? 90.0f : 4.5f, 0.1f);
+        const bool clamped = std::string(c.mode) != "MOVETOWARDS";
+        EXPECT_NEAR(tag.Position().x, clamped ? 10.0f : c.expectedX, 1e-3f) << "the factor 20 × 0.1 is clamped to 1";
+        EXPECT_NEAR(tag.Rotation().EulerAngles().y, clamped ? 90.0f : 4.5f, 0.1f);
+    }
+}
+
+// Each update mode follows in its own tick with its own step: a fixed-step
+// follower takes the fixed steps of a frame, the others the frame's time;
+// SLERPUNCLAMPED overshoots where the others stop at the target.
+TEST_F(ScreenWidgetsTest, FollowerFollowsInTheTickOfItsUpdateModeWithItsStep) {
+    struct Case {
+        const char* update;
+        const char* follow;
+        float speed;
+        float expectedX;  // after one 0.1 s frame (five fixed steps of 1/60 s), from 0 towards 10
+        float expectedYaw;  // from 0 towards 90
+    };
+    const Case cases[] = {
+        {"FIXEDSTEP", "MOVETOWARDS", 1, 5 * 5 / 60.0f, 45 * 5 / 60.0f},
+        {"FRAME", "MOVETOWARDS", 1, 0.5f, 4.5f},
+        {"LATEFRAME", "MOVETOWARDS", 1, 0.5f, 4.5f},
+        {"LATEFRAME", "LERP", 5, 5.0f, 45.0f},
+        {"FRAME", "SLERPUNCLAMPED", 15, 15.0f, 135.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.update) + " " + c.follow);
+        Load(std::string(R"([{"name": "Target", "position": [10, 0, 0], "rotation": [0, 90, 0]},
+                              {"name": "Tag", "position": [0.0001, 0, 0], "components": [{"type": "Follower", "_followTarget": "Target",
+                               "_updateMode": ")") +
+             c.update + R"(", "_followMode": ")" + c.follow + R"(", "_isMove": true, "_isRotate": true,
+                               "_maxDeltaPos": 5, "_maxDeltaRot": 45}]}])");
+        Get<Follower>("Tag")._speed = c.speed;
+        Frames(1, 0.1f);
+        const auto& tag = Object("Tag");
+        EXPECT_NEAR(tag.Position().x, c.expectedX, 2e-3f);
+        EXPECT_NEAR(tag.Rotation().EulerAngles().y, c.expectedYaw, 0.1f);
+    }
+}
+
+// A label over a world object: it closes in on the object's screen point by a
+// fixed share per update (MOVETOWARDS by pixels a second), in the tick of its
+// mode; late-frame followers and those without a target or behind the camera stay.
+TEST_F(ScreenWidgetsTest, UiSpaceFollowerClosesInOnItsTargetsScreenPoint) {
+    struct Case {
+        const char* update;
+        const char* follow;
+        const char* target;
+        float share;  // of the way after one 0.1 s frame (five fixed steps); -1: pixels moved of 100 a second
+    };
+    const Case cases[] = {
+        {"FRAME", "LERP", "Target", 0.5f},
+        {"FRAME", "SLERP", "Target", 0.5f},
+        {"FIXEDSTEP", "LERP", "Target", 1 - 1 / 32.0f},  // half the rest at each of five steps
+        {"FRAME", "MOVETOWARDS", "Target", -1},
+        {"LATEFRAME", "LERP", "Target", 0},
+        {"FRAME", "LERP", "Behind", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.update) + " " + c.follow + " " + c.target);
+        Load(std::string(R"([
+          {"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+          {"name": "Target", "position": [2, 1, 0]},
+          {"name": "Behind", "position": [2, 1, -20]},
+          {"name": "Hud", "components": [{"type": "UiCanvas"}], "children": [
+            {"name": "Label", "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [0, 0]},
+              {"type": "UiSpaceFollower", "_target": ")") +
+             c.target + R"(", "_updateMode": ")" + c.update + R"(", "_followMode": ")" + c.follow +
+             R"(", "_smoothnes": 0.5, "_maxDeltaPos": 100}]}]}])");
+        auto& label = Get<UiSpaceFollower>("Hud/Label");
+        const engine::Vector3 seen = engine::Camera::Main()->WorldToScreenPoint(Object("Target").Position());
+        const Vector3 to{seen.x, seen.y, 0};
+        ASSERT_GT(to.Magnitude(), 100.0f) << "the target is well away from the corner";
+        Frames(1, 0.1f);
+        const engine::Vector2 at = label.ScreenPosition();
+        const Vector3 moved{at.x, at.y, 0};
+        if (c.share >= 0) {
+            EXPECT_NEAR(moved.Magnitude() / to.Magnitude(), c.share, 1e-3f);
+        } else {
+            EXPECT_NEAR(moved.Magnitude(), 10.0f, 1e-2f) << "100 pixels a second for 0.1 s";
+        }
+        if (c.share != 0) {
+            EXPECT_NEAR(Vector3::Dot(moved.Normalized(), to.Normalized()), 1.0f, 1e-4f) << "straight at it";
+        }
+    }
+}
+
+// A billboard faces the way the camera faces, upright as the camera is (the
+// camera rolled), on its first frame and, while it updates, after every turn
+// of the camera; one that does not keeps its first look.
+TEST_F(ScreenWidgetsTest, ToCameraRotatorFacesTheCameraAndKeepsUpOnlyWhenItUpdates) {
+    for (const bool update : {true, false}) {
+        SCOPED_TRACE(update);
+        Load(std::string(R"([
+          {"name": "Camera", "position": [0, 10, -10], "rotation": [50, 20, 15], "components": [{"type": "Camera"}]},
+          {"name": "Sign", "position": [3, 0, 4], "rotation": [0, -70, 10],
+           "components": [{"type": "ToCameraRotator", "_updateRotation": )") +
+             (update ? "true" : "false") + "}]}]");
+        auto facing = [&] { return Vector3::Dot(Object("Sign").Forward(), Object("Camera").Forward()); };
+        auto upright = [&] { return Vector3::Dot(Object("Sign").Up(), Object("Camera").Up()); };
+        Frames(1);
+        EXPECT_NEAR(facing(), 1.0f, 1e-4f);
+        EXPECT_NEAR(upright(), 1.0f, 1e-4f);
+        const Vector3 firstLook = Object("Sign").Forward();
+        Object("Camera").SetRotation(engine::Quaternion::Euler(30, -40, -10));
+        Frames(1);
+        if (update) {
+            EXPECT_NEAR(facing(), 1.0f, 1e-4f);
+            EXPECT_NEAR(upright(), 1.0f, 1e-4f);
+        } else {
+            EXPECT_NEAR(Vector3::Dot(Object("Sign").Forward(), firstLook), 1.0f, 1e-5f);
+        }
     }
 }
 

@@ -50,7 +50,7 @@ bool Play(const std::string& game, const std::filesystem::path& dir, const std::
     const std::filesystem::path summary = dir / (name + ".json");
     std::ofstream(replay) << script;
     const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + game +
-                                "' --scene AdsPlayground --ads sim --seconds " + std::to_string(seconds) +
+                                "' --scene AdsPlayground --ads sim --fixed-step --seconds " + std::to_string(seconds) +
                                 " --replay '" + replay.string() + "' --screenshot '" + png.string() + "' --save '" +
                                 (dir / (name + ".db")).string() + "' > '" + summary.string() + "'";
     if (const int status = std::system(command.c_str()); status != 0) {

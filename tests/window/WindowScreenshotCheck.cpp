@@ -6,10 +6,15 @@
 // washer's purchase spot lit up under the player standing on it. Then that
 // the shop on a fresh save shows the tutorial's pointer over the start money
 // in its first seconds, and that SDL's offscreen video driver, which opens
-// windows nobody sees, is taken for no display.
+// windows nobody sees, is taken for no display. A new user's start without
+// network says no more than two lines.
 // Exits 77 (skipped) where xvfb-run is not installed.
 //   shopfloor_window_check SHOPFLOOR_BINARY WORK_DIR
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <stb_image.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -175,13 +180,57 @@ std::string OffscreenDriverProblem(const char* binary, const std::filesystem::pa
     return "";
 }
 
+// A new user's first window start without network: a fresh home folder (so
+// the save is the default one, new), a time server where nothing listens, and
+// strict. The game says at most that there is no sound device and no network
+// time, a line each, and plays on with no error.
+std::string OfflineStartProblem(const char* binary, const std::filesystem::path& dir, int& lines) {
+    const std::filesystem::path home = dir / "home", out = dir / "offline-start.json", err = dir / "offline-start.err";
+    std::filesystem::create_directories(home);
+    // A loopback port that was free a moment ago: every try is refused at once.
+    int port = 0;
+    if (const int fd = socket(AF_INET, SOCK_STREAM, 0); fd >= 0) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+            port = ntohs(address.sin_port);
+        }
+        close(fd);
+    }
+    if (port == 0) return "no free loopback port for the unanswered time server";
+    const std::string command = "env -u XDG_DATA_HOME HOME='" + home.string() +
+                                "' xvfb-run -a -s '-screen 0 1280x720x24' '" + binary +
+                                "' --strict --seconds 3 --time-server http://127.0.0.1:" + std::to_string(port) +
+                                "/time > '" + out.string() + "' 2> '" + err.string() + "'";
+    if (const int status = std::system(command.c_str()); status != 0) {
+        return "the offline start exited with status " + std::to_string(status) + ": " + command;
+    }
+    const std::string said = ReadAll(err), summary = ReadAll(out);
+    lines = static_cast<int>(std::count(said.begin(), said.end(), '\n'));
+    if (lines > 2 || said.find("[warning] network time unavailable, using the local clock\n") == std::string::npos) {
+        return "an offline start should say no more than the missing sound device and network time, but said:\n" + said;
+    }
+    if (summary.find("\"clock\":\"FailedToInitialize\"") == std::string::npos ||
+        summary.find("\"errors\":0") == std::string::npos) {
+        return "an offline start should end with the clock failed and no error: " + summary;
+    }
+    if (!std::filesystem::exists(home / ".local/share/shopfloor/save.db")) {
+        return "the offline start did not make its save in the fresh home folder";
+    }
+    return "";
+}
+
 // The first view of a fresh save: the pointer bobs over the start money
 // (about 70 x 90 pixels of it at 720 lines) once the load's fade is over.
 std::string FirstViewProblem(const char* binary, const std::filesystem::path& dir, int& pointer) {
     const std::filesystem::path png = dir / "first-view.png";
     const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + binary +
-                                "' --strict --offline --seconds 2.5 --screenshot '" + png.string() + "' --save '" +
-                                (dir / "fresh.db").string() + "' > '" + (dir / "first-view.json").string() + "'";
+                                "' --strict --offline --fixed-step --seconds 2.5 --screenshot '" + png.string() +
+                                "' --save '" + (dir / "fresh.db").string() + "' > '" +
+                                (dir / "first-view.json").string() + "'";
     if (const int status = std::system(command.c_str()); status != 0) {
         return "the shop exited with status " + std::to_string(status) + ": " + command;
     }
@@ -211,8 +260,8 @@ std::string LanguageSwitchProblem(const char* binary, const std::filesystem::pat
         const std::string name = i == 0 ? "chinese" : "english";
         const std::filesystem::path png = dir / (name + ".png");
         const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + binary +
-                                    "' --strict --offline --seconds 5 --screenshot '" + png.string() + "' --save '" +
-                                    (dir / (name + ".db")).string() + "'" +
+                                    "' --strict --offline --fixed-step --seconds 5 --screenshot '" + png.string() +
+                                    "' --save '" + (dir / (name + ".db")).string() + "'" +
                                     (i == 1 ? " --replay '" + replay.string() + "'" : std::string()) + " > '" +
                                     (dir / (name + ".json")).string() + "'";
         if (const int status = std::system(command.c_str()); status != 0) {
@@ -242,6 +291,41 @@ std::string LanguageSwitchProblem(const char* binary, const std::filesystem::pat
     return "";
 }
 
+// The graphics preset in the window: a fresh save draws auto, which Xvfb's
+// software rasteriser resolves to low; high chosen in the settings (two taps
+// on the row) is drawn at once and kept for the next start.
+std::string GraphicsPresetProblem(const char* binary, const std::filesystem::path& dir) {
+    const std::filesystem::path replay = dir / "graphics.replay";
+    std::ofstream(replay) << "3.0 key_down Escape\n3.1 key_up Escape\n3.4 click SettingPanel/Window/Graphics/Auto\n"
+                             "3.7 click SettingPanel/Window/Graphics/Low\n4.0 click SettingPanel/Window/BtnClose\n";
+    const struct {
+        const char* name;
+        const char* save;
+        bool replayed;
+        const char* drawn;
+    } runs[] = {{"graphics-fresh", "graphics-fresh.db", false, "\"graphics\":\"low\""},
+                {"graphics-chosen", "graphics.db", true, "\"graphics\":\"high\""},
+                {"graphics-kept", "graphics.db", false, "\"graphics\":\"high\""}};
+    for (const auto& run : runs) {
+        const std::filesystem::path json = dir / (std::string(run.name) + ".json");
+        const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + binary +
+                                    "' --strict --offline --fixed-step --seconds " + (run.replayed ? "4.5" : "1.5") +
+                                    " --save '" + (dir / run.save).string() + "'" +
+                                    (run.replayed ? " --replay '" + replay.string() + "'" : std::string()) + " > '" +
+                                    json.string() + "'";
+        if (const int status = std::system(command.c_str()); status != 0) {
+            return "the shop exited with status " + std::to_string(status) + ": " + command;
+        }
+        std::ifstream file(json);
+        std::stringstream summary;
+        summary << file.rdbuf();
+        if (summary.str().find(run.drawn) == std::string::npos) {
+            return std::string(run.name) + ": the summary does not say " + run.drawn + ": " + summary.str();
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -256,13 +340,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path png = dir / "shot.png";
     // The joystick walks the player over the start money, so the HUD counts
     // coins, and on to the washer's purchase spot, where it stands: the
-    // screenshot comes while it pays, before the washer is built.
+    // screenshot comes while it pays, before the washer is built. Fixed steps:
+    // the walk is the same however slowly the frames come.
     const std::filesystem::path replay = dir / "walk.replay";
     std::ofstream(replay) << "1.1 axis 0 1\n2.8 axis 0 0\n";
-    const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + argv[1] +
-                                "' --strict --offline --scene ShopfloorPlayground --seconds 3.2 --replay '" +
-                                replay.string() + "' --screenshot '" + png.string() + "' --save '" +
-                                (dir / "save.db").string() + "' > '" + (dir / "summary.json").string() + "'";
+    const std::string command =
+        std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + argv[1] +
+        "' --strict --offline --fixed-step --scene ShopfloorPlayground --seconds 3.2 --replay '" + replay.string() +
+        "' --screenshot '" + png.string() + "' --save '" + (dir / "save.db").string() + "' > '" +
+        (dir / "summary.json").string() + "'";
     if (const int status = std::system(command.c_str()); status != 0) {
         return Fail("the game exited with status " + std::to_string(status) + ": " + command);
     }
@@ -323,11 +409,15 @@ int main(int argc, char** argv) {
     int pointer = 0;
     if (const std::string problem = FirstViewProblem(argv[1], dir, pointer); !problem.empty()) return Fail(problem);
     if (const std::string problem = OffscreenDriverProblem(argv[1], dir); !problem.empty()) return Fail(problem);
+    int offlineLines = 0;
+    if (const std::string problem = OfflineStartProblem(argv[1], dir, offlineLines); !problem.empty())
+        return Fail(problem);
     int language = 0;
     if (const std::string problem = LanguageSwitchProblem(argv[1], dir, language); !problem.empty())
         return Fail(problem);
+    if (const std::string problem = GraphicsPresetProblem(argv[1], dir); !problem.empty()) return Fail(problem);
     std::printf(
-        "window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; first view: %d of the tutorial pointer; offscreen driver: headless; language switch: %d pixels of the HUD's buttons changed\n",
-        colours.size(), coinText, contrast, priceCoin, zone, pointer, language);
+        "window check: screenshot of 1280x720, %zu colours, %d pixels of coin count (contrast %.1f:1), %d of the price tag's coin, %d of the lit spot; first view: %d of the tutorial pointer; offscreen driver: headless; offline start: %d lines; language switch: %d pixels of the HUD's buttons changed; graphics: auto drawn low, high chosen and kept\n",
+        colours.size(), coinText, contrast, priceCoin, zone, pointer, offlineLines, language);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "infrastructure/services/RunState.h"
 #include "utils/routines/RoutineHelper_Factory.h"
 #include "utils/routines/RoutineHelper_WaitForSeconds.h"
 #include "utils/routines/RoutineHelper_WaitUntil.h"
@@ -11,12 +12,16 @@
 
 namespace shopfloor {
 
-std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>> RoutineHelper::mWaitForSecondsRealtimePool;
-std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>> RoutineHelper::mWaitForSecondsPool;
-std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitUntil>> RoutineHelper::mWaitUntilPool;
-std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitWhile>> RoutineHelper::mWaitWhilePool;
-std::unique_ptr<RoutineHelper_Factory> RoutineHelper::mFactory;
-std::int64_t RoutineHelper::mRoutineCount = 0;
+struct RoutineHelper::Run {
+    std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>> mWaitForSecondsRealtimePool;
+    std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>> mWaitForSecondsPool;
+    std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitUntil>> mWaitUntilPool;
+    std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitWhile>> mWaitWhilePool;
+    std::unique_ptr<RoutineHelper_Factory> mFactory;
+    std::int64_t mRoutineCount = 0;
+};
+
+RoutineHelper::Run& RoutineHelper::State() { return RunState<Run>("RoutineHelper"); }
 
 namespace {
 template <class T, class... Args>
@@ -27,22 +32,18 @@ std::unique_ptr<RoutineHelper_SimplePool<T>> MakePool(Args... args) {
 }  // namespace
 
 void RoutineHelper::EnsureInitialized() {
-    if (mFactory) return;
-    mWaitForSecondsRealtimePool = MakePool<RoutineHelper_WaitForSeconds>(RoutineClock::Real);
-    mWaitForSecondsPool = MakePool<RoutineHelper_WaitForSeconds>(RoutineClock::Game);
-    mWaitUntilPool = MakePool<RoutineHelper_WaitUntil>();
-    mWaitWhilePool = MakePool<RoutineHelper_WaitWhile>();
-    mFactory.reset(new RoutineHelper_Factory());
+    Run& run = State();
+    if (run.mFactory) return;
+    run.mWaitForSecondsRealtimePool = MakePool<RoutineHelper_WaitForSeconds>(RoutineClock::Real);
+    run.mWaitForSecondsPool = MakePool<RoutineHelper_WaitForSeconds>(RoutineClock::Game);
+    run.mWaitUntilPool = MakePool<RoutineHelper_WaitUntil>();
+    run.mWaitWhilePool = MakePool<RoutineHelper_WaitWhile>();
+    run.mFactory.reset(new RoutineHelper_Factory());
 }
 
 void RoutineHelper::EndRun() {
     RoutineRunner::ForgetInstance();
-    mRoutineCount = 0;
-    mFactory.reset();
-    mWaitForSecondsRealtimePool.reset();
-    mWaitForSecondsPool.reset();
-    mWaitUntilPool.reset();
-    mWaitWhilePool.reset();
+    State() = Run{};
 }
 
 RoutineRunner* RoutineHelper::Runner() {
@@ -53,9 +54,9 @@ RoutineRunner* RoutineHelper::Runner() {
 // --- starting and stopping ---------------------------------------------------
 
 engine::Routine RoutineHelper::CountedRoutine(engine::Routine routine) {
-    ++mRoutineCount;
+    ++State().mRoutineCount;
     co_await std::move(routine);
-    --mRoutineCount;
+    --State().mRoutineCount;
 }
 
 engine::RoutineHandle RoutineHelper::StartRoutine(engine::Routine routine) {
@@ -66,7 +67,7 @@ engine::RoutineHandle RoutineHelper::StartRoutine(engine::Routine routine) {
 
 void RoutineHelper::StopRoutine(engine::RoutineHandle handle) {
     EnsureInitialized();
-    --mRoutineCount;
+    --State().mRoutineCount;
     // Without a runner there is nothing left to stop; do not make one for this.
     if (RoutineRunner* runner = RoutineRunner::ExistingInstance()) runner->StopRoutine(handle);
 }
@@ -122,35 +123,36 @@ engine::RoutineHandle RoutineHelper::WaitWhile(std::function<bool()> condition, 
 
 RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>& RoutineHelper::WaitForSecondsRealtimePool() {
     EnsureInitialized();
-    return *mWaitForSecondsRealtimePool;
+    return *State().mWaitForSecondsRealtimePool;
 }
 
 RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>& RoutineHelper::WaitForSecondsPool() {
     EnsureInitialized();
-    return *mWaitForSecondsPool;
+    return *State().mWaitForSecondsPool;
 }
 
 RoutineHelper_SimplePool<RoutineHelper_WaitUntil>& RoutineHelper::WaitUntilPool() {
     EnsureInitialized();
-    return *mWaitUntilPool;
+    return *State().mWaitUntilPool;
 }
 
 RoutineHelper_SimplePool<RoutineHelper_WaitWhile>& RoutineHelper::WaitWhilePool() {
     EnsureInitialized();
-    return *mWaitWhilePool;
+    return *State().mWaitWhilePool;
 }
 
 int RoutineHelper::PoolTotalSize() {
     EnsureInitialized();
-    return mWaitForSecondsRealtimePool->QueueCount() + mWaitForSecondsPool->QueueCount() +
-           mWaitUntilPool->QueueCount() + mWaitWhilePool->QueueCount();
+    const Run& run = State();
+    return run.mWaitForSecondsRealtimePool->QueueCount() + run.mWaitForSecondsPool->QueueCount() +
+           run.mWaitUntilPool->QueueCount() + run.mWaitWhilePool->QueueCount();
 }
 
-std::int64_t RoutineHelper::RoutineCount() { return mRoutineCount; }
+std::int64_t RoutineHelper::RoutineCount() { return State().mRoutineCount; }
 
 RoutineHelper_Factory& RoutineHelper::Factory() {
     EnsureInitialized();
-    return *mFactory;
+    return *State().mFactory;
 }
 
 }  // namespace shopfloor

@@ -1,5 +1,5 @@
 #pragma once
-// Starts, delays and stops routines on the process-wide RoutineRunner, so code
+// Starts, delays and stops routines on the run's RoutineRunner, so code
 // without a component of its own can use routines:
 //
 //     RoutineHelper::DelayInvoke([this] { EndBoost(); }, 180, false);
@@ -48,8 +48,8 @@ public:
 
     static RoutineHelper_Factory& Factory();
 
-    // A run is over (its world has gone): forgets the runner, the counter and
-    // the pools, so that the next run's first use starts afresh.
+    // Forgets this run's runner, counter and pools, so that the next use
+    // starts afresh. A new runtime starts so by itself.
     static void EndRun();
 
     static constexpr int WaitPoolCapacity = 100;
@@ -62,12 +62,9 @@ private:
     static engine::Routine WaitUntilRoutine(std::function<bool()> condition, std::function<void()> action);
     static engine::Routine WaitWhileRoutine(std::function<bool()> condition, std::function<void()> action);
 
-    static std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>> mWaitForSecondsRealtimePool;
-    static std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitForSeconds>> mWaitForSecondsPool;
-    static std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitUntil>> mWaitUntilPool;
-    static std::unique_ptr<RoutineHelper_SimplePool<RoutineHelper_WaitWhile>> mWaitWhilePool;
-    static std::unique_ptr<RoutineHelper_Factory> mFactory;
-    static std::int64_t mRoutineCount;
+    // The pools, the factory and the counter live in the current runtime.
+    struct Run;
+    static Run& State();
 };
 
 }  // namespace shopfloor

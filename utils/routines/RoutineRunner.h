@@ -1,5 +1,5 @@
 #pragma once
-// The one component that runs routines for code without a component of its
+// The run's one component that runs routines for code without a component of its
 // own. It lives on "[RoutineRunner]", which survives scene loads, so scene
 // changes do not stop its routines.
 #include "engine/scene/Component.h"
@@ -12,13 +12,13 @@ public:
     // The runner, made on first use while a world exists; nullptr without a world.
     static RoutineRunner* Instance();
     // The runner if one was made and still exists; never makes one.
-    static RoutineRunner* ExistingInstance() { return mInstance.Get(); }
+    static RoutineRunner* ExistingInstance();
 
 private:
     friend class RoutineHelper;
-    static void ForgetInstance() { mInstance = nullptr; }
-
-    static inline engine::Ref<RoutineRunner> mInstance;
+    static void ForgetInstance();
+    // The run's runner, kept in the current runtime.
+    static engine::Ref<RoutineRunner>& Held();
 };
 
 }  // namespace shopfloor

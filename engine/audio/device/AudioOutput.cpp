@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 constexpr int kChunkFrames = 1024;
 // About a tenth of a second queued: enough to ride out a slow frame.
-constexpr Uint32 kQueuedBytes = AudioClips::kSampleRate / 10 * 2 * sizeof(float);
+constexpr Uint32 kQueuedBytes = std::size_t{AudioClips::kSampleRate} / 10 * 2 * sizeof(float);
 // The sound libraries under SDL (ALSA above all) write their own complaints
 // straight to stderr when there is no card; while one of them looks for a
 // device, stderr goes nowhere, and the game says it once in its own words.

@@ -4,7 +4,7 @@
 // controller a haptic call does nothing more than the desktop backend does.
 #include "engine/platform/Haptics.h"
 
-struct _SDL_GameController;
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier): SDL's own name for SDL_GameController
 
 namespace engine {
 

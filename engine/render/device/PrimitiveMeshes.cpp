@@ -183,6 +183,32 @@ MeshData CapsuleMesh(float height, int slices, int stacks) {
     return mesh;
 }
 
+namespace {
+
+// The point `p` of the unit box's face on `axis` (at `side`), moved onto the
+// rounded box whose edges are rounded by `f` of each axis, with its normal.
+void RoundedBoxVertex(MeshData& mesh, const float f[3], const float p[3], int axis, float side) {
+    float inner[3], n[3], length = 0;
+    for (int k = 0; k < 3; ++k) {
+        const float limit = 0.5f - f[k];
+        inner[k] = std::clamp(p[k], -limit, limit);
+        n[k] = f[k] > 1e-5f ? (p[k] - inner[k]) / f[k] : (k == axis ? side * 2 : 0);
+        length += n[k] * n[k];
+    }
+    length = std::max(std::sqrt(length), 1e-6f);
+    float q[3], nu[3], nl = 0;
+    for (int k = 0; k < 3; ++k) {
+        n[k] /= length;
+        q[k] = inner[k] + n[k] * f[k];
+        nu[k] = n[k] / std::max(f[k], 1e-4f);
+        nl += nu[k] * nu[k];
+    }
+    nl = std::max(std::sqrt(nl), 1e-6f);
+    Vertex(mesh, q[0], q[1], q[2], nu[0] / nl, nu[1] / nl, nu[2] / nl);
+}
+
+}  // namespace
+
 MeshData RoundedBoxMesh(float fx, float fy, float fz, int segments) {
     MeshData mesh;
     const float f[3] = {std::clamp(fx, 0.0f, 0.5f), std::clamp(fy, 0.0f, 0.5f), std::clamp(fz, 0.0f, 0.5f)};
@@ -208,23 +234,7 @@ MeshData RoundedBoxMesh(float fx, float fy, float fz, int segments) {
                     p[axis] = side;
                     p[u] = a;
                     p[v] = b;
-                    float inner[3], n[3], length = 0;
-                    for (int k = 0; k < 3; ++k) {
-                        const float limit = 0.5f - f[k];
-                        inner[k] = std::clamp(p[k], -limit, limit);
-                        n[k] = f[k] > 1e-5f ? (p[k] - inner[k]) / f[k] : (k == axis ? side * 2 : 0);
-                        length += n[k] * n[k];
-                    }
-                    length = std::max(std::sqrt(length), 1e-6f);
-                    float q[3], nu[3], nl = 0;
-                    for (int k = 0; k < 3; ++k) {
-                        n[k] /= length;
-                        q[k] = inner[k] + n[k] * f[k];
-                        nu[k] = n[k] / std::max(f[k], 1e-4f);
-                        nl += nu[k] * nu[k];
-                    }
-                    nl = std::max(std::sqrt(nl), 1e-6f);
-                    Vertex(mesh, q[0], q[1], q[2], nu[0] / nl, nu[1] / nl, nu[2] / nl);
+                    RoundedBoxVertex(mesh, f, p, axis, side);
                 }
             }
             const auto stride = static_cast<std::uint32_t>(gu.size());

@@ -7,9 +7,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleEffect.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/PoseFromAnimator.h"
+#include "engine/render/ShadowFit.h"
 #include "engine/render/device/GL.h"
 #include "engine/render/device/PrimitiveMeshes.h"
 #include "engine/render/device/Shaders.h"
@@ -25,11 +27,8 @@ constexpr int kCapStacks[] = {8, 4, 3};
 constexpr int kKitSegments[] = {4, 2, 1};  // steps of a rounded edge
 constexpr float kLevelPixels[] = {90, 30};  // at least this many pixels across for levels 0 and 1
 
-// A point of the floor the camera looks at: shadows are sharpest around it.
-Vector3 FocusPoint(Vector3 eye, Vector3 forward) {
-    if (forward.y < -0.05f) return eye + forward * (-eye.y / forward.y);
-    return eye + forward * 20.0f;
-}
+// Blobs lie just above the floor and the pads on it.
+constexpr float kBlobHeight = 0.03f;
 
 }  // namespace
 
@@ -46,10 +45,12 @@ SceneRenderer::~SceneRenderer() {
     if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
     if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
     if (_shadowDepth) glDeleteTextures(1, &_shadowDepth);
+    if (_blobVao) glDeleteVertexArrays(1, &_blobVao);
+    if (_blobBuffer) glDeleteBuffers(1, &_blobBuffer);
     if (_msaaFbo) glDeleteFramebuffers(1, &_msaaFbo);
     if (_msaaColor) glDeleteRenderbuffers(1, &_msaaColor);
     if (_msaaDepth) glDeleteRenderbuffers(1, &_msaaDepth);
-    for (unsigned program : {_litProgram, _litShadowProgram, _depthProgram}) {
+    for (unsigned program : {_litProgram, _litShadowProgram, _depthProgram, _blobProgram}) {
         if (program) glDeleteProgram(program);
     }
 }
@@ -69,7 +70,9 @@ SceneRenderer::Mesh SceneRenderer::Upload(const MeshData& data) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    // OpenGL takes a buffer offset as a pointer.
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));  // NOLINT(performance-no-int-to-ptr)
     // The instance attributes (2..9) point into the instance buffer at each draw.
     for (unsigned location = 2; location <= 9; ++location) {
         glEnableVertexAttribArray(location);
@@ -84,7 +87,7 @@ bool SceneRenderer::Init(std::string& error) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string name = renderer ? renderer : "";
     _software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
-                name.find("SwiftShader") != std::string::npos;
+                name.find("swrast") != std::string::npos || name.find("SwiftShader") != std::string::npos;
     Log::Info("OpenGL renderer: " + name);
     _litProgram = LinkProgram(kLitVertex, kLitFragment, "", error);
     if (!_litProgram) return false;
@@ -92,7 +95,22 @@ bool SceneRenderer::Init(std::string& error) {
     if (!_litShadowProgram) return false;
     _depthProgram = LinkProgram(kDepthVertex, kDepthFragment, "", error);
     if (!_depthProgram) return false;
+    _blobProgram = LinkProgram(kBlobVertex, kBlobFragment, "", error);
+    if (!_blobProgram) return false;
     glGenBuffers(1, &_instanceBuffer);
+    glGenBuffers(1, &_blobBuffer);
+    glGenVertexArrays(1, &_blobVao);
+    glBindVertexArray(_blobVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _blobBuffer);
+    for (unsigned location = 0; location < 2; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Blob),
+                              // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer
+                              reinterpret_cast<void*>(size_t{location} * 4 * sizeof(float)));
+        glVertexAttribDivisor(location, 1);
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 
     for (int level = 0; level < kDetailLevels; ++level) {
         const int slices = kSlices[level];
@@ -106,12 +124,9 @@ bool SceneRenderer::Init(std::string& error) {
         meshes[static_cast<int>(PrimitiveType::Sphere)] = Upload(SphereMesh(slices, slices / 2));
     }
 
-    // A software rasteriser clears and fills every texel of the shadow map each
-    // frame; its filtered lookups soften the coarser texels' edges.
-    if (_software) _shadowSize = 768;
     glGenTextures(1, &_shadowDepth);
     glBindTexture(GL_TEXTURE_2D, _shadowDepth);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                  nullptr);
     // Linear filtering of a comparison texture: each lookup blends four comparisons, a soft edge for one tap.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -379,14 +394,17 @@ void SceneRenderer::DrawBatches(bool shadowPass) {
         if (count == 0) continue;
         glBindVertexArray(batch.mesh->vao);
         const size_t base = batch.first * sizeof(Instance);
-        auto at = [base](size_t floats) { return reinterpret_cast<void*>(base + floats * sizeof(float)); };
+        // OpenGL takes a buffer offset as a pointer.
+        auto at = [base](size_t floats) {
+            return reinterpret_cast<void*>(base + floats * sizeof(float));  // NOLINT(performance-no-int-to-ptr)
+        };
         for (unsigned column = 0; column < 4; ++column) {
             glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                  at(offsetof(Instance, model) / sizeof(float) + column * 4));
+                                  at(offsetof(Instance, model) / sizeof(float) + std::size_t{column} * 4));
         }
         for (unsigned column = 0; column < 3; ++column) {
             glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, stride,
-                                  at(offsetof(Instance, normal) / sizeof(float) + column * 3));
+                                  at(offsetof(Instance, normal) / sizeof(float) + std::size_t{column} * 3));
         }
         glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color) / sizeof(float)));
         glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
@@ -409,11 +427,13 @@ void SceneRenderer::Render(const World& world, const Camera* camera, int width, 
     _pixelsPerMetre = 0;
     if (camera) {
         _eye = camera->ViewPosition();
-        _pixelsPerMetre = static_cast<float>(height) * 0.5f / std::tan(camera->fieldOfView * 3.14159265f / 360.0f);
+        _pixelsPerMetre =
+            static_cast<float>(height) * 0.5f / std::tan(camera->EffectiveFieldOfView() * 3.14159265f / 360.0f);
         CollectPoses(world);
         CollectRenderers(world);
         CollectParticles(world);
         BuildBatches();
+        if (_preset == GraphicsPreset::Low) CollectBlobs(world);
     }
 
     const Color background = camera ? camera->backgroundColor : Color{0.96f, 0.88f, 0.76f, 1};
@@ -445,21 +465,20 @@ void SceneRenderer::DrawScene(const Camera& cameraRef, int width, int height, Co
     glDisable(GL_BLEND);
 
     const Vector3 eye = camera->ViewPosition();
-    const Quaternion view = camera->ViewRotation();
-    const Matrix4x4 viewProjection = camera->ProjectionMatrix() * Matrix4x4::View(eye, view);
+    const Quaternion viewRotation = camera->ViewRotation();
+    const Matrix4x4 viewProjection = camera->ProjectionMatrix() * Matrix4x4::View(eye, viewRotation);
 
-    // The sun's view of the area around what the camera looks at.
     const Quaternion sunRotation = _light ? _light->GetSceneObject().Rotation() : Quaternion::Euler(55, -35, 0);
     const Vector3 sunDirection = sunRotation * Vector3::Forward();
-    const bool shadows = _light && _light->shadows;
+    const bool sunShadows = _light && _light->shadows;
+    const bool shadows = sunShadows && _preset == GraphicsPreset::High;
     Matrix4x4 lightViewProjection;
     if (shadows) {
-        constexpr float kReach = 26;
-        const Vector3 focus = FocusPoint(eye, view * Vector3::Forward());
-        lightViewProjection = Matrix4x4::Orthographic(-kReach, kReach, -kReach, kReach, 1, 200) *
-                              Matrix4x4::View(focus - sunDirection * 100.0f, sunRotation);
+        const ShadowView view{eye, viewRotation, camera->fieldOfView,
+                              height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f};
+        lightViewProjection = FitShadowMap(view, sunRotation, kShadowSize);
         glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-        glViewport(0, 0, _shadowSize, _shadowSize);
+        glViewport(0, 0, kShadowSize, kShadowSize);
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2.0f);
@@ -487,10 +506,62 @@ void SceneRenderer::DrawScene(const Camera& cameraRef, int width, int height, Co
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, _shadowDepth);
         glUniform1i(glGetUniformLocation(program, "uShadowMap"), 0);
+        const float texel = 1.0f / static_cast<float>(kShadowSize);
+        glUniform2f(glGetUniformLocation(program, "uShadowTexel"), texel, texel);
     }
     DrawBatches(false);
+    if (sunShadows && _preset == GraphicsPreset::Low) DrawBlobs(viewProjection);
     glDisable(GL_DEPTH_TEST);
     glUseProgram(0);
+}
+
+void SceneRenderer::CollectBlobs(const World& world) {
+    _blobs.clear();
+    for (const BlobShadow* blob : EnabledList<BlobShadow>::All(world)) {
+        if (&blob->GetWorld() != &world || blob->IsDestroying()) continue;
+        const SceneObject& object = blob->GetSceneObject();
+        const Vector3 at = object.Position();
+        const float fade = blob->fadeHeight > 0 ? std::clamp(1.0f - at.y / blob->fadeHeight, 0.0f, 1.0f) : 1.0f;
+        const float opacity = std::clamp(blob->opacity, 0.0f, 1.0f) * fade;
+        if (opacity <= 0.01f) continue;
+        // The object's x axis laid on the floor; one turned on its side keeps the world's.
+        Vector3 axis = object.Rotation() * Vector3::Right();
+        axis.y = 0;
+        const float length = axis.Magnitude();
+        axis = length > 1e-3f ? axis * (1.0f / length) : Vector3::Right();
+        const Vector3 scale = object.LossyScale();
+        const Vector2 offset{blob->offset.x * scale.x, blob->offset.y * scale.z};
+        const float cx = at.x + axis.x * offset.x - axis.z * offset.y;
+        const float cz = at.z + axis.z * offset.x + axis.x * offset.y;
+        _blobs.push_back(
+            {{cx, cz, axis.x, axis.z},
+             {std::abs(blob->size.x * scale.x) * 0.5f, std::abs(blob->size.y * scale.z) * 0.5f, opacity, 0}});
+    }
+}
+
+void SceneRenderer::DrawBlobs(const Matrix4x4& viewProjection) {
+    if (_blobs.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, _blobBuffer);
+    const size_t bytes = _blobs.size() * sizeof(Blob);
+    if (bytes > _blobCapacity) {
+        _blobCapacity = std::max(bytes, _blobCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_blobCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _blobs.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glUseProgram(_blobProgram);
+    SetMatrix(_blobProgram, "uViewProjection", viewProjection);
+    glUniform1f(glGetUniformLocation(_blobProgram, "uFloorHeight"), kBlobHeight);
+    SetColor(_blobProgram, "uShadowColor", Color{0.22f, 0.15f, 0.12f, 1});
+    glBindVertexArray(_blobVao);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_blobs.size()));
+    ++_calls;
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace engine

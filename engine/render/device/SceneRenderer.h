@@ -1,8 +1,10 @@
 #pragma once
 // Draws the world with OpenGL 3.3: every enabled MeshRenderer (they register
 // themselves, see EnabledList) at its world transform, lit by the first
-// enabled Light with a filtered shadow map, multisampled, into the window's
-// back buffer. Objects posed by a PoseFromAnimator are drawn with their pose
+// enabled Light, multisampled, into the window's back buffer. The graphics
+// preset (engine/render/Graphics.h) picks the shadows: high has a shadow map
+// fitted to the part of the floor the camera sees, low a soft blob under
+// every enabled BlobShadow. Objects posed by a PoseFromAnimator are drawn with their pose
 // on top, children included. Playing particle effects are drawn as small
 // glowing cubes. Each mesh is drawn in one instanced call per pass; the
 // lit shader comes in two variants, with and without shadows, chosen once a
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -41,6 +44,9 @@ public:
         _wantedSamples = samples;
         _targetWidth = 0;
     }
+    // The preset of the next frames; auto is resolved by the rasteriser.
+    void SetPreset(GraphicsPreset preset) { _preset = ResolveGraphicsPreset(preset, _software); }
+    GraphicsPreset Preset() const { return _preset; }
     void Render(const World& world, const Camera* camera, int width, int height);
     // Shapes drawn in the last frame, and the draw calls that drew them.
     size_t LastDrawCount() const { return _draws.size(); }
@@ -86,6 +92,8 @@ private:
     void EnsureTargets(int width, int height);
     void DrawBatches(bool shadowPass);
     void DrawScene(const Camera& camera, int width, int height, Color background);
+    void CollectBlobs(const World& world);
+    void DrawBlobs(const Matrix4x4& viewProjection);
 
     unsigned _litProgram = 0, _litShadowProgram = 0;
     unsigned _depthProgram = 0;
@@ -99,8 +107,17 @@ private:
     Vector3 _eye;
     float _pixelsPerMetre = 0;  // on the screen, one metre in front of the camera
     unsigned _shadowFbo = 0, _shadowDepth = 0;
-    int _shadowSize = 1536;
     int _viewportY = 0;  // the picture's bottom edge on the screen
+    static constexpr int kShadowSize = 2048;
+    // One blob's instance: its centre and x axis on the floor, half sizes and opacity.
+    struct Blob {
+        float place[4];
+        float shape[4];
+    };
+    unsigned _blobProgram = 0, _blobVao = 0, _blobBuffer = 0;
+    size_t _blobCapacity = 0;
+    std::vector<Blob> _blobs;
+    GraphicsPreset _preset = GraphicsPreset::High;
     unsigned _msaaFbo = 0, _msaaColor = 0, _msaaDepth = 0;
     int _targetWidth = 0, _targetHeight = 0, _samples = 0, _wantedSamples = 4;
     std::vector<Draw> _draws;

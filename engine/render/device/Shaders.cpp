@@ -78,11 +78,19 @@ in vec3 vSun;
 #ifdef SHADOWS
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;  // one texel of the map, in texture space
 #endif
 out vec4 fragColor;
 void main() {
 #ifdef SHADOWS
-    fragColor = vec4(vBase + vSun * texture(uShadowMap, vShadow), 1.0);
+    // Four filtered lookups a texel apart, each a blended 2x2 comparison:
+    // a smooth edge three texels wide instead of the texels' steps.
+    vec2 d = uShadowTexel;
+    float lit = texture(uShadowMap, vec3(vShadow.xy + vec2(-d.x, -d.y), vShadow.z)) +
+                texture(uShadowMap, vec3(vShadow.xy + vec2(d.x, -d.y), vShadow.z)) +
+                texture(uShadowMap, vec3(vShadow.xy + vec2(-d.x, d.y), vShadow.z)) +
+                texture(uShadowMap, vec3(vShadow.xy + vec2(d.x, d.y), vShadow.z));
+    fragColor = vec4(vBase + vSun * (lit * 0.25), 1.0);
 #else
     fragColor = vec4(vBase + vSun, 1.0);
 #endif
@@ -101,6 +109,40 @@ void main() { gl_Position = uLightViewProjection * mat4(aModel0, aModel1, aModel
 
 const char* const kDepthFragment = R"(
 void main() {}
+)";
+
+// Blob shadows: one quad on the floor per instance, its corner picked by the
+// vertex's number (a strip of four), darkest in the middle and fading to
+// nothing at the rim, blended over the floor without writing depth.
+const char* const kBlobVertex = R"(
+layout(location = 0) in vec4 aPlace;  // centre x and z, the blob's x axis on the floor (unit)
+layout(location = 1) in vec4 aShape;  // half width, half depth, opacity
+uniform mat4 uViewProjection;
+uniform float uFloorHeight;
+out vec2 vCorner;
+out float vOpacity;
+void main() {
+    vec2 corner = vec2((gl_VertexID & 1) == 0 ? -1.0 : 1.0, (gl_VertexID & 2) == 0 ? -1.0 : 1.0);
+    vec2 xAxis = aPlace.zw;
+    vec2 zAxis = vec2(-xAxis.y, xAxis.x);
+    vec2 at = aPlace.xy + xAxis * (corner.x * aShape.x) + zAxis * (corner.y * aShape.y);
+    gl_Position = uViewProjection * vec4(at.x, uFloorHeight, at.y, 1.0);
+    vCorner = corner;
+    vOpacity = aShape.z;
+}
+)";
+
+const char* const kBlobFragment = R"(
+in vec2 vCorner;
+in float vOpacity;
+uniform vec3 uShadowColor;
+out vec4 fragColor;
+void main() {
+    float r = length(vCorner);
+    float a = vOpacity * (1.0 - smoothstep(0.45, 1.0, r));
+    if (a <= 0.003) discard;
+    fragColor = vec4(uShadowColor, a);
+}
 )";
 
 namespace {

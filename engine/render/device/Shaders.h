@@ -14,6 +14,9 @@ extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
+// Blob shadows on the floor, one quad per instance (the low graphics preset).
+extern const char* const kBlobVertex;
+extern const char* const kBlobFragment;
 
 // Compiles and links a program for GLSL 3.30 with `defines` before the
 // sources. Returns 0 and says why in `error` if the driver refuses it.

@@ -141,7 +141,9 @@ bool UiRenderer::DrawTextWithCoins(ImDrawList* list, const std::string& text, fl
     }
     float x = topLeft.x + (w - width) / 2;
     const float y = topLeft.y + (h - size) / 2;
-    const auto id = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture->id));
+    // Dear ImGui takes an OpenGL texture name as a pointer.
+    const auto id =
+        reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture->id));  // NOLINT(performance-no-int-to-ptr)
     const ImU32 gold = ToImColor({1.0f, 0.8f, 0.2f, alpha});
     for (const Piece& piece : pieces) {
         if (piece.coin) {
@@ -180,6 +182,7 @@ bool UiRenderer::DrawPicture(ImDrawList* list, const UiDrawItem& item, ImVec2 to
                            std::cos(item.rotation),
                            std::sin(item.rotation),
                            ToImColor(item.color)};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Dear ImGui takes an OpenGL texture name as a pointer.
     list->PushTextureID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture->id)));
     const float fill = image.FillAmount();
     switch (image.fillMethod) {
@@ -306,16 +309,17 @@ void UiRenderer::AddMissingGlyphs() {
     ImGui_ImplOpenGL3_CreateFontsTexture();
 }
 
-void UiRenderer::RenderOverlay(const DebugOverlay& overlay, float fontSize) {
-    // One small window per box, stacked down the right edge.
+void UiRenderer::RenderOverlay(const DebugOverlay& overlay, float fontSize, float top, float scale) {
+    // One small window per box, stacked down the right edge below the HUD's corner buttons.
     ImGuiIO& io = ImGui::GetIO();
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
                                    ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs;
-    float y = io.DisplaySize.y * 0.12f;
+    float y = top;
     int index = 0;
     for (const DebugOverlay::Box& box : overlay.Boxes()) {
-        ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - 12, y), ImGuiCond_Always, ImVec2(1, 0));
+        ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - DebugOverlay::Margin * scale, y), ImGuiCond_Always,
+                                ImVec2(1, 0));
         ImGui::SetNextWindowBgAlpha(0.6f);
         const std::string id = box.title + "##overlay" + std::to_string(index++);
         if (ImGui::Begin(id.c_str(), nullptr, flags)) {
@@ -330,8 +334,55 @@ void UiRenderer::RenderOverlay(const DebugOverlay& overlay, float fontSize) {
     }
 }
 
+namespace {
+
+void DrawSlider(ImDrawList* list, const UiDrawItem& item, ImVec2 topLeft, ImVec2 bottomRight, ImU32 colour) {
+    const float w = bottomRight.x - topLeft.x;
+    const float h = bottomRight.y - topLeft.y;
+    // A rounded track, filled from the left up to the value, with a round handle on the fill's end.
+    const UiSlider& slider = *item.slider;
+    const float alpha = item.color.a / std::max(slider.fillColor.a, 1e-3f);
+    auto faded = [alpha](Color c) {
+        c.a *= alpha;
+        return ToImColor(c);
+    };
+    const float track = h * 0.4f;
+    const float midY = topLeft.y + h / 2;
+    const float x = topLeft.x + w * slider.NormalizedValue();
+    list->AddRectFilled(ImVec2(topLeft.x, midY - track / 2), ImVec2(bottomRight.x, midY + track / 2),
+                        faded(slider.backgroundColor), track / 2);
+    if (x > topLeft.x)
+        list->AddRectFilled(ImVec2(topLeft.x, midY - track / 2), ImVec2(x, midY + track / 2), colour, track / 2);
+    list->AddCircleFilled(ImVec2(x, midY), h * 0.45f, faded(slider.handleColor), 24);
+}
+
+}  // namespace
+
+void UiRenderer::DrawTextItem(ImDrawList* list, const UiDrawItem& item, ImVec2 topLeft, float w, float h, float sy,
+                              unsigned colour) {
+    const UiText& text = *item.text;
+    NoteMissingGlyphs(text.text);
+    float size = std::max(text.fontSize * item.scale * sy, 1.0f);
+    const char* begin = text.text.c_str();
+    const char* end = begin + text.text.size();
+    // A line a little too long for its box is set smaller rather than broken in two.
+    if (text.text.find('\n') == std::string::npos) {
+        const float lineWidth = _font->CalcTextSizeA(size, FLT_MAX, 0, begin, end).x;
+        if (lineWidth > w && lineWidth * 0.7f <= w) size = std::max(size * w / lineWidth, 1.0f);
+    }
+    // A shadow keeps light text readable on light floors.
+    Color shade{0.2f, 0.12f, 0.08f, item.color.a * 0.35f};
+    const float drop = std::max(1.0f, size * 0.05f);
+    if (DrawTextWithCoins(list, text.text, size, topLeft, w, h, colour, ToImColor(shade), drop, item.color.a)) return;
+    const float wrap = std::max(w, size);
+    const ImVec2 extent = _font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end);
+    const ImVec2 at(topLeft.x + (w - extent.x) / 2, topLeft.y + (h - extent.y) / 2);
+    list->AddText(_font, size, ImVec2(at.x + drop, at.y + drop), ToImColor(shade), begin, end, wrap);
+    list->AddText(_font, size, at, colour, begin, end, wrap);
+}
+
 void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height,
-                        const DebugOverlay* overlay) {
+                        const DebugOverlay* overlay, const UiScreenRect* focus) {
     if (_glyphsWanted) AddMissingGlyphs();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -383,44 +434,20 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
                     break;
             }
         } else if (item.kind == UiDrawItem::Kind::Slider) {
-            // A rounded track, filled from the left up to the value, with a round handle on the fill's end.
-            const UiSlider& slider = *item.slider;
-            const float alpha = item.color.a / std::max(slider.fillColor.a, 1e-3f);
-            auto faded = [alpha](Color c) {
-                c.a *= alpha;
-                return ToImColor(c);
-            };
-            const float track = h * 0.4f;
-            const float midY = topLeft.y + h / 2;
-            const float x = topLeft.x + w * slider.NormalizedValue();
-            list->AddRectFilled(ImVec2(topLeft.x, midY - track / 2), ImVec2(bottomRight.x, midY + track / 2),
-                                faded(slider.backgroundColor), track / 2);
-            if (x > topLeft.x)
-                list->AddRectFilled(ImVec2(topLeft.x, midY - track / 2), ImVec2(x, midY + track / 2), colour,
-                                    track / 2);
-            list->AddCircleFilled(ImVec2(x, midY), h * 0.45f, faded(slider.handleColor), 24);
+            DrawSlider(list, item, topLeft, bottomRight, colour);
         } else {
-            const UiText& text = *item.text;
-            NoteMissingGlyphs(text.text);
-            float size = std::max(text.fontSize * item.scale * sy, 1.0f);
-            const char* begin = text.text.c_str();
-            const char* end = begin + text.text.size();
-            // A line a little too long for its box is set smaller rather than broken in two.
-            if (text.text.find('\n') == std::string::npos) {
-                const float lineWidth = _font->CalcTextSizeA(size, FLT_MAX, 0, begin, end).x;
-                if (lineWidth > w && lineWidth * 0.7f <= w) size = std::max(size * w / lineWidth, 1.0f);
-            }
-            // A shadow keeps light text readable on light floors.
-            Color shade{0.2f, 0.12f, 0.08f, item.color.a * 0.35f};
-            const float drop = std::max(1.0f, size * 0.05f);
-            if (DrawTextWithCoins(list, text.text, size, topLeft, w, h, colour, ToImColor(shade), drop, item.color.a))
-                continue;
-            const float wrap = std::max(w, size);
-            const ImVec2 extent = _font->CalcTextSizeA(size, FLT_MAX, wrap, begin, end);
-            const ImVec2 at(topLeft.x + (w - extent.x) / 2, topLeft.y + (h - extent.y) / 2);
-            list->AddText(_font, size, ImVec2(at.x + drop, at.y + drop), ToImColor(shade), begin, end, wrap);
-            list->AddText(_font, size, at, colour, begin, end, wrap);
+            DrawTextItem(list, item, topLeft, w, h, sy, colour);
         }
+    }
+
+    if (focus) {
+        // A bright ring a little outside the button, on a dark one: it reads on any panel.
+        const float grow = std::max(4.0f, static_cast<float>(height) / 180.0f);
+        const ImVec2 a = toScreen({focus->min.x - grow, focus->max.y + grow});
+        const ImVec2 b = toScreen({focus->max.x + grow, focus->min.y - grow});
+        const float rounding = std::min(14.0f, (b.y - a.y) * 0.35f);
+        list->AddRect(a, b, IM_COL32(70, 45, 30, 160), rounding, 0, grow * 1.6f);
+        list->AddRect(a, b, IM_COL32(255, 214, 64, 255), rounding, 0, grow * 0.9f);
     }
 
     if (joystick.Held()) {
@@ -434,8 +461,10 @@ void UiRenderer::Render(const UiLayout& layout, const ScreenJoystick& joystick, 
         list->AddCircle(knob, radius * 0.45f, IM_COL32(70, 45, 30, 90), 32, 2.0f);
     }
 
-    if (overlay && !overlay->Boxes().empty())
-        RenderOverlay(*overlay, std::max(16.0f * sy * static_cast<float>(height) / 720.0f, 12.0f));
+    if (overlay && !overlay->Boxes().empty()) {
+        RenderOverlay(*overlay, std::max(16.0f * sy * static_cast<float>(height) / 720.0f, 12.0f),
+                      DebugOverlay::ColumnTop(layout, width, height) * sy, sx);
+    }
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

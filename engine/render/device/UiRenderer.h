@@ -19,6 +19,7 @@ class DebugOverlay;
 class ScreenJoystick;
 class UiLayout;
 struct UiDrawItem;
+struct UiScreenRect;
 
 class UiRenderer {
 public:
@@ -34,19 +35,24 @@ public:
     // Where the sprites' pictures are: NAME.svg for the sprite "NAME".
     void SetPictureFolder(const std::filesystem::path& folder);
     // `overlay`: the developer boxes, drawn as Dear ImGui windows over everything.
+    // `focus`: the button a game controller works, ringed.
     void Render(const UiLayout& layout, const ScreenJoystick& joystick, int width, int height,
-                const DebugOverlay* overlay = nullptr);
+                const DebugOverlay* overlay = nullptr, const UiScreenRect* focus = nullptr);
 
 private:
     bool LoadFont();
     bool DrawTextWithCoins(ImDrawList* list, const std::string& text, float size, ImVec2 topLeft, float w, float h,
                            unsigned colour, unsigned shade, float drop, float alpha);
     bool DrawPicture(ImDrawList* list, const UiDrawItem& item, ImVec2 topLeft, float w, float h);
+    // A text item, a little smaller when a line is a little too long, with its shadow.
+    void DrawTextItem(ImDrawList* list, const UiDrawItem& item, ImVec2 topLeft, float w, float h, float sy,
+                      unsigned colour);
     // Characters beyond the common set are added to the font when a text
     // first shows them: the font is rebuilt before the next frame.
     void NoteMissingGlyphs(const std::string& text);
     void AddMissingGlyphs();
-    void RenderOverlay(const DebugOverlay& overlay, float fontSize);
+    // `top`: where the column of boxes starts, `scale`: display pixels per layout pixel.
+    void RenderOverlay(const DebugOverlay& overlay, float fontSize, float top, float scale);
 
     bool _started = false;
     ImFont* _font = nullptr;

@@ -39,8 +39,8 @@ protected:
         Debuger::EnableSave = false;
         Debuger::EnableStack = true;
         Debuger::Prefix = "-> ";
-        Debuger::LogFileWriter.reset();
-        Debuger::LogFileName.clear();
+        Debuger::LogFileWriter->reset();
+        Debuger::LogFileName->clear();
     }
     // Mirrors into a fresh folder from now on.
     void SaveInto(const testsupport::TempDir& dir) {
@@ -60,12 +60,12 @@ protected:
 };
 
 TEST_F(DebugerTest, DefaultLineHasPrefixTimeAndGreenMessageAndNoFile) {
-    EXPECT_EQ(Debuger::LogFileDir.substr(Debuger::LogFileDir.size() - 12), "/DebugerLog/");
+    EXPECT_EQ(Debuger::LogFileDir->substr(Debuger::LogFileDir->size() - 12), "/DebugerLog/");
     Debuger::Log("x");
     EXPECT_EQ(log.Lines().at(0).level, LogLevel::Info);
     EXPECT_EQ(OnlyLine(), "-> 14:05:09.123 <color=#00ff00>x</color>");
     EXPECT_EQ(Debuger::LogFileWriter, nullptr);
-    EXPECT_TRUE(Debuger::LogFileName.empty());
+    EXPECT_TRUE(Debuger::LogFileName->empty());
 }
 
 TEST_F(DebugerTest, WithoutTimeTheLineHasNoStampAndNoSpace) {

@@ -262,6 +262,7 @@ TEST(ClientEventType, NamesAndNumbers) {
         {ClientEventType::RewardTimer, 24, "RewardTimer"},
         {ClientEventType::OpenAddMoneyPanel, 28, "OpenAddMoneyPanel"},
         {ClientEventType::EndSpeedProp, 37, "EndSpeedProp"},
+        {ClientEventType::OpenWelcomeBackPanel, 38, "OpenWelcomeBackPanel"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(static_cast<int>(c.type), c.number);

@@ -34,7 +34,7 @@ TEST_F(RavoToolTest, DayStampHasNoLeadingZeros) {
 TEST_F(RavoToolTest, RunFlagsStartAsDocumented) {
     EXPECT_EQ(RavoTool::ADTime, 0);
     EXPECT_TRUE(RavoTool::IsFirstIntoGame);
-    EXPECT_FALSE(RavoTool::TodayTimeStr.empty());
+    EXPECT_FALSE(RavoTool::TodayTimeStr->empty());
 }
 
 TEST_F(RavoToolTest, SettingsDefaultToOnAndStoreZeroForOn) {

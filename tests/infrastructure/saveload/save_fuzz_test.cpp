@@ -263,11 +263,20 @@ RunResult RunGame(const std::vector<std::string>& args) {
     return {code, out.str(), err.str()};
 }
 
-TEST(SaveFuzz, BrokenSavesPlayOnWithOneLinePerProblem) {
-    constexpr int Cases = 240;
-    Dice dice(20261224);
+// The cases in shards, each with its own dice: each shard stays well inside
+// the test timeout on a busy machine, under the sanitizers too, and the shards
+// run side by side.
+class SaveFuzz : public ::testing::TestWithParam<int> {
+public:
+    static constexpr int Cases = 240;
+    static constexpr int Shards = 4;
+};
+
+TEST_P(SaveFuzz, BrokenSavesPlayOnWithOneLinePerProblem) {
+    const int shard = GetParam();
+    Dice dice(20261224 + static_cast<std::uint64_t>(shard));
     testsupport::TempDir dir;
-    for (int index = 0; index < Cases; ++index) {
+    for (int index = shard * Cases / Shards; index < (shard + 1) * Cases / Shards; ++index) {
         const fs::path folder = dir / std::to_string(index);
         fs::create_directory(folder);
         const fs::path file = folder / "save.db";
@@ -302,6 +311,8 @@ TEST(SaveFuzz, BrokenSavesPlayOnWithOneLinePerProblem) {
         if (HasFailure()) return;  // the first broken case is enough to look at
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, SaveFuzz, ::testing::Range(0, SaveFuzz::Shards));
 
 }  // namespace
 }  // namespace shopfloor

@@ -11,6 +11,8 @@
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
 #include "infrastructure/services/AllServices.h"
+#include "infrastructure/services/IAdsService.h"
+#include "infrastructure/services/IAnalytics.h"
 #include "infrastructure/services/IAssetProvider.h"
 #include "infrastructure/services/IGameFactory.h"
 #include "infrastructure/services/input/IInputService.h"
@@ -42,13 +44,15 @@ TEST(Boot, RunsFromTheBootSceneThroughTheOneSecondLoadIntoTheGameLoop) {
     EXPECT_NE(services.Single<IGameVariables>(), nullptr);
     EXPECT_NE(services.Single<IBorderArrowFactory>(), nullptr);
     EXPECT_NE(services.Single<IItemsFactory>(), nullptr);
+    EXPECT_NE(services.Single<IAdsService>(), nullptr);
+    EXPECT_NE(services.Single<IAnalytics>(), nullptr);
     EXPECT_NE(services.Single<IGameFactory>(), nullptr);
     // In this order: the store before the variables that load from it, the
     // asset provider before the factories that build from it.
-    std::vector<const IService*> expected{services.Single<IInputService>(),       services.Single<IAssetProvider>(),
-                                          services.Single<ISaveLoadService>(),    services.Single<IGameVariables>(),
-                                          services.Single<IBorderArrowFactory>(), services.Single<IItemsFactory>(),
-                                          services.Single<IGameFactory>()};
+    std::vector<const IService*> expected{
+        services.Single<IInputService>(),  services.Single<IAssetProvider>(),      services.Single<ISaveLoadService>(),
+        services.Single<IGameVariables>(), services.Single<IBorderArrowFactory>(), services.Single<IItemsFactory>(),
+        services.Single<IAdsService>(),    services.Single<IAnalytics>(),          services.Single<IGameFactory>()};
     std::vector<const IService*> registered;
     for (const auto& service : services.Registered()) registered.push_back(service.get());
     EXPECT_EQ(registered, expected);

@@ -35,8 +35,10 @@ struct TimeServer::State {
         port = server->bind_to_any_port("127.0.0.1");
         if (port <= 0) throw std::runtime_error("test time server: no free port on 127.0.0.1");
         thread = std::thread([this] { server->listen_after_bind(); });
+        // The socket already listens (a request made now waits in its queue);
+        // this only waits for the thread, for as long as a busy machine takes.
         for (int waited = 0; !server->is_running(); ++waited) {
-            if (waited > 5000) throw std::runtime_error("test time server: did not start listening");
+            if (waited > 120000) throw std::runtime_error("test time server: did not start listening");
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }

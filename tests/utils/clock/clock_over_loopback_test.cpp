@@ -43,16 +43,19 @@ TEST_F(ClockOverLoopbackTest, ScriptedAnswersSucceedOrFailAsOneTry) {
         {"malformed JSON", {200, R"({"datetime": "2024-03-07T10:00)", {}}, "the answer is not JSON"},
         {"a date in another format", DateAnswer("07.03.2024 10:00"), "does not match the format"},
         {"a body over the cap", {200, tooLarge, {}}, "the answer is larger than 65536 bytes"},
-        {"a stall past the timeout", {200, "{}", 10s}, "Timeout"},
+        // The server holds its answer until it is destroyed: however slowly a
+        // busy machine runs the test, the client's timeout comes first.
+        {"a stall past the timeout", {200, "{}", 1h}, "Timeout"},
     };
-    CurlWebTransport::Options options;
-    options.totalTimeoutMs = 1500;
-    UseTransport(options);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::ExpectLoggedErrors();
         log.Clear();
         CloudClock::Reset();
+        // Only the stalled answer meets the short timeout; the others have the
+        // default time to arrive, however busy the machine.
+        CurlWebTransport::Options options;
+        if (c.answer.stall.count() > 0) options.totalTimeoutMs = 1500;
+        UseTransport(options);
         TimeServer server({c.answer});
         Start({Server(server.Url())}, 1);
         Frame();
@@ -67,9 +70,10 @@ TEST_F(ClockOverLoopbackTest, ScriptedAnswersSucceedOrFailAsOneTry) {
             EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
         } else {
             EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
-            EXPECT_NE(CloudClock::errorMessage.find(c.error), std::string::npos) << CloudClock::errorMessage;
-            EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+            EXPECT_NE(CloudClock::errorMessage->find(c.error), std::string::npos) << CloudClock::errorMessage;
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning, "获取网络时间出错: " + server.Url()), 1);
         }
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     }
 }
 
@@ -95,7 +99,6 @@ TEST_F(ClockOverLoopbackTest, HttpsPassesOnlyWithAVerifiedCertificateForTheHost)
     UseTransport(options);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::ExpectLoggedErrors();
         CloudClock::Reset();
         TimeServer server({DateAnswer("2024-03-07T10:00:00.000000+00:00")}, c.files.certificate, c.files.key);
         ASSERT_EQ(server.Url().rfind("https://127.0.0.1:", 0), 0u);
@@ -104,13 +107,12 @@ TEST_F(ClockOverLoopbackTest, HttpsPassesOnlyWithAVerifiedCertificateForTheHost)
         EXPECT_EQ(CloudClock::currentState, c.verifies ? State::Initialized : State::FailedToInitialize)
             << CloudClock::errorMessage;
         if (!c.verifies) {
-            EXPECT_NE(CloudClock::errorMessage.find(c.error), std::string::npos) << CloudClock::errorMessage;
+            EXPECT_NE(CloudClock::errorMessage->find(c.error), std::string::npos) << CloudClock::errorMessage;
         }
     }
 }
 
 TEST_F(ClockOverLoopbackTest, TheServerAfterAFailingOneAnswersOverTheRealTransport) {
-    testsupport::ExpectLoggedErrors();
     UseTransport({});
     TimeServer failing({{500, "", {}}, {500, "", {}}, {500, "", {}}});
     TimeServer answering({DateAnswer("2024-05-06T07:08:09.000000+00:00")});
@@ -118,14 +120,13 @@ TEST_F(ClockOverLoopbackTest, TheServerAfterAFailingOneAnswersOverTheRealTranspo
     FramesUntilDone(/*realWait=*/true);
     EXPECT_EQ(failing.Requests(), 3);
     EXPECT_EQ(answering.Requests(), 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4) << "three tries and the server";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     EXPECT_EQ(CloudClock::currentState, State::Initialized);
     EXPECT_EQ(RavoTool::TodayTimeStr, "2024_5_6");
 }
 
 TEST_F(ClockOverLoopbackTest, OfflineSendsNothing) {
-    testsupport::ExpectLoggedErrors();
     UseTransport({});
     TimeServer server({DateAnswer("2024-03-07T10:00:00.000000+00:00")});
     engine::Network::SetReachable(false);

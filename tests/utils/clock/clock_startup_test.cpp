@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/platform/Network.h"
+#include "engine/ui/UiButton.h"
 #include "infrastructure/saveload/RavoTool.h"
 #include "tests/support/TestSupport.h"
 #include "tests/utils/clock/ClockFixture.h"
@@ -34,22 +35,21 @@ nlohmann::ordered_json Play(GameSession& session, int frames) {
 
 TEST(ClockStartup, AHeadlessSessionWithATimeServerTakesItsDate) {
     testsupport::ScopedTimeZone zone("UTC0");
-    TimeServer server({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    TimeServer server({DateAnswer("2025-07-04T09:00:00.000000+00:00")});
     SessionSettings settings = Settings();
     settings.timeServers = {server.Url()};
     settings.clockAnswersInFrame = true;
     GameSession session(settings);
     const nlohmann::ordered_json summary = Play(session, 3);
     EXPECT_EQ(summary["clock"], "Initialized");
-    EXPECT_EQ(RavoTool::TodayTimeStr, "2031_7_4");
+    EXPECT_EQ(RavoTool::TodayTimeStr, "2025_7_4");
     EXPECT_EQ(server.Requests(), 1);
 }
 
 TEST(ClockStartup, AWindowRunAsksTheScenesServersInOrder) {
-    testsupport::ExpectLoggedErrors();
     testsupport::ScopedTimeZone zone("UTC0");
     TimeServer down({{500, "", {}}});
-    TimeServer up({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    TimeServer up({DateAnswer("2025-07-04T09:00:00.000000+00:00")});
     testsupport::TempDir dir;
     std::filesystem::copy(SHOPFLOOR_DEFAULT_ASSETS, dir / "assets", std::filesystem::copy_options::recursive);
     nlohmann::json boot = nlohmann::json::parse(std::ifstream(dir / "assets/scenes/BootScene.json"));
@@ -75,13 +75,71 @@ TEST(ClockStartup, AWindowRunAsksTheScenesServersInOrder) {
     EXPECT_EQ(Play(session, 5)["clock"], "Initialized");
     EXPECT_EQ(down.Requests(), 1);
     EXPECT_EQ(up.Requests(), 1);
-    EXPECT_EQ(RavoTool::TodayTimeStr, "2031_7_4");
+    EXPECT_EQ(RavoTool::TodayTimeStr, "2025_7_4");
+}
+
+// The daily panel of the main scene, opened from the HUD, in a session whose
+// clock asks a loopback server. Once the network has given the day, moving
+// the device's date does not offer the gift again; without an answer (a
+// failing server, or one that has not answered yet) the panel follows the
+// local date.
+TEST(ClockStartup, TheDailyPanelKeepsTheNetworkDayOnceTheClockHasAnswered) {
+    testsupport::ScopedTimeZone zone("UTC0");
+    struct Case {
+        const char* name;
+        testsupport::ScriptedAnswer answer;
+        bool answersInFrame;
+        const char* clock;
+        const char* day;  // the day stamp the gift is taken on
+        bool offeredAfterTheDateMoves;
+    };
+    const Case cases[] = {
+        {"the server answers", DateAnswer("2026-12-20T09:00:00.000000+00:00"), true, "Initialized", "2026_12_20",
+         false},
+        {"the server fails", {500, "", {}}, true, "FailedToInitialize", "2026_12_24", true},
+        {"the server has not answered yet",
+         {200, "{}", std::chrono::minutes(10)},
+         false,
+         "Initializing",
+         "2026_12_24",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<engine::ScopedClockPin> local;
+        local.emplace(engine::DateTime{2026, 12, 24, 10, 0, 0, 0});
+        TimeServer server({c.answer});
+        SessionSettings settings = Settings();
+        settings.timeServers = {server.Url()};
+        settings.clockAnswersInFrame = c.answersInFrame;
+        GameSession session(settings);
+        for (int i = 0; i < 600 && session.StateName() != "GameLoopState"; ++i) session.Step(1.0f / 60.0f);
+        Play(session, 5);
+        EXPECT_EQ(session.Summary()["clock"], c.clock);
+        engine::World& world = session.World();
+        auto open = [&] {
+            EXPECT_TRUE(
+                testsupport::FindComponent<engine::UiButton>(world, "Hud/SafeArea/Boosts/BtnDailyReward").Click());
+            session.Step(1.0f / 60.0f);
+            return testsupport::FindObject(world, "DailyRewardPanel/Window/BtnGift").ActiveInHierarchy();
+        };
+        ASSERT_TRUE(open()) << "a new day's gift is offered";
+        EXPECT_EQ(RavoTool::TodayTimeStr, c.day);
+        ASSERT_TRUE(testsupport::FindComponent<engine::UiButton>(world, "DailyRewardPanel/Window/BtnGift").Click());
+        session.Step(1.0f / 60.0f);
+        EXPECT_FALSE(RavoTool::CanShowDailyGift());
+
+        // The device's date moved on a day, in the same run.
+        local.emplace(engine::DateTime{2026, 12, 25, 10, 0, 0, 0});
+        EXPECT_EQ(open(), c.offeredAfterTheDateMoves);
+        EXPECT_EQ(RavoTool::TodayTimeStr, c.offeredAfterTheDateMoves ? "2026_12_25" : c.day);
+    }
 }
 
 // The game executable, headless, with a loopback time server and offline.
 TEST(ClockStartup, TheExecutableReportsTheClockInItsSummary) {
     testsupport::TempDir dir;
-    TimeServer server({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    TimeServer server({DateAnswer("2025-07-04T09:00:00.000000+00:00")});
     auto run = [&](const std::string& flags) {
         const std::string command = std::string("'") + SHOPFLOOR_BINARY + "' --headless --seconds 1 --save '" +
                                     (dir / "save.db").string() + "' " + flags + " 2>/dev/null";
@@ -99,8 +157,42 @@ TEST(ClockStartup, TheExecutableReportsTheClockInItsSummary) {
     EXPECT_EQ(run("")["clock"], "NotInitialized");
 }
 
+// A start without network time is a normal start: strict runs play on, the
+// summary counts no error, and the log says so in one warning unless asked
+// for every try.
+TEST(ClockStartup, AStartWithoutNetworkTimeIsOneWarningAndNoError) {
+    testsupport::TempDir dir;
+    TimeServer down({});  // answers every request with 503
+    auto run = [&](const std::string& flags, std::string& err) {
+        const std::string command = std::string("'") + SHOPFLOOR_BINARY + "' --headless --seconds 1 --strict --save '" +
+                                    (dir / "save.db").string() + "' --time-server '" + down.Url() + "' " + flags +
+                                    " 2>'" + (dir / "err.txt").string() + "'";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        const int status = pipe ? pclose(pipe) : -1;
+        EXPECT_EQ(status, 0) << command;
+        std::ifstream in(dir / "err.txt");
+        err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return nlohmann::json::parse(out, nullptr, false);
+    };
+    std::string err;
+    nlohmann::json summary = run("", err);
+    EXPECT_EQ(summary["clock"], "FailedToInitialize");
+    EXPECT_EQ(summary["errors"], 0);
+    EXPECT_EQ(err, "[warning] network time unavailable, using the local clock\n");
+    EXPECT_EQ(down.Requests(), 3);
+
+    summary = run("--verbose", err);
+    EXPECT_EQ(summary["errors"], 0);
+    EXPECT_EQ(err.find("[error]"), std::string::npos) << err;
+    EXPECT_NE(err.find("[warning] 获取网络时间错误： " + down.Url() + ". 重新链接： 3\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("[warning] 获取网络时间出错: " + down.Url() + " Error:HTTP 503"), std::string::npos) << err;
+}
+
 TEST(ClockStartup, OfflineSessionsAskNothingAndLaterSessionsAreOnlineAgain) {
-    TimeServer server({DateAnswer("2031-07-04T09:00:00.000000+00:00")});
+    TimeServer server({DateAnswer("2025-07-04T09:00:00.000000+00:00")});
     {
         SessionSettings settings = Settings();
         settings.offline = true;
@@ -121,7 +213,6 @@ TEST(ClockStartup, OfflineSessionsAskNothingAndLaterSessionsAreOnlineAgain) {
 }
 
 TEST(ClockStartup, EachSessionStartsWithAFreshClock) {
-    testsupport::ExpectLoggedErrors();
     engine::ScopedClockPin local({2030, 1, 2, 3, 4, 5, 0});
     TimeServer failing({{503, "", {}}});
     {

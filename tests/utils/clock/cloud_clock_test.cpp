@@ -61,7 +61,6 @@ protected:
 };
 
 TEST_F(CloudClockTest, AFailingServerIsTriedMaxRetriesTimesThenTheNextOneAnswers) {
-    testsupport::ExpectLoggedErrors();
     // The local clock shows second 45: the network time must not move by it
     // (23:59:30 + 45 s would be the next day).
     engine::ScopedClockPin local({2024, 3, 9, 8, 0, 45, 0});
@@ -73,34 +72,43 @@ TEST_F(CloudClockTest, AFailingServerIsTriedMaxRetriesTimesThenTheNextOneAnswers
 
     EXPECT_EQ(transport->asked, (std::vector<std::string>{"https://a.test/time", "https://a.test/time",
                                                           "https://a.test/time", "https://b.test/time"}));
-    ASSERT_EQ(log.Count(engine::LogLevel::Warning), 3);
+    // A failed server is a handled case (the next one, or the local date,
+    // gives the day): warnings, no error.
+    ASSERT_EQ(log.Count(engine::LogLevel::Warning), 4);
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_TRUE(log.Contains("获取网络时间错误： https://a.test/time. 重新链接： " + std::to_string(n))) << n;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                            "获取网络时间错误： https://a.test/time. 重新链接： " + std::to_string(n)),
+                  1)
+            << n;
     }
-    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log.Contains("获取网络时间出错: https://a.test/time Error:HTTP 500 获取本地时间：2024/03/09 08:00:45"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                        "获取网络时间出错: https://a.test/time Error:HTTP 500 获取本地时间：2024/03/09 08:00:45"),
+              1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_FALSE(log.Contains(CloudClock::UnavailableWarning)) << "the network gave the time";
     EXPECT_TRUE(log.Contains("网络时间: 2024/03/07 23:59:30"));
     EXPECT_EQ(CloudClock::currentState, State::Initialized);
-    ASSERT_TRUE(CloudClock::cloudClockDate.has_value());
-    EXPECT_EQ(CloudClock::cloudClockDate->day, 7);
-    EXPECT_EQ(CloudClock::cloudClockDate->hour, 23);
-    EXPECT_EQ(CloudClock::cloudClockDate->second, 30);
+    ASSERT_TRUE(CloudClock::cloudClockDate->has_value());
+    EXPECT_EQ(CloudClock::cloudClockDate.Get()->day, 7);
+    EXPECT_EQ(CloudClock::cloudClockDate.Get()->hour, 23);
+    EXPECT_EQ(CloudClock::cloudClockDate.Get()->second, 30);
     EXPECT_EQ(RavoTool::TodayTimeStr, "2024_3_7");
     EXPECT_EQ(CloudClock::connectionRetries, 0);
     EXPECT_EQ(CloudClock::errorMessage, "HTTP 500");
 }
 
 TEST_F(CloudClockTest, WithoutAnyAnswerTheDayFollowsTheLocalDate) {
-    testsupport::ExpectLoggedErrors();
     engine::ScopedClockPin local({2025, 1, 2, 10, 11, 12, 0});
     RavoTool::TodayTimeStr = "2000_1_1";
 
     Start({Server("https://a.test/time"), Server("https://b.test/time")}, 0);
     FramesUntilDone();
     EXPECT_TRUE(transport->asked.empty()) << "maxRetries 0 sends nothing";
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "获取网络时间出错"), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, CloudClock::UnavailableWarning), 1);
     EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
-    EXPECT_FALSE(CloudClock::cloudClockDate.has_value());
+    EXPECT_FALSE(CloudClock::cloudClockDate->has_value());
     EXPECT_EQ(RavoTool::TodayTimeStr, "2025_1_2");
 
     RavoTool::TodayTimeStr = "2000_1_1";
@@ -127,13 +135,12 @@ TEST_F(CloudClockTest, AnAnswerWithoutAUsableDateIsAFailedTryWithItsOwnWarning) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        testsupport::ExpectLoggedErrors();
         log.Clear();
         transport->Ok("https://a.test/time", c.body);
         Start({Server("https://a.test/time")}, 1);
         FramesUntilDone();
         EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
-        EXPECT_NE(CloudClock::errorMessage.find(c.problem), std::string::npos) << CloudClock::errorMessage;
+        EXPECT_NE(CloudClock::errorMessage->find(c.problem), std::string::npos) << CloudClock::errorMessage;
         int own = 0;
         for (const engine::LogLine& line : log.Lines()) {
             own += line.level == engine::LogLevel::Warning &&
@@ -141,9 +148,85 @@ TEST_F(CloudClockTest, AnAnswerWithoutAUsableDateIsAFailedTryWithItsOwnWarning) 
                    line.text.find(c.problem) != std::string::npos;
         }
         EXPECT_EQ(own, 1);
-        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2) << "its own warning, then the retry warning";
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4)
+            << "its own warning, the retry's, the server's and the local clock's";
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     }
+}
+
+TEST_F(CloudClockTest, ADateBefore2020OrMoreThanAYearAfterTheLocalDateIsAFailedTry) {
+    engine::ScopedClockPin local({2026, 6, 15, 12, 0, 0, 0});
+    struct Case {
+        const char* date;
+        const char* problem;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {"0001-01-01T00:00:00.000000+00:00", "the date 0001/01/01 00:00:00 is before 2020"},
+        {"1969-12-31T23:59:59.000000+00:00", "the date 1969/12/31 23:59:59 is before 2020"},
+        {"2019-12-31T23:59:59.000000+00:00", "is before 2020"},
+        {"2127-03-07T10:00:00.000000+00:00",
+         "the date 2127/03/07 10:00:00 is more than a year after the local date 2026/06/15 12:00:00"},
+        {"9999-12-31T23:59:59.000000+00:00", "is more than a year after the local date"},
+        {"2027-06-15T12:00:01.000000+00:00", "is more than a year after the local date"},
+        {"2020-01-01T00:00:00.000000+00:00", nullptr},
+        {"2026-06-14T23:30:00.000000+00:00", nullptr},
+        {"2027-06-15T12:00:00.000000+00:00", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        log.Clear();
+        CloudClock::Reset();
+        transport->Ok("https://a.test/time", std::string(R"({"datetime": ")") + c.date + "\"}");
+        Start({Server("https://a.test/time")}, 1);
+        FramesUntilDone();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        if (!c.problem) {
+            EXPECT_EQ(CloudClock::currentState, State::Initialized);
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+            EXPECT_EQ(RavoTool::TodayTimeStr, RavoTool::DayStamp(*CloudClock::cloudClockDate.Get()));
+            continue;
+        }
+        EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
+        EXPECT_FALSE(CloudClock::cloudClockDate->has_value());
+        EXPECT_EQ(RavoTool::TodayTimeStr, "2026_6_15") << "the local date";
+        int own = 0;
+        for (const engine::LogLine& line : log.Lines()) {
+            own += line.level == engine::LogLevel::Warning &&
+                   line.text.rfind("Time server https://a.test/time: the date ", 0) == 0 &&
+                   line.text.find(c.problem) != std::string::npos;
+        }
+        EXPECT_EQ(own, 1);
+        EXPECT_NE(CloudClock::errorMessage->find(c.problem), std::string::npos) << CloudClock::errorMessage;
+    }
+}
+
+// As a run of the game that is not verbose logs it: the tries and the servers
+// as info lines, and one warning once no server has answered.
+TEST_F(CloudClockTest, AQuietRunSaysInOneWarningThatTheNetworkTimeIsUnavailable) {
+    for (const bool lastAnswers : {false, true}) {
+        SCOPED_TRACE(lastAnswers ? "the last server answers" : "no server answers");
+        log.Clear();
+        CloudClock::Reset();
+        CloudClock::failureDetail = engine::LogLevel::Info;
+        for (int i = 0; i < 3; ++i) transport->Fail("https://a.test/time", "Could not resolve host: a.test");
+        for (int i = 0; i < (lastAnswers ? 2 : 3); ++i) transport->Fail("https://b.test/time", "Timeout");
+        if (lastAnswers) transport->Ok("https://b.test/time", R"({"datetime": "2024-03-07T10:00:00.000000+00:00"})");
+        Start({Server("https://a.test/time"), Server("https://b.test/time")}, 3);
+        FramesUntilDone();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, "获取网络时间错误： "), lastAnswers ? 5 : 6);
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, "获取网络时间出错: "), lastAnswers ? 1 : 2);
+        if (lastAnswers) {
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+            EXPECT_EQ(CloudClock::currentState, State::Initialized);
+        } else {
+            ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1);
+            EXPECT_EQ(log.Count(engine::LogLevel::Warning, "network time unavailable, using the local clock"), 1);
+            EXPECT_EQ(CloudClock::currentState, State::FailedToInitialize);
+        }
+    }
+    CloudClock::Reset();
+    EXPECT_EQ(CloudClock::failureDetail, engine::LogLevel::Warning) << "a new run reports every failure again";
 }
 
 TEST_F(CloudClockTest, ReadsCurrentDateTimeBeforeDatetimeWithTheServersFormat) {

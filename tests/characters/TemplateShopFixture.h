@@ -25,15 +25,15 @@ namespace shopfloor::testing {
 
 constexpr float kFrame = 1.0f / 16;
 
-class ShopTest : public testsupport::GameFixture {
+class TemplateShopTest : public testsupport::GameFixture {
 protected:
-    ShopTest() {
+    TemplateShopTest() {
         engine::Random::Seed(7);
         std::filesystem::create_directories(dir / "scenes");
         std::filesystem::copy(std::filesystem::path(SHOPFLOOR_DEFAULT_ASSETS) / "templates", dir / "templates",
                               std::filesystem::copy_options::recursive);
     }
-    ~ShopTest() override { world.UnloadScene(world.ActiveScene()); }
+    ~TemplateShopTest() override { world.UnloadScene(world.ActiveScene()); }
 
     // `objects`: the scene's root objects after the floor, as JSON list items
     // ("{...}, {...}"), or "".

@@ -1,0 +1,3 @@
+#pragma once
+#include "core/Item.h"
+#include "meta/Sdk.h"
