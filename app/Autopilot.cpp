@@ -377,8 +377,7 @@ bool Autopilot::Worth(const Look& look, const Budget& budget, const VariableUpgr
     switch (KindOf(panel)) {
         case UpgradeKind::Staff:
             return budget.noSpot || price * 2 <= budget.nextMachine || (budget.allBuilt && price <= budget.nextMachine);
-        case UpgradeKind::Work:
-            return budget.noSpot || price * kWorkShare <= budget.nextMachine;
+        case UpgradeKind::Work: return budget.noSpot || price * kWorkShare <= budget.nextMachine;
         case UpgradeKind::Look: return budget.noSpot || price * kLookShare <= budget.nextMachine;
     }
     return false;
