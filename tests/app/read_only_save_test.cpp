@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Files.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/support/SceneGoals.h"
 #include "tests/support/TestSupport.h"
@@ -32,20 +33,8 @@ struct ProcessResult {
     std::string out, err;
 };
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every file of the folder with its bytes.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        files[entry.path().filename().string()] = ReadAll(entry.path());
-    return files;
-}
+using testsupport::ReadAll;
+using testsupport::Snapshot;
 
 ProcessResult RunUnprivileged(const std::vector<std::string>& args, const fs::path& outputs) {
     const fs::path outFile = outputs / "out.txt";
