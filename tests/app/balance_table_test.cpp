@@ -1,8 +1,8 @@
-// The README's balance table is the shop's own: every purchase the main
-// scene sells, its price at each level and what each level does, read from
-// the running scene (prices from the purchase spots and upgrade rows, effects
-// by setting each level and looking at the shop), must stand in the README as
-// a row. On a mismatch the test prints the table as the scene has it.
+// The balance table (docs/design/balance.md) is the shop's own: every
+// purchase the main scene sells, its price at each level and what each level
+// does, read from the running scene (prices from the purchase spots and
+// upgrade rows, effects by setting each level and looking at the shop), must
+// stand in the table as a row. On a mismatch the test prints the table as the scene has it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,18 +143,18 @@ TEST_F(BalanceTableTest, TheReadmeHasEveryPriceAndEffectOfTheScene) {
     ASSERT_GE(upgrades.size(), 40u);
     rows.insert(rows.end(), upgrades.begin(), upgrades.end());
 
-    std::ifstream file(std::string(SHOPFLOOR_SOURCE_DIR) + "/README.md");
-    ASSERT_TRUE(file) << "README.md not found";
+    std::ifstream file(std::string(SHOPFLOOR_SOURCE_DIR) + "/docs/design/balance.md");
+    ASSERT_TRUE(file) << "docs/design/balance.md not found";
     std::stringstream text;
     text << file.rdbuf();
-    const std::string readme = text.str();
+    const std::string table_file = text.str();
     std::string missing;
     for (const std::string& row : rows) {
-        if (readme.find(row + "\n") == std::string::npos) missing += row + "\n";
+        if (table_file.find(row + "\n") == std::string::npos) missing += row + "\n";
     }
     std::string table;
     for (const std::string& row : rows) table += row + "\n";
-    EXPECT_TRUE(missing.empty()) << "README rows missing or out of date:\n"
+    EXPECT_TRUE(missing.empty()) << "docs/design/balance.md rows missing or out of date:\n"
                                  << missing << "\nthe scene's table:\n"
                                  << table;
 }
