@@ -23,6 +23,7 @@
 #include "engine/ui/UiText.h"
 #include "gamelogic/machines/Machine.h"
 #include "gamelogic/machines/SaveableVariable.h"
+#include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
 #include "tests/support/MainSceneFixture.h"
 #include "tests/support/TestSupport.h"
@@ -97,35 +98,44 @@ TEST_F(ShopReadabilityTest, AStationWarnsWhenItNeedsBoxesAndCountsThem) {
 }
 
 // An upgrade sign shows while something is left to buy there: the tables'
-// as the stations'.
+// and the tills' piles as the stations'.
 TEST_F(ShopReadabilityTest, AnUpgradeSignHidesOnceEveryLevelThereIsBought) {
     struct Case {
         const char* machine;
         std::string sign;
         std::vector<std::string> levels;
+        int shopLevel = 1;
     };
     const Case cases[] = {
         {"PlayerTable", "PlayerTable/Built/Body/Zone/Sign", {"Player/Speed", "Player/Power"}},
         {"StaffTable",
          "StaffTable/Built/Body/Zone/Sign",
          {"Staff/Room1/Count", "Staff/Room2/Count", "Staff/Room3/Count", "CashDesk/Automation"}},
+        {"StaffTable2",
+         "StaffTable2/Built/Body/Zone/Sign",
+         {"Staff/Room4/Count", "Staff/Room5/Count", "Staff/Room6/Count", "Staff/Speed"}},
+        {nullptr, "TillUpgrades/Zone/Sign", {"TillUpgrades/PileLevel"}},
         {"WashA",
          "WashA/Built/Body/WashAStation/UpgradeZone/Sign",
          {"WashA/Built/Body/WashAStation/StackLevel", "WashA/Built/Body/WashAStation/TimeLevel",
           "WashA/Built/Body/WashAStation/FormLevel"}},
+        // The second till opens with room 4.
+        {nullptr, "Till2/Open/Upgrades/Zone/Sign", {"Till2/Open/Upgrades/PileLevel"}, 4},
     };
+    auto* gameVariables = AllServices::Container().Single<IGameVariables>();
     for (const Case& c : cases) {
-        Get<Machine>(c.machine).CreateMachine();
+        while (gameVariables->LevelNumber() < c.shopLevel) gameVariables->IterateLevelNumber();
+        if (c.machine != nullptr) Get<Machine>(c.machine).CreateMachine();
         Frames(60);
-        EXPECT_TRUE(Object(c.sign).ActiveInHierarchy()) << c.machine << ": nothing bought yet";
+        EXPECT_TRUE(Object(c.sign).ActiveInHierarchy()) << c.sign << ": nothing bought yet";
         for (const std::string& level : c.levels) {
-            EXPECT_TRUE(Object(c.sign).ActiveInHierarchy()) << c.machine << ": " << level << " still to buy";
+            EXPECT_TRUE(Object(c.sign).ActiveInHierarchy()) << c.sign << ": " << level << " still to buy";
             auto& variable = Get<SaveableVariable>(level);
             variable.SetValue(variable.MaxValue());
         }
-        EXPECT_FALSE(Object(c.sign).ActiveInHierarchy()) << c.machine << ": every level bought";
+        EXPECT_FALSE(Object(c.sign).ActiveInHierarchy()) << c.sign << ": every level bought";
         Get<SaveableVariable>(c.levels.front()).SetValue(0);
-        EXPECT_TRUE(Object(c.sign).ActiveInHierarchy()) << c.machine << ": a level to buy again";
+        EXPECT_TRUE(Object(c.sign).ActiveInHierarchy()) << c.sign << ": a level to buy again";
     }
 }
 
