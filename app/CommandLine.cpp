@@ -26,6 +26,16 @@ std::string ShortWords(std::string_view text) {
     }
     return out;
 }
+
+// The library says "Could not convert: --seconds = abc"; the player is told
+// which flag wanted a number and what it got instead.
+std::string ConversionMessage(std::string_view text) {
+    constexpr std::string_view prefix = "Could not convert: ";
+    const size_t equals = text.find(" = ");
+    if (!text.starts_with(prefix) || equals == std::string_view::npos) return ShortWords(text);
+    const std::string_view flag = text.substr(prefix.size(), equals - prefix.size());
+    return engine::ShortToken(flag) + ": " + engine::Quoted(text.substr(equals + 3)) + " is not a number";
+}
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::ostream& help,
@@ -79,7 +89,14 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         ->check(CLI::Range(64, 16384));
     app.add_option("--msaa", out.msaa,
                    "Window: multisampling, 0, 2, 4 or 8 samples per pixel (default 4; 0 on a software rasteriser)")
-        ->check(CLI::IsMember({0, 2, 4, 8}));
+        ->check(CLI::Validator(
+            [](const std::string& value) -> std::string {
+                for (const char* allowed : {"0", "2", "4", "8"}) {
+                    if (value == allowed) return {};
+                }
+                return engine::Quoted(value) + " is not 0, 2, 4 or 8";
+            },
+            "0, 2, 4 or 8"));
     app.set_version_flag("--version", "shopfloor " + VersionText(),
                          "Print the version and the commit it was built from, then exit");
     try {
@@ -90,6 +107,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     } catch (const CLI::CallForVersion& version) {
         help << version.what() << "\n";
         return 0;
+    } catch (const CLI::ConversionError& e) {
+        err << "shopfloor: " << ConversionMessage(e.what()) << " (see --help)\n";
+        return 2;
     } catch (const CLI::ParseError& e) {
         err << "shopfloor: " << ShortWords(e.what()) << " (see --help)\n";
         return 2;
