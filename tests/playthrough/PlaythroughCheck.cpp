@@ -31,11 +31,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -66,14 +68,23 @@ void Check(bool ok, const std::string& what) {
 
 // Starts the game; its summary goes to `out`, its log to a pipe (returned in
 // `logFd`) or to `logFile`.
+// A game that cannot be started ends the check at once: a pid of -1 or 0
+// handed on to kill() would signal every process we may signal, or our own
+// process group.
+[[noreturn]] void CannotStart(const char* what) {
+    std::fprintf(stderr, "playthrough: cannot start the game: %s: %s\n", what, std::strerror(errno));
+    std::exit(1);
+}
+
 pid_t Start(const std::vector<std::string>& args, const fs::path& out, int* logFd, const fs::path& logFile) {
     int pipeFds[2] = {-1, -1};
-    if (logFd && pipe(pipeFds) != 0) return -1;
+    if (logFd && pipe(pipeFds) != 0) CannotStart("pipe");
     // A small pipe: the game can write only a page of log ahead of the reader,
     // so however late a busy machine lets the reader act on a line, the game
     // has not played on far past it.
     if (logFd) fcntl(pipeFds[0], F_SETPIPE_SZ, 4096);
     const pid_t pid = fork();
+    if (pid < 0) CannotStart("fork");
     if (pid == 0) {
         const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(outFd, STDOUT_FILENO);
@@ -520,6 +531,7 @@ TracedRun TraceUpgrades(const std::vector<std::string>& args, const fs::path& sa
                         const fs::path& logFile, UpgradeKill at) {
     TracedRun run;
     const pid_t pid = fork();
+    if (pid < 0) CannotStart("fork");
     if (pid == 0) {
         const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(outFd, STDOUT_FILENO);
