@@ -18,6 +18,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
@@ -92,7 +93,10 @@ private:
     engine::Routine AfterShow();
 
     // NOLINTNEXTLINE(bugprone-reserved-identifier): the design's name of the cached panel.
-    static inline engine::Ref<MessageBox_Panel> _Share;
+    struct Run {
+        engine::Ref<MessageBox_Panel> share;
+    };
+    static constexpr RunField<Run, &Run::share> _Share{};
     engine::RoutineHandle _afterShow;
 };
 
