@@ -92,10 +92,10 @@ private:
     void SetPartsEnabled(bool enabled);
     engine::Routine AfterShow();
 
-    // NOLINTNEXTLINE(bugprone-reserved-identifier): the design's name of the cached panel.
     struct Run {
         engine::Ref<MessageBox_Panel> share;
     };
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the design's name of the cached panel.
     static constexpr RunField<Run, &Run::share> _Share{};
     engine::RoutineHandle _afterShow;
 };
