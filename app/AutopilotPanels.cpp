@@ -90,11 +90,11 @@ bool AutopilotPanels::Tap(engine::World& world) {
     const double now = world.GetTime().time;
     // An ad on screen covers everything else.
     if (auto* video = Shown(_video)) {
-        if (!SimulatedSdk::Settings.scriptedViewer) TapOnce(world, video->BtnClose.Get(), "the video's close", false);
+        if (!SimulatedSdk::Settings->scriptedViewer) TapOnce(world, video->BtnClose.Get(), "the video's close", false);
         return true;
     }
     if (auto* inters = Shown(_inters)) {
-        if (!SimulatedSdk::Settings.scriptedViewer)
+        if (!SimulatedSdk::Settings->scriptedViewer)
             TapOnce(world, inters->BtnClose.Get(), "the interstitial's close", false);
         return true;
     }

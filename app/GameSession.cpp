@@ -104,7 +104,6 @@ GameSession::~GameSession() {
     // let go here, while the runtime is still current, in their order.
     AllServices::Container().Reset();
     GlobalObjectManager::Release();
-    AdsSession::End();
 }
 
 std::string GameSession::StateName() const {

@@ -9,12 +9,7 @@ namespace shopfloor {
 
 void AdScreenArea::SetBanner(float top) {
     _banner = top > 0 ? top : 0;
-    if (engine::Runtime::CurrentOrNull()) engine::Screen::SetReservedBottom(static_cast<int>(std::ceil(_banner)));
-}
-
-void AdScreenArea::Reset() {
-    _bigNative = 0;
-    SetBanner(0);
+    engine::Screen::SetReservedBottom(static_cast<int>(std::ceil(Banner())));
 }
 
 }  // namespace shopfloor

@@ -3,6 +3,9 @@
 // from the bottom edge: the banner's strip and the big native ad's top. The
 // banner's strip is also the screen's reserved bottom (engine::Screen), which
 // the 3D view keeps out of; AdFreeArea keeps the HUD and the panels clear.
+// Both are the run's: a new session starts with no ad on screen.
+#include "infrastructure/services/RunState.h"
+
 namespace shopfloor {
 
 class AdScreenArea {
@@ -11,12 +14,14 @@ public:
     static float BigNative() { return _bigNative; }
     static void SetBanner(float top);
     static void SetBigNative(float top) { _bigNative = top > 0 ? top : 0; }
-    // A new session: no ad on screen.
-    static void Reset();
 
 private:
-    static inline float _banner = 0;
-    static inline float _bigNative = 0;
+    struct Run {
+        float banner = 0;
+        float bigNative = 0;
+    };
+    static constexpr RunField<Run, &Run::banner> _banner{};
+    static constexpr RunField<Run, &Run::bigNative> _bigNative{};
 };
 
 }  // namespace shopfloor

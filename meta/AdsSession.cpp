@@ -1,13 +1,7 @@
 #include "meta/AdsSession.h"
 
-#include "meta/AdScreenArea.h"
 #include "meta/GameSetting.h"
-#include "meta/SDKManager.h"
-#include "meta/SdkCallback.h"
-#include "meta/SdkInterface.h"
-#include "meta/SimulatedAdPanel.h"
 #include "meta/SimulatedSdk.h"
-#include "meta/TimerTool.h"
 
 namespace shopfloor {
 
@@ -30,7 +24,6 @@ const char* AdsSession::ModeName(AdsMode mode) {
 }
 
 void AdsSession::Begin(AdsMode mode, bool scriptedViewer) {
-    End();
     SimulatedSdk::Options options;
     if (mode == AdsMode::Empty) {
         options.bannerReady = options.bigNativeReady = options.intersReady = false;
@@ -38,20 +31,7 @@ void AdsSession::Begin(AdsMode mode, bool scriptedViewer) {
     }
     options.scriptedViewer = scriptedViewer;
     SimulatedSdk::Settings = options;
-    SimulatedAdPanel::ResetShownCount();
-    AdScreenArea::Reset();
-    if (mode == AdsMode::NoAd) GameSetting::ChannelOverride = ChannelType::NoAd;
-}
-
-void AdsSession::End() {
-    SdkInterface::Release();
-    GameSetting::ChannelOverride.reset();
-    SimulatedSdk::Settings = SimulatedSdk::Options{};
-    SDKManager::ResetForSession();
-    SdkCallback::Reset();
-    TimerTool::Reset();
-    SimulatedAdPanel::ResetShownCount();
-    AdScreenArea::Reset();
+    GameSetting::ChannelOverride = mode == AdsMode::NoAd ? std::optional(ChannelType::NoAd) : std::nullopt;
 }
 
 }  // namespace shopfloor

@@ -4,9 +4,10 @@
 //   noad     the no-advertising channel: rewarded videos succeed at once
 //   offline  the simulated SDK without a connection
 //   empty    the simulated SDK with no ad ready
-// Begin() puts every run-wide piece of the SDK layer back to a fresh run,
-// so sessions in one process stay independent. The connection itself is the
-// session's to set (engine::Network), as other flags take it away too.
+// The SDK layer's state is the run's (it lives in the session's runtime), so
+// a new session starts fresh; Begin() only sets the chosen behaviour. The
+// connection itself is the session's to set (engine::Network), as other flags
+// take it away too.
 #include <optional>
 #include <string_view>
 
@@ -20,10 +21,9 @@ public:
     static const char* ModeName(AdsMode mode);
 
     // `scriptedViewer`: a viewer watches every video and closes every
-    // interstitial after a second of game time (headless runs).
+    // interstitial after a second of game time (headless runs). Call it
+    // before the run's first ad request: the SDK is made once a run.
     static void Begin(AdsMode mode, bool scriptedViewer);
-    // Forgets the SDK instance and the channel choice (the session ends).
-    static void End();
 };
 
 }  // namespace shopfloor

@@ -37,7 +37,10 @@ void EarnRateBoost::Start(float seconds) {
     engine::Log::Info("boost: earn rate 2 for " + std::to_string(static_cast<int>(seconds)) + " s");
 }
 
-float EarnRateBoost::SecondsLeft() { return _running ? static_cast<float>(std::max(0.0, _endsAt - Now())) : 0.0f; }
+float EarnRateBoost::SecondsLeft() {
+    const Run& run = RunState<Run>("EarnRateBoost");
+    return run.running ? static_cast<float>(std::max(0.0, run.endsAt - Now())) : 0.0f;
+}
 
 void EarnRateBoost::Save() {
     if (_running) Store(SecondsLeft());
@@ -62,7 +65,7 @@ void EarnRateBoost::End() {
 
 void EarnRateBoost::Reset() {
     _running = false;
-    _expiry = {};
+    _expiry = engine::RoutineHandle{};
     RavoTool::EarnRate = 1;
 }
 

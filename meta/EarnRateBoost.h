@@ -4,6 +4,7 @@
 // cut it short. What is left is saved under "Prop_EarnRate_Left" (by Save, and
 // at the start and the end) so that a restart resumes it.
 #include "engine/routines/Routine.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
@@ -21,15 +22,20 @@ public:
     static void Save();
     // Takes up a saved boost; otherwise the rate is 1. Called once a run starts.
     static void Resume();
-    // Back to rate 1 and no boost (a world ends: its routines are gone).
+    // Back to rate 1 and no boost (the boost of an earlier world is taken up anew).
     static void Reset();
 
 private:
     static void End();
 
-    static inline engine::RoutineHandle _expiry;
-    static inline double _endsAt = 0;
-    static inline bool _running = false;
+    struct Run {
+        engine::RoutineHandle expiry;
+        double endsAt = 0;
+        bool running = false;
+    };
+    static constexpr RunField<Run, &Run::expiry> _expiry{};
+    static constexpr RunField<Run, &Run::endsAt> _endsAt{};
+    static constexpr RunField<Run, &Run::running> _running{};
 };
 
 }  // namespace shopfloor

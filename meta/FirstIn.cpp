@@ -35,7 +35,7 @@ const SdkInterface::InitSDKFail& InitFailHandler() {
 }  // namespace
 
 void FirstIn::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (_instance->Get() && _instance->Get() != this) {
         GetWorld().Destroy(&GetSceneObject());
         return;
     }

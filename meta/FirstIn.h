@@ -5,14 +5,19 @@
 // second one removes its object at once.
 #include "engine/scene/Component.h"
 #include "infrastructure/events/IClientEventListener.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
 class FirstIn : public engine::Component, public IClientEventListener {
 public:
-    static FirstIn* Instance() { return _instance.Get(); }
+    struct Run {
+        bool keepDebugLog = false;
+        engine::Ref<FirstIn> instance;
+    };
+    static FirstIn* Instance() { return _instance->Get(); }
     // Set by the session: keep the debug log on (--verbose, --dev).
-    static inline bool KeepDebugLog = false;
+    static constexpr RunField<Run, &Run::keepDebugLog> KeepDebugLog{};
 
     void OnClientEventHandler(ClientEventType type, const std::vector<std::any>& param) override;
 
@@ -21,7 +26,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline engine::Ref<FirstIn> _instance;
+    static constexpr RunField<Run, &Run::instance> _instance{};
     engine::RoutineHandle _routine;  // never started
     bool _registeredStopShowBanner = false;
     bool _registeredSkip = false;

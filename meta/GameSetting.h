@@ -10,6 +10,7 @@
 
 #include "engine/assets/Fields.h"
 #include "infrastructure/events/SingletonComponent.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
@@ -44,7 +45,7 @@ public:
     ChannelType appChannelType = ChannelType::XiaoMi;
 
     // The channel of this run: the command line's choice, or the scene's.
-    ChannelType Channel() const { return ChannelOverride.value_or(appChannelType); }
+    ChannelType Channel() const { return ChannelOverride->value_or(appChannelType); }
 
     bool IsXiaoMi() const { return Channel() == ChannelType::XiaoMi; }
     bool IsOppo() const { return Channel() == ChannelType::Oppo; }
@@ -57,7 +58,10 @@ public:
     bool IsNoAd() const { return Channel() == ChannelType::NoAd; }
 
     // Set by the session from the command line (--ads noad); empty: the scene decides.
-    static inline std::optional<ChannelType> ChannelOverride;
+    struct Run {
+        std::optional<ChannelType> channelOverride;
+    };
+    static constexpr RunField<Run, &Run::channelOverride> ChannelOverride{};
 
     static void Describe(engine::Fields<GameSetting>& f) { f.Field("appChannelType", &GameSetting::appChannelType); }
 };

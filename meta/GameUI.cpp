@@ -40,14 +40,12 @@ void GameUI::Awake() {
     BtnMoney->GetSceneObject().SetActive(false);
     CanShowMoneyItem = false;
     if (ObjPlayerBadge) ObjPlayerBadge->GetSceneObject().SetActive(false);
-    Prop::Started() = {};
 }
 
 void GameUI::OnDestroy() {
     if (!_registered) return;
     // The run ends: what is left of the earn boost waits for the next one.
     EarnRateBoost::Save();
-    EarnRateBoost::Reset();
     for (ClientEventType type : kHandledEvents) EventManager::Instance().UnRegisterClientEventListener(type, this);
     if (BtnSetting) BtnSetting->onClick.Remove(this, &GameUI::OpenSetting);
     if (BtnDailyReward) BtnDailyReward->onClick.Remove(this, &GameUI::OpenDailyReward);

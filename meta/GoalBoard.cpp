@@ -73,7 +73,7 @@ void GoalBoard::OnDestroy() {
         }
         _hooked = false;
     }
-    if (_instance.Get() == this) _instance = nullptr;
+    if (_instance->Get() == this) _instance = nullptr;
 }
 
 const GoalEntry* GoalBoard::Current() const { return _done < Total() ? &_goals[static_cast<size_t>(_done)] : nullptr; }

@@ -20,6 +20,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "infrastructure/services/RunState.h"
 #include "meta/LocalizationManager.h"
 
 namespace shopfloor {
@@ -46,7 +47,7 @@ public:
     static constexpr const char* ServedKey = "GoalServed";
     static constexpr float CheckInterval = 0.25f;
 
-    static GoalBoard* Instance() { return _instance.Get(); }
+    static GoalBoard* Instance() { return _instance->Get(); }
 
     int Done() const { return _done; }
     int Total() const { return static_cast<int>(_goals.size()); }
@@ -83,7 +84,10 @@ private:
     int _served = 0;
     float _sinceCheck = 0;
     bool _hooked = false;
-    static inline engine::Ref<GoalBoard> _instance;
+    struct Run {
+        engine::Ref<GoalBoard> instance;
+    };
+    static constexpr RunField<Run, &Run::instance> _instance{};
 };
 
 }  // namespace shopfloor

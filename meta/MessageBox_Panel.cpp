@@ -11,7 +11,7 @@
 namespace shopfloor {
 
 MessageBox_Panel* MessageBox_Panel::Share() {
-    if (_Share) return _Share.Get();
+    if (MessageBox_Panel* share = _Share->Get()) return share;
     engine::World* world = engine::World::Current();
     MessageBox_Panel* found = world ? world->FindObjectOfType<MessageBox_Panel>(true) : nullptr;
     if (found) _Share = found;
@@ -44,7 +44,7 @@ void MessageBox_Panel::Awake() {
     if (Middle_Button) Middle_Button->onClick.Add(this, &MessageBox_Panel::MiddleButton_OnClick);
     if (Whole_Button) Whole_Button->onClick.Add(this, &MessageBox_Panel::WholeButton_OnClick);
     rec_tra = GetComponent<engine::UiRect>();
-    if (!_Share) _Share = this;
+    if (!_Share->Get()) _Share = this;
     Close();
 }
 

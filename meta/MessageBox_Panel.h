@@ -18,6 +18,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
@@ -91,8 +92,11 @@ private:
     void SetPartsEnabled(bool enabled);
     engine::Routine AfterShow();
 
+    struct Run {
+        engine::Ref<MessageBox_Panel> share;
+    };
     // NOLINTNEXTLINE(bugprone-reserved-identifier): the design's name of the cached panel.
-    static inline engine::Ref<MessageBox_Panel> _Share;
+    static constexpr RunField<Run, &Run::share> _Share{};
     engine::RoutineHandle _afterShow;
 };
 

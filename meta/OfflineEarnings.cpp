@@ -166,7 +166,7 @@ void OfflineEarnings::Update() {
 
 void OfflineEarnings::OnDestroy() {
     if (_decided) WriteStamp();
-    if (_instance.Get() == this) _instance = nullptr;
+    if (_instance->Get() == this) _instance = nullptr;
 }
 
 }  // namespace shopfloor

@@ -22,6 +22,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "gamelogic/machines/SaveableVariable.h"
+#include "infrastructure/services/RunState.h"
 #include "utils/TimeAway.h"
 
 namespace shopfloor {
@@ -56,7 +57,7 @@ public:
     std::int64_t CapSeconds() const;
 
     // The one live instance of the main scene, or null.
-    static OfflineEarnings* Instance() { return _instance.Get(); }
+    static OfflineEarnings* Instance() { return _instance->Get(); }
 
     static void Describe(engine::Fields<OfflineEarnings>& f);
 
@@ -85,7 +86,10 @@ private:
     int _pendingCoins = 0;
     int _pendingSeconds = 0;
     float _sinceStamp = 0;
-    static inline engine::Ref<OfflineEarnings> _instance;
+    struct Run {
+        engine::Ref<OfflineEarnings> instance;
+    };
+    static constexpr RunField<Run, &Run::instance> _instance{};
 };
 
 }  // namespace shopfloor

@@ -17,11 +17,6 @@
 
 namespace shopfloor {
 
-Prop::Counters& Prop::Started() {
-    static Counters counters;
-    return counters;
-}
-
 float Prop::LoadLeft(ISaveLoadService& store, const std::string& key, float most) {
     float stored = 0;
     if (!store.TryLoadFloat(key, stored)) return 0;

@@ -13,6 +13,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "infrastructure/events/IClientEventListener.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
@@ -33,7 +34,7 @@ public:
         int move = 0;
         int holder = 0;
     };
-    static Counters& Started();
+    static Counters& Started() { return RunState<Counters>("Prop"); }
     static std::string SaveKey(int id) { return "Prop_" + std::to_string(id) + "_Left"; }
     // The seconds left of a boost saved under `key`, 0 when none; a value
     // outside 0 to `most` is brought into it, said once and saved so.

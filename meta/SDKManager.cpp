@@ -34,19 +34,10 @@ SdkInterface& Sdk() { return SdkInterface::Instance(); }
 GameSetting* Setting() { return GameSetting::Instance(); }
 }  // namespace
 
-SDKManager::Counters& SDKManager::Stats() {
-    static Counters counters;
-    return counters;
-}
-
-void SDKManager::ResetForSession() {
-    Stats() = Counters{};
-    mShowBannerOffestTime = 0;
-    mShowIntersOffestTime = 0;
-}
+SDKManager::Counters& SDKManager::Stats() { return RunState<Run>("SDKManager").counters; }
 
 SDKManager& SDKManager::Instance() {
-    if (_instance) return *_instance;
+    if (SDKManager* made = _instance->Get()) return *made;
     engine::World* world = engine::World::Current();
     if (!world) throw std::logic_error("SDKManager needs a world");
     engine::SceneObject* object = world->CreateObject("SDKManager");
@@ -56,16 +47,16 @@ SDKManager& SDKManager::Instance() {
     if (const GameSetting* setting = Setting()) {
         switch (setting->Channel()) {
             case ChannelType::TikTaok:
-                mShowBannerOffestTime = 15;
-                mShowIntersOffestTime = 15;
+                mShowBannerOffestTime = 15.0f;
+                mShowIntersOffestTime = 15.0f;
                 break;
             case ChannelType::XiaoMi:
             case ChannelType::Vivo:
             case ChannelType::Oppo:
             case ChannelType::Huawei:
             case ChannelType::HuaweiTest:
-                mShowBannerOffestTime = 0;
-                mShowIntersOffestTime = 0;
+                mShowBannerOffestTime = 0.0f;
+                mShowIntersOffestTime = 0.0f;
                 break;
             default: break;
         }

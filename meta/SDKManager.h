@@ -15,6 +15,7 @@
 
 #include "engine/scene/Component.h"
 #include "infrastructure/events/IClientEventListener.h"
+#include "infrastructure/services/RunState.h"
 #include "meta/Texture2D.h"
 
 namespace shopfloor {
@@ -36,11 +37,18 @@ public:
 
     static SDKManager& Instance();
     // Whether the manager of the current world exists yet.
-    static bool HasInstance() { return static_cast<bool>(_instance); }
+    static bool HasInstance() { return static_cast<bool>(_instance->Get()); }
 
+    // What the facade keeps for one run.
+    struct Run {
+        float showBannerOffestTime = 0;
+        float showIntersOffestTime = 0;
+        Counters counters;
+        engine::Ref<SDKManager> instance;
+    };
     // Minimum time between two banner (interstitial) requests that reach the SDK.
-    static inline float mShowBannerOffestTime = 0;
-    static inline float mShowIntersOffestTime = 0;
+    static constexpr RunField<Run, &Run::showBannerOffestTime> mShowBannerOffestTime{};
+    static constexpr RunField<Run, &Run::showIntersOffestTime> mShowIntersOffestTime{};
 
     bool mCanShowBanner = true;
     float mBannerTimer = 0;
@@ -96,9 +104,6 @@ public:
 
     void OnClientEventHandler(ClientEventType type, const std::vector<std::any>& param) override;
 
-    // Back to a fresh run: counters at 0 and intervals at 0 (a session starts).
-    static void ResetForSession();
-
 protected:
     void Start() override;
     void Update() override;
@@ -113,7 +118,7 @@ private:
     void Toast(const std::string& mess);
     void RewardCountdown(float deltaTime);
 
-    static inline engine::Ref<SDKManager> _instance;
+    static constexpr RunField<Run, &Run::instance> _instance{};
     std::optional<double> _stopwatchStart;  // monotonic seconds; empty until Init
     bool _registered = false;
 };

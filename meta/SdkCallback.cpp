@@ -2,14 +2,6 @@
 
 namespace shopfloor {
 
-SdkCallback& SdkCallback::InitCallback() {
-    static SdkCallback receiver;
-    return receiver;
-}
-
-void SdkCallback::Reset() {
-    IsLogin = false;
-    IsShowLogin = false;
-}
+SdkCallback& SdkCallback::InitCallback() { return RunState<SdkCallback>("SdkCallback"); }
 
 }  // namespace shopfloor

@@ -1,18 +1,21 @@
 #pragma once
 // The receiver of the SDK's native messages. The game reads only whether the
 // account is logged in and whether the log-in step was started in this run.
+#include "infrastructure/services/RunState.h"
+
 namespace shopfloor {
 
 class SdkCallback {
 public:
-    // Creates the receiver on the first call and returns it.
+    // Creates the run's receiver on the first call and returns it.
     static SdkCallback& InitCallback();
 
-    static inline bool IsLogin = false;
-    static inline bool IsShowLogin = false;
-
-    // Back to a fresh run: logged out, no log-in started.
-    static void Reset();
+    struct Run {
+        bool isLogin = false;
+        bool isShowLogin = false;
+    };
+    static constexpr RunField<Run, &Run::isLogin> IsLogin{};
+    static constexpr RunField<Run, &Run::isShowLogin> IsShowLogin{};
 };
 
 }  // namespace shopfloor

@@ -1,15 +1,20 @@
 #include "meta/SdkInterface.h"
 
+#include "infrastructure/services/RunState.h"
 #include "meta/GameSetting.h"
 #include "meta/SDKInterfaceNoAd.h"
 #include "meta/SimulatedSdk.h"
 
 namespace shopfloor {
 
-std::unique_ptr<SdkInterface>& SdkInterface::Slot() {
-    static std::unique_ptr<SdkInterface> instance;
-    return instance;
-}
+namespace {
+// The run's SDK, made on first use and deleted with the run.
+struct SdkRun {
+    std::unique_ptr<SdkInterface> instance;
+};
+}  // namespace
+
+std::unique_ptr<SdkInterface>& SdkInterface::Slot() { return RunState<SdkRun>("SdkInterface").instance; }
 
 SdkInterface& SdkInterface::Instance() {
     std::unique_ptr<SdkInterface>& instance = Slot();
@@ -23,8 +28,6 @@ SdkInterface& SdkInterface::Instance() {
     }
     return *instance;
 }
-
-void SdkInterface::Release() { Slot().reset(); }
 
 void SdkInterface::AnswerRewardVideo(const std::string& code) {
     // A copy: the handler may replace the slot while it runs.

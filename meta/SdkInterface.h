@@ -20,10 +20,8 @@ public:
 
     virtual ~SdkInterface() = default;
 
-    // Made on first use: the no-ad SDK on the NoAd channel, else the platform's.
+    // Made on first use, once a run: the no-ad SDK on the NoAd channel, else the platform's.
     static SdkInterface& Instance();
-    // Forgets the instance (the end of a session); the next Instance() makes a new one.
-    static void Release();
 
     IntersClose OnIntersClose;  // "106" when an interstitial was closed
     RewardVideo OnRewardVideo;  // "1" reward earned, "0" not earned

@@ -11,6 +11,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/scene/Component.h"
 #include "infrastructure/events/IClientEventListener.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
@@ -23,7 +24,6 @@ public:
     bool Shown() const { return GetSceneObject().ActiveSelf(); }
     // Simulated ad panels that came on screen this session (any kind).
     static int ShownCount() { return _shownCount; }
-    static void ResetShownCount() { _shownCount = 0; }
     // The top edge of the ad ("Panel", anchored at the bottom of the screen)
     // in screen pixels from the bottom; 0 for an ad laid out otherwise.
     float TopOnScreen() const;
@@ -50,7 +50,10 @@ protected:
 private:
     std::vector<ClientEventType> _events;
     bool _registered = false;
-    static inline int _shownCount = 0;
+    struct Run {
+        int shownCount = 0;
+    };
+    static constexpr RunField<Run, &Run::shownCount> _shownCount{};
 };
 
 }  // namespace shopfloor

@@ -27,7 +27,7 @@ void SimulatedSdk::Later(std::function<void(SimulatedSdk&)> step) {
 SimulatedSdk::SimulatedSdk() {
     // A native SDK reports its initialisation from its own thread, onto the main one.
     Later([](SimulatedSdk& sdk) {
-        if (!Settings.initSucceeds) {
+        if (!Settings->initSucceeds) {
             if (sdk.OnInitSDKFail) sdk.OnInitSDKFail();
             return;
         }
@@ -41,7 +41,7 @@ void SimulatedSdk::Login() {
     _loggingIn = true;
     Later([](SimulatedSdk& sdk) {
         sdk._loggingIn = false;
-        if (Settings.loginSucceeds) {
+        if (Settings->loginSucceeds) {
             if (sdk.OnLoginSuccess) sdk.OnLoginSuccess();
         } else if (sdk.OnLoginFail) {
             sdk.OnLoginFail();
@@ -51,7 +51,7 @@ void SimulatedSdk::Login() {
 
 void SimulatedSdk::ShowBanner(const std::string& msg) {
     // The facade asks for banners without a readiness check; the SDK shows one only if it has it.
-    if (!Ready(Settings.bannerReady)) {
+    if (!Ready(Settings->bannerReady)) {
         engine::Log::Info("Simulated SDK: no banner ready");
         return;
     }
@@ -62,7 +62,7 @@ void SimulatedSdk::ShowBanner(const std::string& msg) {
 void SimulatedSdk::HideBanner() { Raise(ClientEventType::HiddenBanner); }
 
 void SimulatedSdk::ShowSplash() {
-    engine::Log::Info(Ready(Settings.intersReady) ? "Simulated SDK: splash" : "Simulated SDK: no splash ready");
+    engine::Log::Info(Ready(Settings->intersReady) ? "Simulated SDK: splash" : "Simulated SDK: no splash ready");
 }
 
 void SimulatedSdk::ShowInters() {

@@ -5,6 +5,7 @@
 // SDK's slots when they are closed. Readiness, the initialisation and log-in
 // outcome and the scripted viewer are settable (the command line's --ads,
 // tests). Without a connection no ad is ready.
+#include "infrastructure/services/RunState.h"
 #include "meta/SdkInterface.h"
 
 namespace shopfloor {
@@ -29,8 +30,11 @@ struct SimulatedSdkOptions {
 class SimulatedSdk : public SdkInterface {
 public:
     using Options = SimulatedSdkOptions;
+    struct Run {
+        Options settings;
+    };
     // The options of the running session (set when it starts).
-    static inline Options Settings;
+    static constexpr RunField<Run, &Run::settings> Settings{};
 
     // Initialises on the next frame and, once initialised, logs in.
     SimulatedSdk();
@@ -48,16 +52,16 @@ public:
     void Exit() override;
     void queryGameData(const std::string& Url) override;
     void Openforum() override {}
-    bool getBigNativeFlag() override { return Ready(Settings.bigNativeReady); }
-    bool getIntersFlag() override { return Ready(Settings.intersReady); }
-    bool getVideoFlag() override { return Ready(Settings.videoReady); }
+    bool getBigNativeFlag() override { return Ready(Settings->bigNativeReady); }
+    bool getIntersFlag() override { return Ready(Settings->intersReady); }
+    bool getVideoFlag() override { return Ready(Settings->videoReady); }
     void showBigNative() override;
     void hideBigNative() override;
     void checkBigNative() override {}
     void OpenMoreGame() override;
     bool isSupportExit() override { return false; }
     void UmCustomEvent(const std::string& eventName) override;
-    bool getNativeIntersFlag() override { return Ready(Settings.nativeIntersReady); }
+    bool getNativeIntersFlag() override { return Ready(Settings->nativeIntersReady); }
     void showNativeInters() override;
     void switchAccount() override {}
     void setVibrator(int) override {}
@@ -65,7 +69,7 @@ public:
     void UmCustomEvents(const std::string&) override {}
     void setGameArchive(const std::string&, const std::string&) override {}
     std::string getGameArchive(const std::string&) override { return {}; }
-    bool getHiddenVideoFlag() override { return Ready(Settings.hiddenVideoReady); }
+    bool getHiddenVideoFlag() override { return Ready(Settings->hiddenVideoReady); }
     void ShowHiddenVideo() override;
     void ShowFloatIcon(float posx, float posy) override;
     void HideFloatIcon() override;

@@ -6,13 +6,16 @@
 
 namespace shopfloor {
 
-double TimerTool::MonotonicNow() { return MonotonicClock ? MonotonicClock() : engine::Clock::MonotonicSeconds(); }
+double TimerTool::MonotonicNow() {
+    const std::function<double()>& clock = MonotonicClock;
+    return clock ? clock() : engine::Clock::MonotonicSeconds();
+}
 
 void TimerTool::SetLastDateTime() { LastDateTime = MonotonicNow(); }
 
 int TimerTool::GetSpawn() {
-    if (!LastDateTime) SetLastDateTime();
-    return static_cast<int>(std::trunc(MonotonicNow() - *LastDateTime));
+    if (!LastDateTime->has_value()) SetLastDateTime();
+    return static_cast<int>(std::trunc(MonotonicNow() - LastDateTime->value()));
 }
 
 engine::Routine TimerTool::Timer(std::function<void()> action, float second, bool affectedByTimeScale) {
@@ -27,14 +30,6 @@ engine::Routine TimerTool::Timer(std::function<void()> action, float second, boo
 engine::RoutineHandle TimerTool::TimerHelper(std::function<void()> action, float second, IRoutineRunner& runner,
                                              bool isIngoreTimeScale) {
     return runner.StartRoutine(Timer(std::move(action), second, isIngoreTimeScale));
-}
-
-void TimerTool::Reset() {
-    IsHaveShowSplash = false;
-    IsFirstShowSplash = false;
-    IsFirstShowInters = true;
-    LastDateTime.reset();
-    MonotonicClock = nullptr;
 }
 
 }  // namespace shopfloor

@@ -6,18 +6,26 @@
 #include <optional>
 
 #include "engine/routines/Routine.h"
+#include "infrastructure/services/RunState.h"
 #include "infrastructure/states/IRoutineRunner.h"
 
 namespace shopfloor {
 
 class TimerTool {
 public:
+    struct Run {
+        bool isHaveShowSplash = false;
+        bool isFirstShowSplash = false;
+        bool isFirstShowInters = true;
+        std::optional<double> lastDateTime;
+        std::function<double()> monotonicClock;
+    };
     // A splash ad was requested in this run.
-    static inline bool IsHaveShowSplash = false;
-    static inline bool IsFirstShowSplash = false;
-    static inline bool IsFirstShowInters = true;
+    static constexpr RunField<Run, &Run::isHaveShowSplash> IsHaveShowSplash{};
+    static constexpr RunField<Run, &Run::isFirstShowSplash> IsFirstShowSplash{};
+    static constexpr RunField<Run, &Run::isFirstShowInters> IsFirstShowInters{};
     // Monotonic seconds of the last splash request; unset until first written.
-    static inline std::optional<double> LastDateTime;
+    static constexpr RunField<Run, &Run::lastDateTime> LastDateTime{};
 
     static void SetLastDateTime();
     // Whole seconds (truncated) since LastDateTime, which is set to now first if it never was.
@@ -32,11 +40,9 @@ public:
 
     // The clock behind LastDateTime, GetSpawn and SDKManager's run stopwatch; tests set
     // their own. Empty: the engine's monotonic clock.
-    static inline std::function<double()> MonotonicClock;
+    static constexpr RunField<Run, &Run::monotonicClock> MonotonicClock{};
     // Monotonic seconds on that clock (the splash rule's and the run stopwatch's).
     static double MonotonicNow();
-    // Back to the state of a fresh run (the engine's clock again too).
-    static void Reset();
 };
 
 }  // namespace shopfloor

@@ -9,7 +9,7 @@ void UiCanvas_Inters::Open(const std::vector<std::any>& param) {
     (void)param;
     StopAllRoutines();
     Show();
-    if (SimulatedSdk::Settings.scriptedViewer) StartRoutine(ViewerCloses(SimulatedSdk::Settings.viewerSeconds));
+    if (SimulatedSdk::Settings->scriptedViewer) StartRoutine(ViewerCloses(SimulatedSdk::Settings->viewerSeconds));
 }
 
 engine::Routine UiCanvas_Inters::ViewerCloses(float seconds) {

@@ -33,7 +33,7 @@ void UiCanvas_RewardVideo::Open(const std::vector<std::any>& param) {
     (void)param;
     StopAllRoutines();
     Show();
-    StartRoutine(Countdown(SimulatedSdk::Settings.videoSeconds));
+    StartRoutine(Countdown(SimulatedSdk::Settings->videoSeconds));
 }
 
 void UiCanvas_RewardVideo::SetCloseShown(bool shown) {
@@ -51,7 +51,7 @@ engine::Routine UiCanvas_RewardVideo::Countdown(float seconds) {
     }
     if (TxtCountdown) TxtCountdown->text = LocalizationManager::Text(Texts::RewardEarned);
     SetCloseShown(true);
-    if (SimulatedSdk::Settings.scriptedViewer && BtnClose) BtnClose->Click();
+    if (SimulatedSdk::Settings->scriptedViewer && BtnClose) BtnClose->Click();
 }
 
 void UiCanvas_RewardVideo::Close() {

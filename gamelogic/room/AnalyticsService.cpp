@@ -24,7 +24,7 @@ double SecondsBetween(const engine::DateTime& from, const engine::DateTime& to) 
 }  // namespace
 
 void AnalyticsService::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (_instance->Get() && _instance->Get() != this) {
         GetWorld().Destroy(&GetSceneObject());
         return;
     }

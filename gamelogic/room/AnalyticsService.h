@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Component.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
@@ -15,7 +16,7 @@ class IGameVariables;
 
 class AnalyticsService : public engine::Component {
 public:
-    static AnalyticsService* Instance() { return _instance.Get(); }
+    static AnalyticsService* Instance() { return _instance->Get(); }
 
     int LevelNumber() const { return _levelNumber; }
     const engine::DateTime& LevelStartTime() const { return _levelStartTime; }
@@ -34,7 +35,10 @@ protected:
 private:
     void OnLevelNumberChanged(int level);
 
-    static inline engine::Ref<AnalyticsService> _instance;
+    struct Run {
+        engine::Ref<AnalyticsService> instance;
+    };
+    static constexpr RunField<Run, &Run::instance> _instance{};
 
     IGameVariables* _gameVariables = nullptr;
     engine::DateTime _levelStartTime;

@@ -8,7 +8,7 @@
 namespace shopfloor {
 
 void Fade::Awake() {
-    if (_instance && _instance.Get() != this) {
+    if (_instance->Get() && _instance->Get() != this) {
         GetWorld().Destroy(&GetSceneObject());
         return;
     }

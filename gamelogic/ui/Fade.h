@@ -7,12 +7,13 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiImage.h"
+#include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
 
 class Fade : public engine::Component {
 public:
-    static Fade* Instance() { return _instance.Get(); }
+    static Fade* Instance() { return _instance->Get(); }
 
     void FadeOn(float duration);
     void FadeOff(float duration);
@@ -29,7 +30,10 @@ private:
     engine::Routine FadeRoutine(float target, float duration);
     void SetAlpha(float alpha);
 
-    static inline engine::Ref<Fade> _instance;
+    struct Run {
+        engine::Ref<Fade> instance;
+    };
+    static constexpr RunField<Run, &Run::instance> _instance{};
 
     bool _isOn = false;
     engine::Ref<engine::UiImage> _image;

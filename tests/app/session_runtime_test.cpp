@@ -16,6 +16,17 @@
 #include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
+#include "meta/AdScreenArea.h"
+#include "meta/EarnRateBoost.h"
+#include "meta/GameSetting.h"
+#include "meta/GoalBoard.h"
+#include "meta/OfflineEarnings.h"
+#include "meta/Prop.h"
+#include "meta/SDKManager.h"
+#include "meta/SdkCallback.h"
+#include "meta/SimulatedAdPanel.h"
+#include "meta/SimulatedSdk.h"
+#include "meta/TimerTool.h"
 #include "tests/support/MainSceneFixture.h"
 #include "utils/CloudClock.h"
 #include "utils/SimpleScreenshoter.h"
@@ -94,6 +105,73 @@ TEST_F(SessionRuntimeTest, TheGameLayersStateOfARunGoesWithItsSession) {
     EXPECT_TRUE(Debuger::EnableLog) << "the start switched the session's debug log off, not the test's";
     EXPECT_EQ(RavoTool::EarnRate, 3);
     EXPECT_EQ(SimpleScreenshoter::index, 5);
+    EXPECT_EQ(Play(), first) << "a session after one that changed its own run";
+}
+
+// The meta layer's state of a run (the boost timers, the ad pacing and its
+// counters, the goal board, the offline earnings) is the session's too.
+TEST_F(SessionRuntimeTest, TheMetaLayersStateOfARunGoesWithItsSession) {
+    const auto first = Play();
+
+    // Around the session: an ad layer in another state altogether.
+    SDKManager::Stats().banner = 40;
+    SDKManager::mShowIntersOffestTime = 99.0f;
+    TimerTool::IsHaveShowSplash = true;
+    TimerTool::IsFirstShowInters = false;
+    SimulatedSdk::Settings->videoReady = false;
+    GameSetting::ChannelOverride = ChannelType::NoAd;
+    SdkCallback::IsShowLogin = true;
+    Prop::Started().earn = 6;
+    AdScreenArea::SetBigNative(70);
+    EXPECT_EQ(Play(), first) << "after the test changed the meta layer's state around the session";
+    EXPECT_EQ(SDKManager::Stats().banner, 40) << "a session leaves the state around it alone";
+    EXPECT_EQ(SDKManager::mShowIntersOffestTime, 99.0f);
+    EXPECT_TRUE(TimerTool::IsHaveShowSplash);
+    EXPECT_FALSE(SimulatedSdk::Settings->videoReady);
+    EXPECT_TRUE(GameSetting::ChannelOverride == ChannelType::NoAd);
+    EXPECT_EQ(Prop::Started().earn, 6);
+    EXPECT_EQ(AdScreenArea::BigNative(), 70.0f);
+    SDKManager::Stats() = {};
+    TimerTool::IsHaveShowSplash = false;
+    TimerTool::IsFirstShowInters = true;
+    SdkCallback::IsShowLogin = false;
+    Prop::Started() = {};
+    AdScreenArea::SetBigNative(0);
+    GameSetting::ChannelOverride = std::nullopt;
+
+    // Inside the session: what it has and what it changes goes with it.
+    Boot();
+    Frames(60);
+    EXPECT_TRUE(SDKManager::HasInstance());
+    EXPECT_GT(SDKManager::Stats().splash, 0) << "the start asked for the run's splash";
+    EXPECT_TRUE(TimerTool::IsHaveShowSplash);
+    EXPECT_NE(GoalBoard::Instance(), nullptr);
+    EXPECT_NE(OfflineEarnings::Instance(), nullptr);
+    EarnRateBoost::Start(100);
+    ++Prop::Started().move;
+    SDKManager::mShowBannerOffestTime = 30.0f;
+    TimerTool::LastDateTime = 5.0;
+    AdScreenArea::SetBigNative(50);
+    Frames(60);
+    EXPECT_TRUE(EarnRateBoost::Running());
+    EXPECT_GT(SimulatedAdPanel::ShownCount(), 0);
+    session.reset();
+
+    EXPECT_FALSE(EarnRateBoost::Running());
+    EXPECT_EQ(EarnRateBoost::SecondsLeft(), 0.0f);
+    EXPECT_EQ(RavoTool::EarnRate, 1);
+    EXPECT_EQ(Prop::Started().move, 0);
+    EXPECT_FALSE(SDKManager::HasInstance());
+    EXPECT_EQ(SDKManager::Stats().splash, 0);
+    EXPECT_EQ(SDKManager::mShowBannerOffestTime, 0.0f);
+    EXPECT_FALSE(TimerTool::IsHaveShowSplash);
+    EXPECT_FALSE(TimerTool::LastDateTime->has_value());
+    EXPECT_FALSE(SdkCallback::IsShowLogin);
+    EXPECT_EQ(SimulatedAdPanel::ShownCount(), 0);
+    EXPECT_EQ(AdScreenArea::BigNative(), 0.0f);
+    EXPECT_EQ(GoalBoard::Instance(), nullptr);
+    EXPECT_EQ(OfflineEarnings::Instance(), nullptr);
+    EXPECT_EQ(OfflineEarnings::ThisRun().seconds, 0);
     EXPECT_EQ(Play(), first) << "a session after one that changed its own run";
 }
 

@@ -59,10 +59,7 @@ protected:
         AdsSession::Begin(AdsMode::Sim, false);
         RegisterSdkServices(AllServices::Container());
     }
-    ~AdsFixture() override {
-        recorder.reset();
-        AdsSession::End();
-    }
+    ~AdsFixture() override { recorder.reset(); }
     // A scene of the channel's setting, the toast and `more` (a JSON list's entries).
     void LoadAds(const std::string& channel, const std::string& more = "") {
         std::string objects = "[";

@@ -38,7 +38,7 @@ TEST_F(AdPacingTest, ARefusedRewardedRequestLeavesThePendingOneItsReward) {
     engine::Network::SetReachable(false);
     Ads().ShowReward([&] { granted += 100; }, nullptr);
     engine::Network::SetReachable(true);
-    SimulatedSdk::Settings.videoReady = false;
+    SimulatedSdk::Settings->videoReady = false;
     Ads().ShowReward([&] { granted += 1000; }, nullptr);
     Ads().RewardVideoCallBack();  // the first video, watched to its end
     EXPECT_EQ(granted, 1);
@@ -71,7 +71,7 @@ TEST_F(AdPacingTest, RefusedVideosShowTheirToastOnTheNextFrame) {
         SCOPED_TRACE(c.toast);
         LoadAds("XiaoMi");
         engine::Network::SetReachable(c.online);
-        SimulatedSdk::Settings.videoReady = c.ready;
+        SimulatedSdk::Settings->videoReady = c.ready;
         bool granted = false;
         Ads().ShowReward([&] { granted = true; }, nullptr);
         EXPECT_FALSE(Object("Toast/Panel").ActiveSelf()) << "posted to the main thread, shown next frame";
@@ -83,7 +83,7 @@ TEST_F(AdPacingTest, RefusedVideosShowTheirToastOnTheNextFrame) {
         Seconds(2.1f);
         EXPECT_FALSE(Object("Toast/Panel").ActiveSelf()) << "the toast hides itself";
         engine::Network::SetReachable(true);
-        SimulatedSdk::Settings.videoReady = true;
+        SimulatedSdk::Settings->videoReady = true;
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(AdPacingTest, HiddenVideosAreRefusedSilentlyAndPauseTheGameWhenShown) {
     int pending = 0;
     Ads().ShowReward([&] { ++pending; }, nullptr);
     recorder->events.clear();
-    SimulatedSdk::Settings.hiddenVideoReady = false;
+    SimulatedSdk::Settings->hiddenVideoReady = false;
     Ads().ShowHidenVideo([&] { granted = true; }, nullptr);
     Frames(1);
     EXPECT_FALSE(Object("Toast/Panel").ActiveSelf());
@@ -109,7 +109,7 @@ TEST_F(AdPacingTest, HiddenVideosAreRefusedSilentlyAndPauseTheGameWhenShown) {
     Ads().RewardVideoCallBack();
     EXPECT_EQ(pending, 1) << "a refused hidden video leaves the pending video its reward";
     EXPECT_FALSE(granted);
-    SimulatedSdk::Settings.hiddenVideoReady = true;
+    SimulatedSdk::Settings->hiddenVideoReady = true;
     Ads().ShowHidenVideo([&] { granted = true; }, nullptr);
     EXPECT_EQ(recorder->events, (std::vector<ClientEventType>{ClientEventType::ReturnGame, ClientEventType::PauseGame,
                                                               ClientEventType::OpenRewardVideo}));
@@ -129,8 +129,8 @@ TEST_F(AdPacingTest, BannersAndInterstitialsWaitForTheChannelsInterval) {
          {GateCase{"TikTaok", 5, false}, GateCase{"TikTaok", 16, true}, GateCase{"XiaoMi", 1.0f / 60.0f, true},
           GateCase{"Oppo", 1.0f / 60.0f, true}, GateCase{"_233", 1.0f / 60.0f, true}}) {
         SCOPED_TRACE(std::string(c.channel) + " after " + std::to_string(c.after));
-        AdsSession::Begin(AdsMode::Sim, false);
         LoadAds(c.channel);
+        const int reachedBefore = Reached().banner;  // the run's count: every case adds to it
         Ads().ShowBanner("0");
         Ads().ShowInters(nullptr, nullptr);
         EXPECT_EQ(recorder->Count(ClientEventType::OpenBanner), 1);
@@ -140,7 +140,7 @@ TEST_F(AdPacingTest, BannersAndInterstitialsWaitForTheChannelsInterval) {
         Ads().ShowInters(nullptr, nullptr);
         EXPECT_EQ(recorder->Count(ClientEventType::OpenBanner), c.passes ? 2 : 1);
         EXPECT_EQ(recorder->Count(ClientEventType::OpenInters), c.passes ? 2 : 1);
-        EXPECT_EQ(Reached().banner, c.passes ? 2 : 1);
+        EXPECT_EQ(Reached().banner - reachedBefore, c.passes ? 2 : 1);
     }
 }
 
@@ -174,12 +174,12 @@ TEST_F(AdPacingTest, HuaweiTestNeverShowsBannersOrBigNatives) {
 }
 
 TEST_F(AdPacingTest, AdsThatAreNotReadyDoNotReachTheSdkNorCloseTheGate) {
-    SimulatedSdk::Settings.intersReady = false;
-    SimulatedSdk::Settings.bigNativeReady = false;
+    SimulatedSdk::Settings->intersReady = false;
+    SimulatedSdk::Settings->bigNativeReady = false;
     LoadAds("TikTaok");
     Ads().ShowInters(nullptr, nullptr);
     Ads().ShowBigNative();
-    SimulatedSdk::Settings.intersReady = true;
+    SimulatedSdk::Settings->intersReady = true;
     Ads().ShowInters(nullptr, nullptr);
     EXPECT_EQ(recorder->Count(ClientEventType::OpenInters), 1);
     EXPECT_EQ(recorder->Count(ClientEventType::OpenBigNative), 0);
@@ -313,7 +313,8 @@ TEST_F(AdPacingTest, ReturnGameClearsTheChannelsFirstShowFlag) {
                           Case{"Ios", true, true}}) {
         SCOPED_TRACE(c.channel);
         AdsSession::Begin(AdsMode::Sim, false);
-        TimerTool::IsFirstShowSplash = true;  // to see it cleared
+        TimerTool::IsFirstShowSplash = true;  // to see them cleared
+        TimerTool::IsFirstShowInters = true;
         LoadAds(c.channel);
         Ads();
         Frames(1);
@@ -329,8 +330,8 @@ TEST_F(AdPacingTest, TheManagerIsMadeOnceOnItsOwnObjectThatOutlivesTheScene) {
     EXPECT_EQ(&first, &Ads());
     EXPECT_EQ(first.GetSceneObject().Name(), "SDKManager");
     EXPECT_EQ(first.GetSceneObject().GetScene(), &world->PersistentScene());
-    EXPECT_EQ(SDKManager::mShowBannerOffestTime, 15);
-    EXPECT_EQ(SDKManager::mShowIntersOffestTime, 15);
+    EXPECT_EQ(SDKManager::mShowBannerOffestTime, 15.0f);
+    EXPECT_EQ(SDKManager::mShowIntersOffestTime, 15.0f);
 }
 
 TEST_F(AdPacingTest, LoginIsSkippedWhenLoggedInAndAnsweredOnALaterFrameOtherwise) {
@@ -408,7 +409,6 @@ TEST_F(TimerToolTest, TimersWaitInGameOrRealTimeAndTheHelperHandsItsFlagOnAsItIs
 }
 
 TEST(TimerToolSpawn, CountsWholeSecondsFromTheFirstReadingOnAMonotonicClock) {
-    TimerTool::Reset();
     double now = 50;
     TimerTool::MonotonicClock = [&] { return now; };
     EXPECT_EQ(TimerTool::GetSpawn(), 0) << "the first reading sets the time";
@@ -417,8 +417,6 @@ TEST(TimerToolSpawn, CountsWholeSecondsFromTheFirstReadingOnAMonotonicClock) {
     TimerTool::SetLastDateTime();
     now += 1;
     EXPECT_EQ(TimerTool::GetSpawn(), 1);
-    TimerTool::MonotonicClock = nullptr;
-    TimerTool::Reset();
 }
 
 }  // namespace

@@ -213,6 +213,7 @@ TEST_F(BoostsTest, RunningBoostsAreSavedAndTakenUpAfterARestart) {
     earn.Btn->Click();
     Watch();
     Seconds(50);
+    const int holdersStarted = Prop::Started().holder;
 
     LoadWith(HudAndOffer);  // a new run on the same store
     Prop& resumed = PropAt("PropSuper");
@@ -221,7 +222,7 @@ TEST_F(BoostsTest, RunningBoostsAreSavedAndTakenUpAfterARestart) {
     EXPECT_NEAR(resumed.timer, 50, 5.1f) << "saved every 5 s";
     EXPECT_EQ(RavoTool::EarnRate, 2);
     EXPECT_NEAR(EarnRateBoost::SecondsLeft(), 130, 5.1f);
-    EXPECT_EQ(Prop::Started().holder, 0) << "a resumed boost is not a new one";
+    EXPECT_EQ(Prop::Started().holder, holdersStarted) << "a resumed boost is not a new one";
     Seconds(75);
     EXPECT_FALSE(resumed.GetSceneObject().ActiveSelf());
     EXPECT_EQ(boosts->Count(ClientEventType::EndHolderProp), 1);

@@ -61,12 +61,12 @@ TEST_F(StartComponentTest, TheDebugLogStaysOnForVerboseAndDeveloperRuns) {
 
 TEST_F(StartComponentTest, FailedInitialisationAndLogInAreLogged) {
     testsupport::ExpectLoggedErrors();
-    SimulatedSdk::Settings.initSucceeds = false;
+    SimulatedSdk::Settings->initSucceeds = false;
     engine::LogCapture log;
     LoadAds("XiaoMi", StartObject);
     Frames(2);
     EXPECT_TRUE(log.Contains("SDK初始化失败！"));
-    SimulatedSdk::Settings.loginSucceeds = false;
+    SimulatedSdk::Settings->loginSucceeds = false;
     Ads().Login();
     Frames(1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "登录失败！"), 1);

@@ -14,7 +14,6 @@
 #include "gamelogic/room/DoorOpener.h"
 #include "gamelogic/room/LevelRoomChanger.h"
 #include "infrastructure/services/AllServices.h"
-#include "meta/AdsSession.h"
 #include "meta/SDKManager.h"
 #include "meta/SdkServices.h"
 #include "tests/machines/ShopFixture.h"
@@ -241,7 +240,6 @@ TEST_F(RoomsTest, OneAnalyticsServicePerRunTimesEachLevel) {
     EXPECT_TRUE(log.Contains("analytics event Level_Finish_1_Win"));
     EXPECT_TRUE(log.Contains("analytics event Level_Start_2"));
     EXPECT_EQ(SDKManager::Stats().analytics, 2);
-    AdsSession::End();
 }
 
 TEST_F(RoomsTest, RoomAndLevelComponentsWithoutTheirReferencesAreRefused) {
