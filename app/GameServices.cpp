@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/items/ItemsFactory.h"
-#include "gamelogic/machines/BorderArrowFactory.h"
+#include "gamelogic/machines/unlocking/BorderArrowFactory.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/services/AssetProvider.h"
 #include "meta/SdkServices.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "gamelogic/machines/ShopIncome.h"
+#include "gamelogic/shop/ShopIncome.h"
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"

@@ -21,7 +21,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
-#include "gamelogic/machines/SaveableVariable.h"
+#include "gamelogic/levels/SaveableVariable.h"
 #include "utils/TimeAway.h"
 
 namespace shopfloor {

@@ -17,7 +17,7 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
-#include "gamelogic/characters/Client.h"
+#include "gamelogic/clients/Client.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "gamelogic/characters/AssistantSpawner.h"
-#include "gamelogic/characters/CashAssistant.h"
-#include "gamelogic/characters/ProductionAssistant.h"
-#include "gamelogic/machines/SaveableVariable.h"
+#include "gamelogic/staff/AssistantSpawner.h"
+#include "gamelogic/staff/CashAssistant.h"
+#include "gamelogic/staff/ProductionAssistant.h"
+#include "gamelogic/levels/SaveableVariable.h"
 #include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {

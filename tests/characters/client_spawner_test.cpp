@@ -7,10 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "gamelogic/characters/Client.h"
-#include "gamelogic/characters/ShopClientSpawner.h"
-#include "gamelogic/machines/ClientService.h"
-#include "gamelogic/machines/Machine.h"
+#include "gamelogic/clients/Client.h"
+#include "gamelogic/shop/ShopClientSpawner.h"
+#include "gamelogic/clients/ClientService.h"
+#include "gamelogic/machines/unlocking/Machine.h"
 #include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {

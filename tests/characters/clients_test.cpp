@@ -9,10 +9,10 @@
 #include "engine/fx/ParticleEffect.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "gamelogic/characters/AgentMover.h"
-#include "gamelogic/characters/ClientSkinner.h"
-#include "gamelogic/characters/DesirableBubble.h"
-#include "gamelogic/machines/ClientQueuesManager.h"
-#include "gamelogic/machines/ClientsQueue.h"
+#include "gamelogic/clients/ClientSkinner.h"
+#include "gamelogic/clients/DesirableBubble.h"
+#include "gamelogic/clients/ClientQueuesManager.h"
+#include "gamelogic/clients/ClientsQueue.h"
 #include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {

@@ -6,7 +6,7 @@
 
 #include "engine/nav/NavMeshAgent.h"
 #include "gamelogic/characters/AgentMover.h"
-#include "gamelogic/machines/SaveableVariable.h"
+#include "gamelogic/levels/SaveableVariable.h"
 #include "infrastructure/events/EventManager.h"
 #include "tests/characters/TemplateShopFixture.h"
 

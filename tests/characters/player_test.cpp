@@ -10,7 +10,7 @@
 #include "gamelogic/characters/AgentMover.h"
 #include "core/items/ItemsFactory.h"
 #include "gamelogic/characters/Player.h"
-#include "gamelogic/machines/CashClientService.h"
+#include "gamelogic/machines/stations/CashClientService.h"
 #include "infrastructure/services/AssetProvider.h"
 #include "infrastructure/saveload/GameVariables.h"
 #include "infrastructure/services/input/IInputService.h"

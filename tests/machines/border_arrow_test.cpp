@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
-#include "gamelogic/machines/BorderArrow.h"
+#include "gamelogic/machines/unlocking/BorderArrow.h"
 
 namespace shopfloor {
 namespace {

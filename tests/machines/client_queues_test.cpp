@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "gamelogic/characters/QueueMood.h"
-#include "gamelogic/machines/ClientQueuesManager.h"
-#include "gamelogic/machines/ClientsQueue.h"
-#include "gamelogic/machines/WashingClientService.h"
+#include "gamelogic/clients/QueueMood.h"
+#include "gamelogic/clients/ClientQueuesManager.h"
+#include "gamelogic/clients/ClientsQueue.h"
+#include "gamelogic/machines/stations/WashingClientService.h"
 #include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "gamelogic/machines/Machine.h"
-#include "gamelogic/machines/MachinePreview.h"
-#include "gamelogic/machines/StaffTabel.h"
+#include "gamelogic/machines/unlocking/Machine.h"
+#include "gamelogic/machines/tables/MachinePreview.h"
+#include "gamelogic/machines/tables/StaffTabel.h"
 #include "tests/machines/ShopFixture.h"
 
 namespace shopfloor::testing {

@@ -7,11 +7,11 @@
 #include "engine/fx/ParticleEffect.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "gamelogic/characters/AgentMover.h"
-#include "gamelogic/machines/ClientQueuesManager.h"
-#include "gamelogic/machines/ClientsQueue.h"
-#include "gamelogic/machines/CustomClientService.h"
-#include "gamelogic/machines/TrainingClientService.h"
-#include "gamelogic/machines/TrainingPipeTrigger.h"
+#include "gamelogic/clients/ClientQueuesManager.h"
+#include "gamelogic/clients/ClientsQueue.h"
+#include "gamelogic/machines/stations/CustomClientService.h"
+#include "gamelogic/machines/stations/TrainingClientService.h"
+#include "gamelogic/machines/stations/TrainingPipeTrigger.h"
 #include "tests/characters/TemplateShopFixture.h"
 
 namespace shopfloor::testing {

@@ -3,8 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "gamelogic/machines/Machine.h"
-#include "gamelogic/machines/MachineActivator.h"
+#include "gamelogic/machines/unlocking/Machine.h"
+#include "gamelogic/machines/unlocking/MachineActivator.h"
 #include "gamelogic/ui/Fade.h"
 #include "tests/machines/ShopFixture.h"
 

@@ -6,11 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleEffect.h"
-#include "gamelogic/machines/ClientQueuesManager.h"
-#include "gamelogic/machines/SaveableVariable.h"
-#include "gamelogic/machines/ServiceInputStackSizeChanger.h"
-#include "gamelogic/machines/ServiceStatusIndicator.h"
-#include "gamelogic/machines/WashingClientService.h"
+#include "gamelogic/clients/ClientQueuesManager.h"
+#include "gamelogic/levels/SaveableVariable.h"
+#include "gamelogic/machines/stations/ServiceInputStackSizeChanger.h"
+#include "gamelogic/machines/stations/ServiceStatusIndicator.h"
+#include "gamelogic/machines/stations/WashingClientService.h"
 #include "infrastructure/saveload/GameVariables.h"
 #include "tests/characters/TemplateShopFixture.h"
 

@@ -11,12 +11,12 @@
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
-#include "gamelogic/machines/ByMachineStatusActivator.h"
-#include "gamelogic/machines/Machine.h"
-#include "gamelogic/machines/MachineUpgrader.h"
-#include "gamelogic/machines/SaveableVariable.h"
-#include "gamelogic/machines/UpgradePopupTabsActivator.h"
-#include "gamelogic/machines/VariableUpgradePanel.h"
+#include "gamelogic/machines/unlocking/ByMachineStatusActivator.h"
+#include "gamelogic/machines/unlocking/Machine.h"
+#include "gamelogic/machines/upgrades/MachineUpgrader.h"
+#include "gamelogic/levels/SaveableVariable.h"
+#include "gamelogic/machines/upgrades/UpgradePopupTabsActivator.h"
+#include "gamelogic/machines/upgrades/VariableUpgradePanel.h"
 #include "tests/machines/ShopFixture.h"
 
 namespace shopfloor::testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/KeyValueStore.h"
-#include "gamelogic/machines/CashClientService.h"
+#include "gamelogic/machines/stations/CashClientService.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/services/AllServices.h"

@@ -10,7 +10,7 @@
 
 #include "core/items/ItemsCollection.h"
 #include "engine/store/KeyValueStore.h"
-#include "gamelogic/machines/SaveableVariable.h"
+#include "gamelogic/levels/SaveableVariable.h"
 #include "meta/Prop.h"
 #include "tests/support/MainSceneFixture.h"
 

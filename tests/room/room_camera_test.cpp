@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/VirtualCamera.h"
-#include "gamelogic/machines/Machine.h"
+#include "gamelogic/machines/unlocking/Machine.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
 #include "tests/support/MainSceneFixture.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "gamelogic/machines/Machine.h"
+#include "gamelogic/machines/unlocking/Machine.h"
 #include "gamelogic/room/AnalyticsService.h"
 #include "gamelogic/room/ByLevelNumberActivator.h"
 #include "gamelogic/room/Door.h"

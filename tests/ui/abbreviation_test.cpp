@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gamelogic/ui/AbbrevationUtility.h"
+#include "utils/AbbrevationUtility.h"
 
 namespace shopfloor {
 namespace {

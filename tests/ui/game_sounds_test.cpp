@@ -8,7 +8,7 @@
 #include "app/GameSession.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/store/Prefs.h"
-#include "gamelogic/machines/Machine.h"
+#include "gamelogic/machines/unlocking/Machine.h"
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/RavoTool.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "gamelogic/machines/ActivatableZone.h"
-#include "gamelogic/machines/OpenPopupZone.h"
+#include "gamelogic/machines/unlocking/ActivatableZone.h"
+#include "gamelogic/machines/tables/OpenPopupZone.h"
 #include "gamelogic/ui/Popup.h"
 #include "infrastructure/services/input/IInputService.h"
 #include "tests/meta/AdsFixture.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
-#include "gamelogic/machines/SaveableVariable.h"
+#include "gamelogic/levels/SaveableVariable.h"
 #include "infrastructure/saveload/SaveLoadService.h"
 #include "infrastructure/services/AllServices.h"
 

@@ -6,7 +6,7 @@
 #include "app/GameSession.h"
 #include "core/items/IItemsFactory.h"
 #include "engine/ui/UiGroup.h"
-#include "gamelogic/machines/IBorderArrowFactory.h"
+#include "gamelogic/machines/unlocking/IBorderArrowFactory.h"
 #include "infrastructure/debug/DebugHotKeysController.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
