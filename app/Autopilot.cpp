@@ -30,7 +30,7 @@
 #include "gamelogic/machines/unlocking/StartMoney.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
-#include "meta/GoalBoard.h"
+#include "meta/progress/GoalBoard.h"
 
 namespace shopfloor {
 

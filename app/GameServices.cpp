@@ -6,7 +6,7 @@
 #include "gamelogic/machines/unlocking/BorderArrowFactory.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/services/AssetProvider.h"
-#include "meta/SdkServices.h"
+#include "meta/sdk/SdkServices.h"
 
 namespace shopfloor {
 

@@ -17,8 +17,8 @@
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/states/BootstrapState.h"
 #include "tests/support/MainSceneFixture.h"
-#include "utils/CloudClock.h"
-#include "utils/SimpleScreenshoter.h"
+#include "utils/clock/CloudClock.h"
+#include "utils/pictures/SimpleScreenshoter.h"
 #include "utils/routines/RoutineHelper.h"
 
 namespace shopfloor::testing {

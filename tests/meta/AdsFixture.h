@@ -9,11 +9,11 @@
 #include "engine/ui/UiText.h"
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/services/AllServices.h"
-#include "meta/AdsSession.h"
-#include "meta/SDKManager.h"
-#include "meta/SdkServices.h"
-#include "meta/SimulatedSdk.h"
-#include "meta/TimerTool.h"
+#include "meta/ads/AdsSession.h"
+#include "meta/sdk/SDKManager.h"
+#include "meta/sdk/SdkServices.h"
+#include "meta/sdk/SimulatedSdk.h"
+#include "meta/sdk/TimerTool.h"
 #include "tests/machines/ShopFixture.h"
 
 namespace shopfloor::testing {

@@ -8,10 +8,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "infrastructure/saveload/RavoTool.h"
-#include "meta/GameSetting.h"
-#include "meta/SdkCallback.h"
-#include "meta/SdkInterface.h"
-#include "meta/ToastMgr.h"
+#include "meta/sdk/GameSetting.h"
+#include "meta/sdk/SdkCallback.h"
+#include "meta/sdk/SdkInterface.h"
+#include "meta/toasts/ToastMgr.h"
 #include "tests/meta/AdsFixture.h"
 
 namespace shopfloor::testing {

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UiRect.h"
 #include "infrastructure/saveload/RavoTool.h"
-#include "meta/UiCanvas_Icon.h"
-#include "meta/UiCanvas_RewardVideo.h"
+#include "meta/ads/UiCanvas_Icon.h"
+#include "meta/ads/UiCanvas_RewardVideo.h"
 #include "tests/meta/AdsFixture.h"
 
 namespace shopfloor::testing {

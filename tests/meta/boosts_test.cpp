@@ -4,8 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/UiImage.h"
-#include "meta/GameUI.h"
-#include "meta/UiCanvas_TryProp.h"
+#include "meta/hud/GameUI.h"
+#include "meta/panels/UiCanvas_TryProp.h"
 #include "tests/meta/BoostsFixture.h"
 
 namespace shopfloor::testing {

@@ -16,9 +16,9 @@
 #include "engine/ui/UiLayout.h"
 #include "gamelogic/characters/Player.h"
 #include "infrastructure/events/EventManager.h"
-#include "meta/AdScreenArea.h"
-#include "meta/GameSetting.h"
-#include "meta/SDKManager.h"
+#include "meta/ads/AdScreenArea.h"
+#include "meta/sdk/GameSetting.h"
+#include "meta/sdk/SDKManager.h"
 #include "tests/support/MainSceneFixture.h"
 
 namespace shopfloor::testing {

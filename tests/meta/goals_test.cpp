@@ -7,8 +7,8 @@
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/services/AllServices.h"
-#include "meta/GoalBoard.h"
-#include "meta/SDKManager.h"
+#include "meta/progress/GoalBoard.h"
+#include "meta/sdk/SDKManager.h"
 #include "tests/support/MainSceneFixture.h"
 
 namespace shopfloor::testing {

@@ -11,7 +11,7 @@
 #include "core/items/ItemsCollection.h"
 #include "engine/store/KeyValueStore.h"
 #include "gamelogic/levels/SaveableVariable.h"
-#include "meta/Prop.h"
+#include "meta/boosts/Prop.h"
 #include "tests/support/MainSceneFixture.h"
 
 namespace shopfloor::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "meta/LocalizationCompent.h"
+#include "meta/localization/LocalizationCompent.h"
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -8,7 +8,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
-#include "meta/LocalizationManager.h"
+#include "meta/localization/LocalizationManager.h"
 #include "tests/meta/BoostsFixture.h"
 
 namespace shopfloor::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "meta/MessageBox_Panel.h"
+#include "meta/panels/MessageBox_Panel.h"
 #include "tests/meta/BoostsFixture.h"
 
 namespace shopfloor::testing {

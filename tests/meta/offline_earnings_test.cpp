@@ -13,12 +13,12 @@
 #include "engine/store/KeyValueStore.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"
-#include "meta/OfflineEarnings.h"
-#include "meta/UiCanvas_WelcomeBack.h"
+#include "meta/progress/OfflineEarnings.h"
+#include "meta/panels/UiCanvas_WelcomeBack.h"
 #include "tests/support/MainSceneFixture.h"
 #include "tests/utils/clock/ClockFixture.h"
 #include "tests/utils/clock/TimeServer.h"
-#include "utils/TimeAway.h"
+#include "utils/clock/TimeAway.h"
 
 namespace shopfloor::testing {
 namespace {

@@ -15,10 +15,10 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiText.h"
 #include "infrastructure/events/EventManager.h"
-#include "meta/LocalizationCompent.h"
-#include "meta/LocalizationManager.h"
-#include "meta/LocalizedTexts.h"
-#include "meta/MessageBox_Panel.h"
+#include "meta/localization/LocalizationCompent.h"
+#include "meta/localization/LocalizationManager.h"
+#include "meta/localization/LocalizedTexts.h"
+#include "meta/panels/MessageBox_Panel.h"
 #include "tests/support/MainSceneFixture.h"
 
 namespace shopfloor::testing {

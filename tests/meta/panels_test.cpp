@@ -8,11 +8,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UiText.h"
-#include "meta/AudioManaer.h"
-#include "meta/LocalizationManager.h"
-#include "meta/MessageBox_Panel.h"
-#include "meta/UiCanvas_DailyRewrad.h"
-#include "meta/UiCanvas_Setting.h"
+#include "meta/hud/AudioManaer.h"
+#include "meta/localization/LocalizationManager.h"
+#include "meta/panels/MessageBox_Panel.h"
+#include "meta/panels/UiCanvas_DailyRewrad.h"
+#include "meta/panels/UiCanvas_Setting.h"
 #include "tests/meta/BoostsFixture.h"
 
 namespace shopfloor::testing {

@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "infrastructure/debug/Debuger.h"
-#include "meta/CustomeEventName.h"
-#include "meta/FirstIn.h"
-#include "meta/GameButtons.h"
-#include "meta/SdkCallback.h"
-#include "meta/SdkInterface.h"
+#include "meta/sdk/CustomeEventName.h"
+#include "meta/sdk/FirstIn.h"
+#include "meta/hud/GameButtons.h"
+#include "meta/sdk/SdkCallback.h"
+#include "meta/sdk/SdkInterface.h"
 #include "tests/meta/AdsFixture.h"
 
 namespace shopfloor::testing {

@@ -14,9 +14,9 @@
 #include "gamelogic/room/DoorOpener.h"
 #include "gamelogic/room/LevelRoomChanger.h"
 #include "infrastructure/services/AllServices.h"
-#include "meta/AdsSession.h"
-#include "meta/SDKManager.h"
-#include "meta/SdkServices.h"
+#include "meta/ads/AdsSession.h"
+#include "meta/sdk/SDKManager.h"
+#include "meta/sdk/SdkServices.h"
 #include "tests/machines/ShopFixture.h"
 
 namespace shopfloor::testing {

@@ -20,7 +20,7 @@
 #include "engine/ui/UiText.h"
 #include "gamelogic/characters/Player.h"
 #include "infrastructure/events/EventManager.h"
-#include "meta/Prop.h"
+#include "meta/boosts/Prop.h"
 #include "tests/support/MainSceneFixture.h"
 
 namespace shopfloor::testing {

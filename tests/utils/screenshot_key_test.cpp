@@ -8,7 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/scene/World.h"
-#include "utils/SimpleScreenshoter.h"
+#include "utils/pictures/SimpleScreenshoter.h"
 
 namespace shopfloor {
 namespace {
