@@ -31,7 +31,7 @@
 #include "gamelogic/ui/Popup.h"
 #include "gamelogic/ui/ResCountViewer.h"
 #include "gamelogic/ui/SceneObjectAnimatedActivator.h"
-#include "infrastructure/debug/DebugHotKeysController.h"
+#include "infrastructure/hotkeys/DebugHotKeysController.h"
 #include "infrastructure/states/GameBootstrapper.h"
 #include "infrastructure/states/LoadingCurtain.h"
 

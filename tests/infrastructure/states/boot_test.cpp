@@ -7,7 +7,7 @@
 #include "core/items/IItemsFactory.h"
 #include "engine/ui/UiGroup.h"
 #include "gamelogic/machines/unlocking/IBorderArrowFactory.h"
-#include "infrastructure/debug/DebugHotKeysController.h"
+#include "infrastructure/hotkeys/DebugHotKeysController.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/ISaveLoadService.h"
 #include "infrastructure/services/AllServices.h"

@@ -1,4 +1,4 @@
-#include "infrastructure/debug/DebugHotKeysController.h"
+#include "infrastructure/hotkeys/DebugHotKeysController.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"

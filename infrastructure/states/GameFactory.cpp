@@ -1,8 +1,8 @@
-#include "infrastructure/services/GameFactory.h"
+#include "infrastructure/states/GameFactory.h"
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
-#include "infrastructure/debug/DebugHotKeysController.h"
+#include "infrastructure/hotkeys/DebugHotKeysController.h"
 #include "infrastructure/services/AssetPath.h"
 
 namespace shopfloor {
