@@ -14,7 +14,7 @@
 #include "meta/sdk/SdkServices.h"
 #include "meta/sdk/SimulatedSdk.h"
 #include "meta/sdk/TimerTool.h"
-#include "tests/machines/ShopFixture.h"
+#include "tests/support/ShopFixture.h"
 
 namespace shopfloor::testing {
 
