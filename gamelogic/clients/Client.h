@@ -1,4 +1,7 @@
 #pragma once
+// The clients' room: the shop's clients, their looks and moods, the queues
+// they stand in and ClientService, the base of every station that serves them.
+// The stations in gamelogic/machines/stations/ build on it.
 #include <cstdint>
 // A customer: walks to the queue of the service it wants, is served, queues
 // at the cash desk, pays and walks out. Its walking runs as one behaviour

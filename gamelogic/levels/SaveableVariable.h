@@ -1,4 +1,7 @@
 #pragma once
+// The levels' room: saved levels and the tables and changers that follow a
+// level, read by the characters, the stations and the upgrades alike.
+//
 // A persistent upgrade level between 0 and a maximum, saved under a key made
 // from scene names. Every assignment saves and raises ValueChangedEvent.
 #include <string>

@@ -1,4 +1,7 @@
 #pragma once
+// The shop as a whole: the spawner that sends clients in, and what the shop
+// earns a second.
+//
 // What the shop earns with nobody playing: the stations that have an
 // assistant stocking them, and a till whose cashier takes the payments.
 // Everything is read from the live scene, so new rooms, stations, assistants

@@ -1,4 +1,7 @@
 #pragma once
+// Sounds: the shop's sound effects, above the machines whose building they
+// hear.
+//
 // The shop's sound effects, played through one audio source as one-shots:
 // a box picked up or handed over by the player, coins gained or paid, a
 // machine built, a new level, a UI click and a boost taken. Effects follow

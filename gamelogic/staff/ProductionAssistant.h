@@ -1,4 +1,7 @@
 #pragma once
+// Staff: the assistants that stock the stations and work the cash desk, and
+// the spawner that hires them.
+//
 // A worker that carries resource boxes from the resource points to the
 // stations on its own: it fetches until its stack is full, walks to the first
 // station with room, and idles at its wait point when nothing is to be done.

@@ -1,4 +1,6 @@
 #pragma once
+// The developer hot keys: above the log, the saves and the services they
+// drive, so the log stays below everything.
 #include "engine/scene/Component.h"
 
 namespace shopfloor {

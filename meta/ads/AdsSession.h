@@ -1,4 +1,7 @@
 #pragma once
+// Ads: how a session's SDK behaves, the simulated ad panels and the screen
+// area they take.
+//
 // How the SDK behaves in a session, as the command line's --ads chooses:
 //   sim      the simulated SDK with every ad ready (the default)
 //   noad     the no-advertising channel: rewarded videos succeed at once

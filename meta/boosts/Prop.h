@@ -1,4 +1,6 @@
 #pragma once
+// Boosts: the HUD's boost buttons and the earn rate boost.
+//
 // A boost button of the HUD: earn (Id 1, coin gains doubled), move (2, the
 // player walks twice as fast) or holder (3, collections hold twice as much).
 // A rewarded video, from a tap on the button or from the offer panel, starts

@@ -1,4 +1,7 @@
 #pragma once
+// The HUD's meta side: boost and reward buttons, analytics on buttons, and the
+// music.
+//
 // The HUD's boost and reward side. Every 120 s of game time it reveals one
 // prop button that is not on screen yet and opens the offer panel for it;
 // every 120 s it shows the money button (20 to 100 coins for a rewarded

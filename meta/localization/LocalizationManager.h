@@ -1,4 +1,7 @@
 #pragma once
+// Localization: the language, the components that follow it and the code's
+// table of texts.
+//
 // The game's language, Chinese or English, and the fonts of each. One
 // instance, kept across scene loads; a second one removes itself. The choice
 // of the settings panel is kept in the preferences under "SetLanguage"

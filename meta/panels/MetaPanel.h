@@ -1,4 +1,7 @@
 #pragma once
+// Panels: the meta panels (offer, add money, daily reward, money, settings,
+// welcome back) and the message box.
+//
 // What the meta panels share (offer, add money, daily reward, money,
 // settings). Each is the scene component of its own canvas: created, it
 // registers for its opening event, binds its close button, sets its group's

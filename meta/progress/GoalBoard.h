@@ -1,4 +1,6 @@
 #pragma once
+// Progress: the shop's goals, and what it earned while the player was away.
+//
 // The shop's goals, one at a time in the order of the scene's table: build a
 // machine, serve clients, reach an upgrade level or a level number. The one
 // shown is the first not yet done; when it is met its reward is credited and

@@ -1,4 +1,7 @@
 #pragma once
+// The SDK: the facade and its pacing, the real and simulated SDKs, the
+// channel, the log-in answers, the start component and the analytics names.
+//
 // The one way into the advertising, account and analytics SDK. It adds the
 // game's rules on top of the SDK: re-show gates for banners and interstitials
 // (their interval depends on the store channel), a connection and readiness

@@ -1,4 +1,6 @@
 #pragma once
+// Toasts: short messages to the player and what hides them.
+//
 // Short messages to the player ("请连接网络！"). Show may be called from any
 // thread: it posts the display step to the main thread, which runs it at the
 // start of the next frame. Hiding belongs to the toast's own object (ToastHider).

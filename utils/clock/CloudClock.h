@@ -1,4 +1,7 @@
 #pragma once
+// The clock: the network clock and its start-up step, the web transport it
+// asks through, dates and day stamps, time away and countdowns.
+//
 // The network clock: asks world-time web services for the date, server after
 // server with a bounded number of tries each, and sets the day stamp of the
 // daily rewards (RavoTool::TodayTimeStr) from the network date, or from the

@@ -1,4 +1,6 @@
 #pragma once
+// Pictures: a picture in memory, and the key that saves a screenshot.
+//
 // A picture in memory: width × height colours, row by row from the top.
 #include <vector>
 

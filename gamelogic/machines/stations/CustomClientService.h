@@ -1,4 +1,7 @@
 #pragma once
+// Stations: the services clients come for, the cash desk and its cashier
+// areas, and the views and changers that follow a station's state and level.
+//
 // A station that uses up resource boxes: it works while its input stack holds
 // a box, serves a client for its processing duration and spends one box at
 // the very end, then sends the client to the cash desk.

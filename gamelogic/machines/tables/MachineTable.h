@@ -1,4 +1,7 @@
 #pragma once
+// Tables: the player's and the staff's tables, the machines' previews and the
+// zones that open their popups.
+//
 // The staff table and the player table: after their machine is bought the
 // view (a virtual camera object) shows the table for _initViewDuration
 // seconds, 3 s after the purchase. Create events before the settling time has

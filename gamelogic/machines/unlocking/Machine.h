@@ -1,4 +1,8 @@
 #pragma once
+// Unlocking: the machines and what builds them (activators, purchase spots,
+// save key checks), the start money, the tutorial with its pointer and border
+// arrows, and the move hint.
+//
 // A buildable piece of the shop with two persistent flags: open (offered for
 // purchase, its open form shown) and created (built, its create form shown).
 // Created implies open, and neither flag is ever cleared. A created machine

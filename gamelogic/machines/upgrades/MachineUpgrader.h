@@ -1,4 +1,7 @@
 #pragma once
+// Upgrades: upgraders, upgradable variables, their price tables, and the
+// upgrade panels and popup tabs.
+//
 // A tap-to-upgrade object in the world: a short tap on its collider buys the
 // next level of its upgradeable object once the previous machine is built.
 // A refused tap plays the failure haptic; a press held longer than 0.5 s
