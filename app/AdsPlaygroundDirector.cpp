@@ -1,7 +1,7 @@
 #include "app/AdsPlaygroundDirector.h"
 
 #include "infrastructure/saveload/RavoTool.h"
-#include "meta/SDKManager.h"
+#include "meta/sdk/SDKManager.h"
 
 namespace shopfloor {
 

@@ -2,19 +2,19 @@
 
 #include "gamelogic/characters/AgentMover.h"
 #include "gamelogic/characters/AgentSpeedChanger.h"
-#include "gamelogic/characters/AssistantSpawner.h"
-#include "gamelogic/characters/CashAssistant.h"
+#include "gamelogic/staff/AssistantSpawner.h"
+#include "gamelogic/staff/CashAssistant.h"
 #include "gamelogic/characters/CharacterStatsChanger.h"
-#include "gamelogic/characters/Client.h"
-#include "gamelogic/characters/ClientAnimationController.h"
-#include "gamelogic/characters/ClientSkinner.h"
-#include "gamelogic/characters/DesirableBubble.h"
+#include "gamelogic/clients/Client.h"
+#include "gamelogic/clients/ClientAnimationController.h"
+#include "gamelogic/clients/ClientSkinner.h"
+#include "gamelogic/clients/DesirableBubble.h"
 #include "gamelogic/characters/ItemMoverAnimationController.h"
 #include "gamelogic/characters/Player.h"
-#include "gamelogic/characters/ProductionAssistant.h"
-#include "gamelogic/characters/QueueMood.h"
+#include "gamelogic/staff/ProductionAssistant.h"
+#include "gamelogic/clients/QueueMood.h"
 #include "gamelogic/characters/ResourceStorage.h"
-#include "gamelogic/characters/ShopClientSpawner.h"
+#include "gamelogic/shop/ShopClientSpawner.h"
 
 namespace shopfloor {
 

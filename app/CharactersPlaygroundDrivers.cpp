@@ -5,7 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "gamelogic/characters/Client.h"
+#include "gamelogic/clients/Client.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/services/IAssetProvider.h"
 

@@ -8,10 +8,10 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
-#include "gamelogic/characters/Client.h"
+#include "gamelogic/clients/Client.h"
 #include "gamelogic/characters/ICashWorker.h"
-#include "gamelogic/machines/CashClientService.h"
-#include "gamelogic/machines/ClientQueuesManager.h"
+#include "gamelogic/machines/stations/CashClientService.h"
+#include "gamelogic/clients/ClientQueuesManager.h"
 
 namespace shopfloor {
 

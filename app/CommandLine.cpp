@@ -8,7 +8,7 @@
 #include "app/BuildVersion.h"
 #include "engine/core/SafeText.h"
 
-#include "utils/CurlWebTransport.h"
+#include "utils/clock/CurlWebTransport.h"
 
 namespace shopfloor {
 

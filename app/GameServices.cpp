@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/items/ItemsFactory.h"
-#include "gamelogic/machines/BorderArrowFactory.h"
+#include "gamelogic/machines/unlocking/BorderArrowFactory.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/services/AssetProvider.h"
-#include "meta/SdkServices.h"
+#include "meta/sdk/SdkServices.h"
 
 namespace shopfloor {
 

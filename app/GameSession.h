@@ -17,7 +17,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/store/SaveLock.h"
-#include "meta/AdsSession.h"
+#include "meta/ads/AdsSession.h"
 
 namespace shopfloor {
 

@@ -1,17 +1,17 @@
 #include "app/ComponentRegistration.h"
 
 #include "app/MetaPanelComponents.h"
-#include "meta/FirstIn.h"
-#include "meta/GameButtons.h"
-#include "meta/GameSetting.h"
-#include "meta/OfflineEarnings.h"
-#include "meta/ToastHider.h"
-#include "meta/ToastMgr.h"
-#include "meta/UiCanvas_Banner.h"
-#include "meta/UiCanvas_BigNative.h"
-#include "meta/UiCanvas_Icon.h"
-#include "meta/UiCanvas_Inters.h"
-#include "meta/UiCanvas_RewardVideo.h"
+#include "meta/sdk/FirstIn.h"
+#include "meta/hud/GameButtons.h"
+#include "meta/sdk/GameSetting.h"
+#include "meta/progress/OfflineEarnings.h"
+#include "meta/toasts/ToastHider.h"
+#include "meta/toasts/ToastMgr.h"
+#include "meta/ads/UiCanvas_Banner.h"
+#include "meta/ads/UiCanvas_BigNative.h"
+#include "meta/ads/UiCanvas_Icon.h"
+#include "meta/ads/UiCanvas_Inters.h"
+#include "meta/ads/UiCanvas_RewardVideo.h"
 
 namespace shopfloor {
 

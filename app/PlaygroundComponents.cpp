@@ -5,7 +5,7 @@
 #include "app/ItemsPlaygroundDrivers.h"
 #include "app/NavPlaygroundWalker.h"
 #include "app/ServicePlaygroundDirector.h"
-#include "utils/SimpleScreenshoter.h"
+#include "utils/pictures/SimpleScreenshoter.h"
 
 namespace shopfloor {
 

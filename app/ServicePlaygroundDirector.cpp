@@ -4,9 +4,9 @@
 #include "core/items/ItemsCollection.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/scene/World.h"
-#include "gamelogic/characters/Client.h"
-#include "gamelogic/machines/ClientQueuesManager.h"
-#include "gamelogic/machines/CustomClientService.h"
+#include "gamelogic/clients/Client.h"
+#include "gamelogic/clients/ClientQueuesManager.h"
+#include "gamelogic/machines/stations/CustomClientService.h"
 
 namespace shopfloor {
 

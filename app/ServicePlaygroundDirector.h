@@ -8,9 +8,9 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
-#include "gamelogic/characters/Client.h"
-#include "gamelogic/machines/ClientQueuesManager.h"
-#include "gamelogic/machines/CustomClientService.h"
+#include "gamelogic/clients/Client.h"
+#include "gamelogic/clients/ClientQueuesManager.h"
+#include "gamelogic/machines/stations/CustomClientService.h"
 
 namespace shopfloor {
 

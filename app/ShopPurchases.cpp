@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/scene/World.h"
-#include "gamelogic/machines/Machine.h"
-#include "gamelogic/machines/MachineActivator.h"
-#include "gamelogic/machines/SaveableVariable.h"
-#include "gamelogic/machines/VariableUpgradePanel.h"
+#include "gamelogic/machines/unlocking/Machine.h"
+#include "gamelogic/machines/unlocking/MachineActivator.h"
+#include "gamelogic/levels/SaveableVariable.h"
+#include "gamelogic/machines/upgrades/VariableUpgradePanel.h"
 
 namespace shopfloor {
 

@@ -1,6 +1,6 @@
 #include "app/ComponentRegistration.h"
 
-#include "utils/CloudClockStartup.h"
+#include "utils/clock/CloudClockStartup.h"
 #include "utils/routines/RoutineHelper_Debuger.h"
 #include "utils/routines/RoutineRunner.h"
 

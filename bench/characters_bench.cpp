@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
-#include "gamelogic/characters/Client.h"
+#include "gamelogic/clients/Client.h"
 
 namespace {
 

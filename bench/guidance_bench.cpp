@@ -5,8 +5,8 @@
 
 #include "app/GameSession.h"
 #include "engine/scene/World.h"
-#include "gamelogic/machines/BorderArrow.h"
-#include "gamelogic/machines/IBorderArrowFactory.h"
+#include "gamelogic/machines/unlocking/BorderArrow.h"
+#include "gamelogic/machines/unlocking/IBorderArrowFactory.h"
 #include "infrastructure/services/AllServices.h"
 
 namespace shopfloor {

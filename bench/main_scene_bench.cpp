@@ -18,9 +18,9 @@
 #include "app/RunSetup.h"
 #include "bench/AllocationCounter.h"
 #include "engine/store/KeyValueStore.h"
-#include "gamelogic/characters/Client.h"
-#include "gamelogic/machines/Machine.h"
-#include "gamelogic/machines/StartMoney.h"
+#include "gamelogic/clients/Client.h"
+#include "gamelogic/machines/unlocking/Machine.h"
+#include "gamelogic/machines/unlocking/StartMoney.h"
 #include "infrastructure/saveload/GameVariables.h"
 
 namespace shopfloor {

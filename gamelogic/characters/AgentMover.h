@@ -1,4 +1,8 @@
 #pragma once
+// The characters' room: how the people of the shop walk, animate and grow
+// (movers, speed and stats changers, animation controllers) and the player.
+// Clients are in gamelogic/clients/, assistants in gamelogic/staff/.
+//
 // Moves a character through its navigation agent: steering by a direction
 // (the player's joystick) or walking to a destination (clients, assistants),
 // and the jump into a service station and back, during which the agent is off.

@@ -5,9 +5,9 @@
 
 #include "engine/assets/Fields.h"
 #include "gamelogic/characters/AgentMover.h"
-#include "gamelogic/machines/ByLevelTable.h"
-#include "gamelogic/machines/LevelDrivenChanger.h"
-#include "gamelogic/machines/SaveableVariable.h"
+#include "gamelogic/levels/ByLevelTable.h"
+#include "gamelogic/levels/LevelDrivenChanger.h"
+#include "gamelogic/levels/SaveableVariable.h"
 
 namespace shopfloor {
 

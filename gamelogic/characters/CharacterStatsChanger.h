@@ -7,8 +7,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/Component.h"
-#include "gamelogic/machines/ByLevelTable.h"
-#include "gamelogic/machines/SaveableVariable.h"
+#include "gamelogic/levels/ByLevelTable.h"
+#include "gamelogic/levels/SaveableVariable.h"
 #include "infrastructure/events/IClientEventListener.h"
 
 namespace shopfloor {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/World.h"
-#include "gamelogic/machines/Machine.h"
+#include "gamelogic/machines/unlocking/Machine.h"
 #include "gamelogic/room/RoomCameraBounds.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/services/AllServices.h"

@@ -4,7 +4,7 @@
 // at every start leaves the level alone.
 #include "engine/assets/Fields.h"
 #include "engine/scene/Component.h"
-#include "gamelogic/machines/Machine.h"
+#include "gamelogic/machines/unlocking/Machine.h"
 
 namespace shopfloor {
 

@@ -1,4 +1,6 @@
 #pragma once
+// Rooms: the shop's rooms, their doors, the level that opens the next one, and
+// the camera's look at what was built.
 #include "engine/scene/Component.h"
 
 namespace shopfloor {

@@ -1,4 +1,7 @@
 #pragma once
+// The game's UI pieces: HUD counters, followers, fade, popups and the animated
+// activator. The machines use them; nothing here knows a machine.
+//
 // An animated activator that brings ads with it: once open, a big native ad
 // and an interstitial; once closed, a banner. Its own close button, when set,
 // closes it. The upgrade popups are popups.

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/scene/SceneObject.h"
-#include "gamelogic/ui/AbbrevationUtility.h"
+#include "utils/AbbrevationUtility.h"
 #include "infrastructure/debug/Debuger.h"
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/saveload/IGameVariables.h"

@@ -1,27 +1,21 @@
 #pragma once
-// The run's earn rate, day stamp and ad flags, and the music, vibration and
-// daily-reward preferences, read and written in the store directly.
+// The names the game reaches its run flags and stored switches by: the run's
+// earn rate, day stamp and ad flags (RavoToolRun, in the run state), the
+// player's switches (Preferences) and the daily reward flags
+// (DailyRewardFlags), each in a header of its own that RavoTool forwards to.
 #include <string>
 #include <string_view>
 
 #include "engine/core/Clock.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/Graphics.h"
+#include "infrastructure/saveload/DailyRewardFlags.h"
+#include "infrastructure/saveload/DayStamp.h"
+#include "infrastructure/saveload/Preferences.h"
+#include "infrastructure/saveload/RavoToolRun.h"
 #include "infrastructure/services/RunState.h"
 
 namespace shopfloor {
-
-// "2024_3_7" for 7 March 2024: no leading zeros.
-std::string DayStampOf(const engine::DateTime& date);
-
-// What RavoTool's fields hold for one run.
-struct RavoToolRun {
-    int earnRate = 1;
-    std::string todayTimeStr = DayStampOf(engine::Clock::Now());
-    bool todayTimeStrFromNetwork = false;
-    int adTime = 0;
-    bool isFirstIntoGame = true;
-};
 
 class RavoTool {
 public:
@@ -39,31 +33,28 @@ public:
     static constexpr RunField<RavoToolRun, &RavoToolRun::adTime> ADTime{};
     static constexpr RunField<RavoToolRun, &RavoToolRun::isFirstIntoGame> IsFirstIntoGame{};
 
-    static constexpr std::string_view DailyGiftKeySuffix = "DayReward1";
-    static constexpr std::string_view DailyMoneyKeySuffix = "DayReward2";
-    static constexpr const char* SoundKey = "SetSound";
-    static constexpr const char* VertialKey = "SetVertial";
-    static constexpr const char* GraphicsKey = "SetGraphics";
+    static constexpr std::string_view DailyGiftKeySuffix = DailyRewardFlags::DailyGiftKeySuffix;
+    static constexpr std::string_view DailyMoneyKeySuffix = DailyRewardFlags::DailyMoneyKeySuffix;
+    static constexpr const char* SoundKey = Preferences::SoundKey;
+    static constexpr const char* VertialKey = Preferences::VertialKey;
+    static constexpr const char* GraphicsKey = Preferences::GraphicsKey;
 
-    static void SetGetDailyGift();
-    static bool CanShowDailyGift();
-    static void SetGetDailyMoney();
-    static bool CanShowDailyMoney();
+    static void SetGetDailyGift() { DailyRewardFlags::SetGetDailyGift(); }
+    static bool CanShowDailyGift() { return DailyRewardFlags::CanShowDailyGift(); }
+    static void SetGetDailyMoney() { DailyRewardFlags::SetGetDailyMoney(); }
+    static bool CanShowDailyMoney() { return DailyRewardFlags::CanShowDailyMoney(); }
 
-    // The settings store 0 for on and 1 for off, so both default to on.
-    static void SetSound(bool on);
-    static bool IsSound();
-    static void SetVertial(bool on);
-    static bool IsVertial();
-    // The graphics preset the player chose: 0 auto (the default), 1 low, 2 high.
-    static void SetGraphics(engine::GraphicsPreset preset);
-    static engine::GraphicsPreset Graphics();
+    static void SetSound(bool on) { Preferences::SetSound(on); }
+    static bool IsSound() { return Preferences::IsSound(); }
+    static void SetVertial(bool on) { Preferences::SetVertial(on); }
+    static bool IsVertial() { return Preferences::IsVertial(); }
+    static void SetGraphics(engine::GraphicsPreset preset) { Preferences::SetGraphics(preset); }
+    static engine::GraphicsPreset Graphics() { return Preferences::Graphics(); }
 
     // Adds coins through the registered IGameVariables (times EarnRate).
     static void AddCoin(int value);
 
-    // The game's haptic call: plays nothing while vibration is switched off.
-    static void Vibrate(engine::HapticKind kind);
+    static void Vibrate(engine::HapticKind kind) { Preferences::Vibrate(kind); }
 };
 
 }  // namespace shopfloor

@@ -19,7 +19,7 @@ struct LocalizedText {
 
 namespace Texts {
 // The texts of the code's own table that the game logic shows; the rest are
-// in meta/LocalizedTexts.h.
+// in meta/localization/LocalizedTexts.h.
 // Followed by the level number.
 inline constexpr LocalizedText LevelPrefix{"等级 ", "LEVEL "};
 // An upgrade row at its last level.

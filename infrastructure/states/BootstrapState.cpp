@@ -6,7 +6,7 @@
 #include "infrastructure/saveload/SaveLoadService.h"
 #include "infrastructure/services/AllServices.h"
 #include "infrastructure/services/AssetProvider.h"
-#include "infrastructure/services/GameFactory.h"
+#include "infrastructure/states/GameFactory.h"
 #include "infrastructure/services/input/InputService.h"
 #include "infrastructure/states/GameStateMachine.h"
 #include "infrastructure/states/LoadLevelState.h"

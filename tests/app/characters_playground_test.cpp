@@ -9,7 +9,7 @@
 #include "app/CharactersPlaygroundDrivers.h"
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
-#include "gamelogic/machines/CashClientService.h"
+#include "gamelogic/machines/stations/CashClientService.h"
 #include "tests/support/TestSupport.h"
 
 namespace shopfloor {

@@ -6,7 +6,7 @@
 #include "app/GameSession.h"
 #include "app/ServicePlaygroundDirector.h"
 #include "engine/core/Log.h"
-#include "gamelogic/machines/CustomClientService.h"
+#include "gamelogic/machines/stations/CustomClientService.h"
 #include "tests/support/TestSupport.h"
 
 namespace shopfloor {

@@ -9,12 +9,12 @@
 #include "engine/ui/UiText.h"
 #include "infrastructure/events/EventManager.h"
 #include "infrastructure/services/AllServices.h"
-#include "meta/AdsSession.h"
-#include "meta/SDKManager.h"
-#include "meta/SdkServices.h"
-#include "meta/SimulatedSdk.h"
-#include "meta/TimerTool.h"
-#include "tests/machines/ShopFixture.h"
+#include "meta/ads/AdsSession.h"
+#include "meta/sdk/SDKManager.h"
+#include "meta/sdk/SdkServices.h"
+#include "meta/sdk/SimulatedSdk.h"
+#include "meta/sdk/TimerTool.h"
+#include "tests/support/ShopFixture.h"
 
 namespace shopfloor::testing {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "meta/EarnRateBoost.h"
-#include "meta/Prop.h"
+#include "meta/boosts/EarnRateBoost.h"
+#include "meta/boosts/Prop.h"
 #include "tests/meta/AdsFixture.h"
 
 namespace shopfloor::testing {

@@ -4,7 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/Prefs.h"
-#include "infrastructure/debug/DebugHotKeysController.h"
+#include "infrastructure/hotkeys/DebugHotKeysController.h"
 #include "infrastructure/saveload/GameVariables.h"
 #include "infrastructure/saveload/SaveLoadService.h"
 #include "infrastructure/services/AllServices.h"

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "engine/scene/World.h"
-#include "utils/CloudClock.h"
+#include "utils/clock/CloudClock.h"
 #include "utils/routines/RoutineHelper.h"
 
 namespace testsupport {

@@ -9,7 +9,7 @@
 #include "tests/utils/clock/ClockFixture.h"
 #include "tests/utils/clock/TestCertificates.h"
 #include "tests/utils/clock/TimeServer.h"
-#include "utils/CurlWebTransport.h"
+#include "utils/clock/CurlWebTransport.h"
 
 namespace shopfloor {
 namespace {

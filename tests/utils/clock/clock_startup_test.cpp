@@ -14,7 +14,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/utils/clock/ClockFixture.h"
 #include "tests/utils/clock/TimeServer.h"
-#include "utils/CloudClock.h"
+#include "utils/clock/CloudClock.h"
 
 namespace shopfloor {
 namespace {

@@ -8,7 +8,7 @@
 #include "infrastructure/saveload/RavoTool.h"
 #include "tests/support/TestSupport.h"
 #include "tests/utils/clock/ClockFixture.h"
-#include "utils/CloudClock.h"
+#include "utils/clock/CloudClock.h"
 
 namespace shopfloor {
 namespace {

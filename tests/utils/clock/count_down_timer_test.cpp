@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "utils/CountDownTimer.h"
+#include "utils/clock/CountDownTimer.h"
 
 namespace shopfloor {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/utils/clock/ClockFixture.h"
-#include "utils/DateTimeFormat.h"
+#include "utils/clock/DateTimeFormat.h"
 
 namespace shopfloor {
 namespace {

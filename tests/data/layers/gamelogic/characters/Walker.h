@@ -1,0 +1,2 @@
+#pragma once
+#include "gamelogic/machines/stations/Desk.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "gamelogic/characters/Walker.h"
+#include "gamelogic/ui/Panel.h"

@@ -1,0 +1,92 @@
+// The shop's goals: one at a time from the scene's table, progress kept in the
+// save with every step, rewards credited with the step to the next goal.
+#include <gtest/gtest.h>
+
+#include "engine/store/KeyValueStore.h"
+#include "gamelogic/machines/stations/CashClientService.h"
+#include "infrastructure/saveload/IGameVariables.h"
+#include "infrastructure/saveload/RavoTool.h"
+#include "infrastructure/services/AllServices.h"
+#include "meta/progress/GoalBoard.h"
+#include "meta/sdk/SDKManager.h"
+#include "tests/support/MainSceneFixture.h"
+
+namespace shopfloor::testing {
+namespace {
+
+class GoalsTest : public MainSceneFixture {
+protected:
+    void BootOnSave() {
+        SessionSettings settings;
+        settings.save = save;
+        Boot(settings);
+        Frames(30);
+    }
+    GoalBoard& Board() { return *GoalBoard::Instance(); }
+    void Pay(int clients) {
+        auto* till = session->World().FindObjectOfType<CashClientService>(true);
+        for (int i = 0; i < clients; ++i) till->ClientPaidEvent.Raise(nullptr);
+    }
+    std::optional<int> Saved(const char* key) {
+        session.reset();
+        return engine::KeyValueStore::Open(save)->GetInt(key);
+    }
+
+    testsupport::TempDir dir;
+    std::filesystem::path save = dir / "save.db";
+};
+
+TEST_F(GoalsTest, ServingProgressSurvivesARestartAndTheRewardComesWithTheNextGoal) {
+    {
+        auto store = engine::KeyValueStore::Open(save);
+        store->SetInt(GoalBoard::DoneKey, 2);  // the third goal: serve 50 clients
+        store->SetInt("CoinsCount", 0);
+    }
+    BootOnSave();
+    ASSERT_EQ(Board().Done(), 2);
+    ASSERT_EQ(Board().Current()->kind, "serve");
+    const int target = Board().Target();
+    Pay(12);
+    EXPECT_EQ(Board().Progress(), 12);
+    // Each payment is in the save as it happens, so a kill keeps it too.
+    EXPECT_EQ(Saved(GoalBoard::ServedKey), 12);
+
+    BootOnSave();
+    EXPECT_EQ(Board().Done(), 2);
+    EXPECT_EQ(Board().Progress(), 12);
+    EXPECT_NE(Board().CurrentText().find(" 12/" + std::to_string(target)), std::string::npos) << Board().CurrentText();
+    const int reward = Board().Current()->reward;
+    const int coins = AllServices::Container().Single<IGameVariables>()->CoinsCount();
+    // The reward is a coin gain like the daily gift's: the earn boost doubles it.
+    RavoTool::EarnRate = 2;
+    Pay(target);  // beyond the target counts no further
+    Frames(30);
+    RavoTool::EarnRate = 1;
+    EXPECT_EQ(Board().Done(), 3);
+    EXPECT_EQ(Board().Progress(), Board().Current()->kind == "serve" ? 0 : Board().Progress());
+    EXPECT_EQ(AllServices::Container().Single<IGameVariables>()->CoinsCount() - coins, 2 * reward);
+    EXPECT_EQ(Saved(GoalBoard::DoneKey), 3);
+    EXPECT_EQ(engine::KeyValueStore::Open(save)->GetInt(GoalBoard::ServedKey), 0);
+}
+
+TEST_F(GoalsTest, AGoalAlreadyMetIsDoneAtOnceAndTheMissionNamesComeInOrder) {
+    {
+        auto store = engine::KeyValueStore::Open(save);
+        // The second washer built and level 2: the first two goals are met.
+        for (const char* key : {"Machine_WashAIsOpen", "Machine_WashAIsCreated", "Machine_WashBIsOpen",
+                                "Machine_WashBIsCreated", "IsStartMoneyCollected"}) {
+            store->SetInt(key, 1);
+        }
+        store->SetInt("LevelNumber", 2);
+    }
+    BootOnSave();
+    Frames(60);
+    EXPECT_EQ(Board().Done(), 2);
+    EXPECT_GE(Board().Total(), 10);
+    EXPECT_EQ(Board().Current()->kind, "serve");
+    // Achievement_mission1 for the first goal done; there is no "mission2".
+    EXPECT_EQ(SDKManager::Stats().analytics, 1);
+}
+
+}  // namespace
+}  // namespace shopfloor::testing
