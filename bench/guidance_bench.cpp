@@ -23,7 +23,8 @@ void BM_ShopfloorFrameWithArrows(benchmark::State& state) {
     for (int i = 0; i < arrows; ++i) {
         engine::SceneObject* target = session.World().CreateObject("ArrowTarget");
         const float x = static_cast<float>(i % 20) * 6.0f - 60.0f;
-        const float z = static_cast<float>(i / 20) * 6.0f - 30.0f;
+        const int row = i / 20;
+        const float z = static_cast<float>(row) * 6.0f - 30.0f;
         target->SetPosition({x, 0, z});
         factory->CreateArrow()->SetTarget(target);
     }

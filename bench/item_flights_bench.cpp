@@ -75,7 +75,8 @@ void BM_FrameWith10000ItemsInFlight(benchmark::State& state) {
         world.Step(kFrame);
         for (int i = 0; i < kItems; ++i) {
             Item* item = MakeItem(world, i);
-            item->Transform().SetPosition({static_cast<float>(i % 100), 0, static_cast<float>(i / 100)});
+            const int row = i / 100;
+            item->Transform().SetPosition({static_cast<float>(i % 100), 0, static_cast<float>(row)});
             pile->TryRegisterItem(item, true);
             mover->Move(item, slots[static_cast<size_t>(i) % slots.size()]);
         }
@@ -119,7 +120,8 @@ void BM_PlainLoopOf10000Flights(benchmark::State& state) {
         std::vector<PlainFlight> flights;
         for (int i = 0; i < kItems; ++i) {
             Item* item = MakeItem(world, i);
-            item->Transform().SetPosition({static_cast<float>(i % 100), 0, static_cast<float>(i / 100)});
+            const int row = i / 100;
+            item->Transform().SetPosition({static_cast<float>(i % 100), 0, static_cast<float>(row)});
             flights.push_back({item, slots[static_cast<size_t>(i) % slots.size()], item->Transform().Position(),
                                item->Transform().Rotation(), 0});
         }

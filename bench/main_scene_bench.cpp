@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -80,7 +81,7 @@ PreparedRun StartAutopilotRun(const std::filesystem::path& save) {
 }
 
 void WarmUp(PreparedRun& run, float seconds) {
-    const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    const int frames = static_cast<int>(std::lround(seconds / kFrame));
     for (int i = 0; i < frames; ++i) run.Step(kFrame);
 }
 

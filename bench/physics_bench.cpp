@@ -110,6 +110,7 @@ void BM_RaycastThrough1000Colliders(benchmark::State& state) {
     world.Step(kFrame);
     const Vector3 eye{-10, 25, -10};
     std::vector<Vector3> directions;
+    directions.reserve(256);
     for (int i = 0; i < 256; ++i) directions.push_back(Vector3{along(random), 0, along(random)} - eye);
     size_t next = 0;
     size_t hits = 0;

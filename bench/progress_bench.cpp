@@ -27,6 +27,7 @@ using namespace shopfloor;
 void BM_AbbreviateNumber(benchmark::State& state) {
     std::mt19937 generator(1);
     std::vector<float> numbers;
+    numbers.reserve(1024);
     for (int i = 0; i < 1024; ++i) numbers.push_back(static_cast<float>(generator() % 2000000000u));
     size_t next = 0;
     for (auto _ : state) {

@@ -53,6 +53,7 @@ BENCHMARK(BM_FrameTickComponents)->Unit(benchmark::kMicrosecond);
 void BM_RawVirtualUpdateLoop(benchmark::State& state) {
     engine::World world;
     std::vector<Ticking*> ticking;
+    ticking.reserve(kCount);
     for (int i = 0; i < kCount; ++i)
         ticking.push_back(world.CreateObject("Ticking " + std::to_string(i))->AddComponent<Ticking>());
     world.Step(kFrame);

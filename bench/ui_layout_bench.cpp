@@ -28,7 +28,8 @@ void BM_UiLayoutBuild(benchmark::State& state) {
     for (int i = 0; i < 150; ++i) {
         engine::SceneObject* panel = world.CreateObject("Panel" + std::to_string(i), hud);
         auto* rect = panel->AddComponent<engine::UiRect>();
-        rect->anchorMin = rect->anchorMax = {static_cast<float>(i % 10) / 10, static_cast<float>(i / 10) / 15};
+        const int row = i / 10;
+        rect->anchorMin = rect->anchorMax = {static_cast<float>(i % 10) / 10, static_cast<float>(row) / 15};
         rect->size = {100, 40};
         panel->AddComponent<engine::UiImage>();
         if (i % 3 == 0) panel->AddComponent<engine::UiButton>();
@@ -36,7 +37,8 @@ void BM_UiLayoutBuild(benchmark::State& state) {
     }
     for (int i = 0; i < 50; ++i) {
         engine::SceneObject* label = world.CreateObject("Price" + std::to_string(i));
-        label->SetPosition({static_cast<float>(i % 10) * 3 - 15, 2, static_cast<float>(i / 10) * 3});
+        const int row = i / 10;
+        label->SetPosition({static_cast<float>(i % 10) * 3 - 15, 2, static_cast<float>(row) * 3});
         label->AddComponent<engine::UiCanvas>()->renderMode = engine::UiCanvas::RenderMode::WorldSpace;
         label->AddComponent<engine::UiText>()->text = "1.2k";
     }

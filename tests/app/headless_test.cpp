@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -182,7 +183,7 @@ TEST(Headless, BadInputIsOneLineAndExitCodeTwo) {
     WriteFile(dir / "escapes.replay", "1 \x1b[2J\xff\n");
     WriteFile(dir / "long.replay", "1 key_down " + std::string(5000, 'k') + "\n");
     WriteFile(dir / "huge.replay", "");
-    std::filesystem::resize_file(dir / "huge.replay", 17u * 1024 * 1024);
+    std::filesystem::resize_file(dir / "huge.replay", std::uintmax_t{17} * 1024 * 1024);
     const std::string save = (dir / "save.db").string();
 
     struct Case {

@@ -2,6 +2,7 @@
 // after the other, and a session after a test that changed the state around
 // it, play the same.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <string>

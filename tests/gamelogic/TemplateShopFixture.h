@@ -5,6 +5,7 @@
 // binary fraction, so elapsed times add up without rounding).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -82,7 +83,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kFrame))); }
     // Steps until `done` holds; false if it still does not after `limit` seconds.
     template <class F>
     bool RunUntil(F done, float limit = 30) {

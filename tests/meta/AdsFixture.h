@@ -2,6 +2,7 @@
 // A scene with the store channel's GameSetting and a toast, the SDK layer
 // fresh for each test (the simulated SDK, every ad ready, online), and a
 // recorder of the ad events the simulated SDK raises.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ protected:
         recorder = std::make_unique<AdEventRecorder>();
         Frames(1);
     }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60.0f))); }
     SDKManager& Ads() { return SDKManager::Instance(); }
     const SDKManager::Counters& Reached() const { return SDKManager::Stats(); }
     bool ToastShows(const std::string& text) {

@@ -260,7 +260,7 @@ void KilledRun() {
         // A key the stopped game had not written yet is the next start's own
         // (a machine built just before the stop stores its levels as it loads).
         if (!held.count(key)) continue;
-        if (held.at(key) != value) differing.push_back(key + " " + held.at(key) + " -> " + value);
+        if (held.at(key) != value) differing.push_back((key + " ").append(held.at(key)).append(" -> ").append(value));
     }
     for (const auto& [key, value] : held) {
         if (!after.count(key)) differing.push_back(key + " lost");
@@ -335,7 +335,7 @@ void WriteSave(const fs::path& file, const std::map<std::string, int>& values) {
 // The game's day stamps ("2026_12_24") of today and tomorrow, local time.
 std::vector<std::string> DayStamps() {
     std::vector<std::string> days;
-    for (const std::time_t at : {std::time(nullptr), std::time(nullptr) + 24 * 3600}) {
+    for (const std::time_t at : {std::time(nullptr), std::time(nullptr) + std::time_t{24} * 3600}) {
         std::tm local{};
         localtime_r(&at, &local);
         days.push_back(std::to_string(local.tm_year + 1900) + "_" + std::to_string(local.tm_mon + 1) + "_" +
@@ -527,42 +527,37 @@ bool WritesTo(pid_t pid, unsigned long long fd, const std::string& save) {
     return n > 0 && std::string(link, static_cast<size_t>(n)).starts_with(save);
 }
 
-TracedRun TraceUpgrades(const std::vector<std::string>& args, const fs::path& save, const fs::path& out,
-                        const fs::path& logFile, UpgradeKill at) {
-    TracedRun run;
-    const pid_t pid = fork();
-    if (pid < 0) CannotStart("fork");
-    if (pid == 0) {
-        const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(outFd, STDOUT_FILENO);
-        const int errFd = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(errFd, STDERR_FILENO);
-        std::vector<char*> argv{const_cast<char*>(g_binary.c_str())};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-        raise(SIGSTOP);
-        execv(g_binary.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return run;
-    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACEEXEC);
-    const std::string saveFile = fs::absolute(save).string();
+// In the forked child: the game under trace, its output to `out` and its log to `logFile`.
+[[noreturn]] void ExecTraced(const std::vector<std::string>& args, const fs::path& out, const fs::path& logFile) {
+    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(outFd, STDOUT_FILENO);
+    const int errFd = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(errFd, STDERR_FILENO);
+    std::vector<char*> argv{const_cast<char*>(g_binary.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    raise(SIGSTOP);
+    execv(g_binary.c_str(), argv.data());
+    _exit(127);
+}
+
+// Follows the game's log lines: which upgrade purchase is under way and how
+// many writes to the save it has made.
+struct UpgradeWatch {
     std::string pending, errand;
     int purchase = 0, writes = 0;
     bool inPurchase = false;
-    const auto killNow = [&] {
-        kill(pid, SIGKILL);
-        run.killed = true;
-    };
-    const auto line = [&](const std::string& text) {
+
+    // True when the run is to be killed after `text`.
+    bool Line(const std::string& text, UpgradeKill at, TracedRun& run) {
         if (text.find("autopilot: bought") != std::string::npos) {
-            if (!inPurchase) return;
+            if (!inPurchase) return false;
             inPurchase = false;
             run.writesPerPurchase.push_back(writes);
-            if (at.purchase == purchase && at.write == writes + 1) killNow();
-        } else if (text.find("autopilot: ") != std::string::npos) {
+            return at.purchase == purchase && at.write == writes + 1;
+        }
+        if (text.find("autopilot: ") != std::string::npos) {
             errand = text;
             inPurchase = false;
         } else if (text.find("\xe8\x8a\xb1\xe8\xb4\xb9\xe9\x87\x91\xe5\xb8\x81") != std::string::npos &&  // 花费金币
@@ -571,6 +566,45 @@ TracedRun TraceUpgrades(const std::vector<std::string>& args, const fs::path& sa
             ++purchase;
             writes = 0;
         }
+        return false;
+    }
+
+    // Adds bytes of the log; true when the run is to be killed after one of its lines.
+    bool Log(const std::string& text, UpgradeKill at, TracedRun& run) {
+        pending += text;
+        size_t end;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (Line(line, at, run)) return true;
+        }
+        return false;
+    }
+};
+
+// The bytes of the write the traced process is stopped at.
+std::string WrittenText(pid_t pid, const __ptrace_syscall_info& info) {
+    std::string text(info.entry.args[2], '\0');
+    iovec local{text.data(), text.size()};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the kernel call takes the traced process's address as a pointer
+    iovec remote{reinterpret_cast<void*>(info.entry.args[1]), text.size()};
+    return process_vm_readv(pid, &local, 1, &remote, 1, 0) > 0 ? text : std::string();
+}
+
+TracedRun TraceUpgrades(const std::vector<std::string>& args, const fs::path& save, const fs::path& out,
+                        const fs::path& logFile, UpgradeKill at) {
+    TracedRun run;
+    const pid_t pid = fork();
+    if (pid < 0) CannotStart("fork");
+    if (pid == 0) ExecTraced(args, out, logFile);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return run;
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACEEXEC);
+    const std::string saveFile = fs::absolute(save).string();
+    UpgradeWatch watch;
+    const auto killNow = [&] {
+        kill(pid, SIGKILL);
+        run.killed = true;
     };
     int signal = 0;
     while (!run.killed) {
@@ -588,20 +622,12 @@ TracedRun TraceUpgrades(const std::vector<std::string>& args, const fs::path& sa
         const auto nr = info.entry.nr;
         const auto fd = info.entry.args[0];
         if (nr == SYS_write && fd == STDERR_FILENO) {
-            std::string text(info.entry.args[2], '\0');
-            iovec local{text.data(), text.size()};
-            iovec remote{reinterpret_cast<void*>(info.entry.args[1]), text.size()};
-            if (process_vm_readv(pid, &local, 1, &remote, 1, 0) > 0) pending += text;
-            size_t end;
-            while (!run.killed && (end = pending.find('\n')) != std::string::npos) {
-                line(pending.substr(0, end));
-                pending.erase(0, end + 1);
-            }
+            if (watch.Log(WrittenText(pid, info), at, run)) killNow();
         } else if ((nr == SYS_write || nr == SYS_pwrite64 || nr == SYS_writev || nr == SYS_pwritev ||
                     nr == SYS_pwritev2) &&
-                   inPurchase && WritesTo(pid, fd, saveFile)) {
-            ++writes;
-            if (at.purchase == purchase && at.write == writes) killNow();
+                   watch.inPurchase && WritesTo(pid, fd, saveFile)) {
+            ++watch.writes;
+            if (at.purchase == watch.purchase && at.write == watch.writes) killNow();
         }
         // Enough seen: nothing more is asked of this run.
         if (static_cast<int>(run.writesPerPurchase.size()) > at.purchase) killNow();
@@ -660,7 +686,7 @@ void KillsDuringUpgrades() {
             const long long levels = PriceOfLevels(held, unknown);
             const long long total = CoinsAndPaid(held) + levels;
             if (levels < 0) {
-                lost.push_back(name + ": no price known for " + unknown);
+                lost.push_back((name + ": no price known for ").append(unknown));
             } else if (total != Coins) {
                 lost.push_back(name + " (purchase " + std::to_string(p) + ", killed before write " + std::to_string(w) +
                                " of " + std::to_string(writes) + "): " + std::to_string(total));
@@ -720,6 +746,72 @@ int main(int argc, char** argv) {
     return g_failures == 0 ? 0 : 1;
 }
 
+namespace {
+// 20 s with nobody playing after the second session: its levels, machines and
+// hired assistants come back, and the assistants stock the stations.
+void QuietAfterSecond(const std::string& save, const json& second, const std::map<std::string, std::string>& after) {
+    std::puts("20 s with nobody playing after the second session");
+    if (auto quiet = Play("restored-again", {"--headless", "--seconds", "20", "--save", save})) {
+        Check((*quiet)["level"] == second["level"] && (*quiet)["machines_created"] == second["machines_created"],
+              "level and machines restored");
+        const auto restoredLevels = UpgradeLevels(ReadSave(save));
+        Check(restoredLevels == UpgradeLevels(after), "upgrade and staff levels restored");
+        int assistants = 0, stocked = 0;
+        for (const auto& c : (*quiet)["collections"]) {
+            if (c["name"] == "Assistant") ++assistants;
+            if (c["name"] == "InStack") stocked += c["count"].get<int>();
+        }
+        const int hired = restoredLevels.at("Room1_Assistants") + restoredLevels.at("Room2_Assistants") +
+                          restoredLevels.at("Room3_Assistants");
+        Check(assistants == hired,
+              "every hired assistant is back (" + std::to_string(assistants) + " of " + std::to_string(hired) + ")");
+        Check(stocked > 0, "the assistants stock the stations");
+    }
+}
+
+// On across restarts, half an hour a session, to the last room. These
+// sessions measure the balance over hours of play, which is the same in
+// every build; the sanitizer build, about three times slower, plays the
+// first two sessions and leaves these to the release build.
+void LaterSessions([[maybe_unused]] const std::string& save, [[maybe_unused]] const json& second) {
+#if defined(__SANITIZE_ADDRESS__)
+    std::puts("sessions 3 on: played in the release build only");
+#else
+    int level = second["level"].get<int>();
+    auto machines = second["machines_created"].get<std::vector<std::string>>();
+    auto keptLevels = UpgradeLevels(ReadSave(save));
+    int servedLater = 0, walkedLater = 0;
+    bool nothingLost = true;
+    // (No videos from here on: the pace the balance is measured at.)
+    const auto lastRoomBuilt = [&machines] {
+        return std::find(machines.begin(), machines.end(), "YogaA") != machines.end();
+    };
+    for (int session = 3; session <= 11 && (level < 6 || !lastRoomBuilt()); ++session) {
+        std::printf("session %d: 1800 s more on the same save, no videos\n", session);
+        const auto run = Play("session" + std::to_string(session), {"--headless", "--autopilot", "--seconds", "1800",
+                                                                    "--seed", "1", "--ads", "empty", "--save", save});
+        if (!run) break;
+        std::printf("  %s\n", Show(*run).c_str());
+        const auto built = (*run)["machines_created"].get<std::vector<std::string>>();
+        const auto nowLevels = UpgradeLevels(ReadSave(save));
+        nothingLost = nothingLost && (*run)["level"].get<int>() >= level &&
+                      std::includes(built.begin(), built.end(), machines.begin(), machines.end());
+        for (const auto& [key, value] : keptLevels) nothingLost = nothingLost && nowLevels.at(key) >= value;
+        level = (*run)["level"].get<int>();
+        machines = built;
+        keptLevels = nowLevels;
+        servedLater += (*run)["clients_served"].get<int>();
+        walkedLater += (*run)["clients_left_unserved"].get<int>();
+    }
+    Check(nothingLost, "no level, machine or upgrade level is lost from one session to the next");
+    Check(level == 6, "the shop reached level 6 across the restarts (level " + std::to_string(level) + ")");
+    Check(lastRoomBuilt(), "the last room's first station was built");
+    Check(walkedLater * 10 < servedLater, "clients who walked out later are under 10 % of those served (" +
+                                              std::to_string(walkedLater) + " of " + std::to_string(servedLater) + ")");
+#endif
+}
+}  // namespace
+
 // Two sessions on one save, and other seeds.
 void Sessions(const std::string& save) {
     std::puts("first session: a fresh save, 900 s, seed 1");
@@ -769,66 +861,8 @@ void Sessions(const std::string& save) {
                                             std::to_string(walked) + " of " + std::to_string(served) + ")");
 
             // Nobody plays this start: boxes on the stations came from the assistants.
-            std::puts("20 s with nobody playing after the second session");
-            if (auto quiet = Play("restored-again", {"--headless", "--seconds", "20", "--save", save})) {
-                Check((*quiet)["level"] == (*second)["level"] &&
-                          (*quiet)["machines_created"] == (*second)["machines_created"],
-                      "level and machines restored");
-                const auto restoredLevels = UpgradeLevels(ReadSave(save));
-                Check(restoredLevels == UpgradeLevels(after), "upgrade and staff levels restored");
-                int assistants = 0, stocked = 0;
-                for (const auto& c : (*quiet)["collections"]) {
-                    if (c["name"] == "Assistant") ++assistants;
-                    if (c["name"] == "InStack") stocked += c["count"].get<int>();
-                }
-                const int hired = restoredLevels.at("Room1_Assistants") + restoredLevels.at("Room2_Assistants") +
-                                  restoredLevels.at("Room3_Assistants");
-                Check(assistants == hired, "every hired assistant is back (" + std::to_string(assistants) + " of " +
-                                               std::to_string(hired) + ")");
-                Check(stocked > 0, "the assistants stock the stations");
-            }
-
-            // On across restarts, half an hour a session, to the last room. These
-            // sessions measure the balance over hours of play, which is the same in
-            // every build; the sanitizer build, about three times slower, plays the
-            // first two sessions and leaves these to the release build.
-#if defined(__SANITIZE_ADDRESS__)
-            std::puts("sessions 3 on: played in the release build only");
-#else
-            int level = (*second)["level"].get<int>();
-            auto machines = (*second)["machines_created"].get<std::vector<std::string>>();
-            auto keptLevels = UpgradeLevels(ReadSave(save));
-            int servedLater = 0, walkedLater = 0;
-            bool nothingLost = true;
-            // (No videos from here on: the pace the balance is measured at.)
-            const auto lastRoomBuilt = [&machines] {
-                return std::find(machines.begin(), machines.end(), "YogaA") != machines.end();
-            };
-            for (int session = 3; session <= 11 && (level < 6 || !lastRoomBuilt()); ++session) {
-                std::printf("session %d: 1800 s more on the same save, no videos\n", session);
-                const auto run =
-                    Play("session" + std::to_string(session), {"--headless", "--autopilot", "--seconds", "1800",
-                                                               "--seed", "1", "--ads", "empty", "--save", save});
-                if (!run) break;
-                std::printf("  %s\n", Show(*run).c_str());
-                const auto built = (*run)["machines_created"].get<std::vector<std::string>>();
-                const auto nowLevels = UpgradeLevels(ReadSave(save));
-                nothingLost = nothingLost && (*run)["level"].get<int>() >= level &&
-                              std::includes(built.begin(), built.end(), machines.begin(), machines.end());
-                for (const auto& [key, value] : keptLevels) nothingLost = nothingLost && nowLevels.at(key) >= value;
-                level = (*run)["level"].get<int>();
-                machines = built;
-                keptLevels = nowLevels;
-                servedLater += (*run)["clients_served"].get<int>();
-                walkedLater += (*run)["clients_left_unserved"].get<int>();
-            }
-            Check(nothingLost, "no level, machine or upgrade level is lost from one session to the next");
-            Check(level == 6, "the shop reached level 6 across the restarts (level " + std::to_string(level) + ")");
-            Check(lastRoomBuilt(), "the last room's first station was built");
-            Check(walkedLater * 10 < servedLater, "clients who walked out later are under 10 % of those served (" +
-                                                      std::to_string(walkedLater) + " of " +
-                                                      std::to_string(servedLater) + ")");
-#endif
+            QuietAfterSecond(save, *second, after);
+            LaterSessions(save, *second);
         }
     }
 

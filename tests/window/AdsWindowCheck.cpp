@@ -7,6 +7,7 @@
 //   shopfloor_ads_window_check SHOPFLOOR_BINARY WORK_DIR
 #include <stb_image.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +32,8 @@ bool Purple(const unsigned char* p) {
 double PurpleShare(const unsigned char* pixels, int width, int left, int right, int top, int bottom) {
     int purple = 0;
     for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) purple += Purple(pixels + (y * width + x) * 3) ? 1 : 0;
+        for (int x = left; x < right; ++x)
+            purple += Purple(pixels + (static_cast<std::ptrdiff_t>(y) * width + x) * 3) ? 1 : 0;
     }
     return static_cast<double>(purple) / ((right - left) * (bottom - top));
 }

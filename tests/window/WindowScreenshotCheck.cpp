@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,13 +47,18 @@ constexpr int kCoinLeft = 84, kCoinRight = 214, kCoinTop = 20, kCoinBottom = 76;
 
 unsigned Rgb(const unsigned char* p) { return (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2]; }
 
+// Pixel (x, y) of a packed RGB picture `width` pixels wide.
+const unsigned char* At(const unsigned char* pixels, int width, int x, int y) {
+    return pixels + (static_cast<std::ptrdiff_t>(y) * width + x) * 3;
+}
+
 // Pixels of the purchase spot's active colour (Machines/PurchaseSpot, a
 // turquoise #3fe0c8 as lit by the sun): nothing else in the playground is
 // turquoise, and the idle pad is a pale green.
 int ActiveZonePixels(const unsigned char* pixels, int width, int height) {
     int count = 0;
     for (int i = 0; i < width * height; ++i) {
-        const unsigned char* p = pixels + i * 3;
+        const unsigned char* p = pixels + static_cast<std::ptrdiff_t>(i) * 3;
         if (p[0] < 120 && p[1] > 170 && p[2] > 150) ++count;
     }
     return count;
@@ -63,7 +69,7 @@ int ActiveZonePixels(const unsigned char* pixels, int width, int height) {
 std::map<unsigned, int> ColourCounts(const unsigned char* pixels, int width, int left, int right, int top, int bottom) {
     std::map<unsigned, int> counts;
     for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) ++counts[Rgb(pixels + (y * width + x) * 3)];
+        for (int x = left; x < right; ++x) ++counts[Rgb(At(pixels, width, x, y))];
     }
     return counts;
 }
@@ -85,7 +91,7 @@ int MarkedPixels(const unsigned char* pixels, int width, int left, int right, in
     int marked = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const unsigned c = Rgb(pixels + (y * width + x) * 3);
+            const unsigned c = Rgb(At(pixels, width, x, y));
             int difference = 0;
             for (int shift : {0, 8, 16}) difference += std::abs(channel(c, shift) - channel(background, shift));
             if (difference > 60) ++marked;
@@ -122,7 +128,7 @@ double TextContrast(const unsigned char* pixels, int width, int left, int right,
 // Pixels of the coin picture below the HUD: its gold face next to its dark
 // outline, which no lit shape of the scene has.
 int CoinPicturePixels(const unsigned char* pixels, int width, int height, int top) {
-    auto at = [&](int x, int y) { return pixels + (y * width + x) * 3; };
+    auto at = [&](int x, int y) { return At(pixels, width, x, y); };
     auto gold = [](const unsigned char* p) { return p[0] > 200 && p[1] > 150 && p[1] < 225 && p[2] < 120; };
     auto outline = [](const unsigned char* p) { return p[0] < 110 && p[1] < 80 && p[2] < 70 && p[0] > p[2]; };
     int found = 0;
@@ -146,7 +152,7 @@ int PointerPixels(const unsigned char* pixels, int width, int height) {
     int count = 0;
     for (int y = height / 7; y < height * 5 / 7; ++y) {
         for (int x = width / 4; x < width * 3 / 4; ++x) {
-            const unsigned char* p = pixels + (y * width + x) * 3;
+            const unsigned char* p = At(pixels, width, x, y);
             if (p[0] >= 180 && p[1] >= 85 && p[1] <= 145 && p[2] < 60 && p[0] - p[1] > 70) ++count;
         }
     }
@@ -278,8 +284,8 @@ std::string LanguageSwitchProblem(const char* binary, const std::filesystem::pat
     changed = 0;
     for (int y = 15; y < 140; ++y) {
         for (int x = 1110; x < 1268; ++x) {
-            const unsigned char* a = shots[0] + (y * width + x) * 3;
-            const unsigned char* b = shots[1] + (y * width + x) * 3;
+            const unsigned char* a = At(shots[0], width, x, y);
+            const unsigned char* b = At(shots[1], width, x, y);
             if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 90) ++changed;
         }
     }
@@ -377,7 +383,7 @@ int main(int argc, char** argv) {
         return Fail("the screenshot is " + std::to_string(width) + "x" + std::to_string(height) + ", not 1280x720");
     }
     std::set<unsigned> colours;
-    for (int i = 0; i < width * height; ++i) colours.insert(Rgb(pixels + i * 3));
+    for (int i = 0; i < width * height; ++i) colours.insert(Rgb(pixels + static_cast<std::ptrdiff_t>(i) * 3));
     const int coinText = MarkedPixels(pixels, width, kCoinLeft, kCoinRight, kCoinTop, kCoinBottom);
     const int zone = ActiveZonePixels(pixels, width, height);
     const double contrast = TextContrast(pixels, width, kCoinLeft, kCoinRight, kCoinTop, kCoinBottom);

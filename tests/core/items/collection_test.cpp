@@ -124,6 +124,7 @@ TEST_F(ItemsTest, ADestroyedItemLeavesTheCollectionAndFreesItsPlace) {
 
     // New items (perhaps at the freed addresses) are strangers until registered.
     std::vector<Item*> fresh;
+    fresh.reserve(4);
     for (int i = 0; i < 4; ++i) fresh.push_back(MakeItem("fresh"));
     for (Item* item : fresh) EXPECT_FALSE(c->TryAddItem(item));
     EXPECT_TRUE(c->TryRegisterItem(fresh[0], true));

@@ -5,6 +5,7 @@
 
 #include "core/items/ItemsCollectionMonitor.h"
 #include "core/items/ProgressViewerBase.h"
+#include "engine/assets/FieldCodecs.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"

@@ -7,6 +7,7 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/FieldCodecs.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/scene/World.h"
 #include "tests/support/TestSupport.h"

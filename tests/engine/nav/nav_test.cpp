@@ -429,9 +429,11 @@ TEST_F(NavTest, TheCrowdGrowsWithoutLosingItsWalkers) {
     Frames(30);
     const float speed = first->Velocity().Magnitude();
     std::vector<NavMeshAgent*> more;
+    more.reserve(150);
     for (int i = 0; i < 150; ++i) {
+        const int row = i / 15;
         more.push_back(
-            AddAgent("More", {-9.0f + static_cast<float>(i % 15) * 1.2f, 0, 2.0f + static_cast<float>(i / 15) * 0.7f}));
+            AddAgent("More", {-9.0f + static_cast<float>(i % 15) * 1.2f, 0, 2.0f + static_cast<float>(row) * 0.7f}));
     }
     EXPECT_EQ(world.Navigation().AgentsInCrowd(), 151);
     EXPECT_GT(first->Velocity().Magnitude(), speed * 0.8f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "gamelogic/ui/SceneObjectAnimatedActivator.h"
 #include "tests/support/ShopFixture.h"
@@ -25,7 +27,7 @@ protected:
     SceneObjectAnimatedActivator& Form() { return Get<SceneObjectAnimatedActivator>("Hall/Form"); }
     bool BodyShown() { return Object("Hall/Form/Body").ActiveSelf(); }
     bool ModelOpen() { return Get<engine::Animator>("Hall/Form/Body/Model").GetBool("IsOpen"); }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60.0f))); }
 };
 
 TEST_F(AnimatedActivatorTest, OpensAfterItsDelayAndClosesAfterTheAnimation) {

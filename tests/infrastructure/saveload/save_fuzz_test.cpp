@@ -229,7 +229,7 @@ std::string MakeCase(Dice& dice, int index, const fs::path& file) {
             what << length << " bytes of garbage" << (index % 8 == 3 ? " after the header" : "");
             std::string garbage(length, '\0');
             for (char& c : garbage) c = static_cast<char>(dice.Next());
-            bytes = index % 8 == 3 ? std::string("SQLite format 3", 16) + garbage : garbage;
+            bytes = index % 8 == 3 ? std::string("SQLite format 3\0", 16) + garbage : garbage;
             break;
         }
         default: {

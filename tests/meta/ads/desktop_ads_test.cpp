@@ -2,6 +2,7 @@
 // sim` never cover a panel's own buttons, and the 3D view and the HUD stand
 // above the banner while it shows.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 #include <string>

@@ -3,6 +3,7 @@
 // and a boost taken up from the save after a restart does the same.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -46,7 +47,7 @@ protected:
     }
     int Station() { return Get<ItemsCollection>("WashA/Built/Body/WashAStation/InStack").Size(); }
     int Carried() { return Get<ItemsCollection>("Player").Size(); }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+    void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 
     testsupport::TempDir dir;
     std::filesystem::path save = dir / "save.db";

@@ -64,7 +64,7 @@ protected:
     void LayOut() {
         layout.Build(session->World(), engine::Camera::Main(), engine::Screen::Width(), engine::Screen::Height());
     }
-    void Raise(ClientEventType type, std::vector<std::any> param = {}) {
+    void Raise(ClientEventType type, const std::vector<std::any>& param = {}) {
         EventManager::Instance().DispatchClientEvent(type, param);
         WindowFrames(30);
     }

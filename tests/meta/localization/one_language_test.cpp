@@ -2,6 +2,7 @@
 // world labels, the simulated ads) is in the script of the current language,
 // except the few words the localization table lets through.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -133,7 +134,7 @@ private:
 
 class OneLanguageTest : public MainSceneFixture {
 protected:
-    void Raise(ClientEventType type, std::vector<std::any> param = {}) {
+    void Raise(ClientEventType type, const std::vector<std::any>& param = {}) {
         EventManager::Instance().DispatchClientEvent(type, param);
         Frames(2);
     }

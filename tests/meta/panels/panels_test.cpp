@@ -27,7 +27,7 @@ class PanelsTest : public BoostsFixture {
 protected:
     void SetUp() override { LoadWith(Panels, MusicObject); }
     ~PanelsTest() override { RavoTool::TodayTimeStr = RavoTool::DayStamp(engine::Clock::Now()); }
-    void Open(ClientEventType type, std::vector<std::any> param = {}) {
+    void Open(ClientEventType type, const std::vector<std::any>& param = {}) {
         EventManager::Instance().DispatchClientEvent(type, param);
     }
     bool Click(const std::string& path) { return Get<engine::UiButton>(path).Click(); }

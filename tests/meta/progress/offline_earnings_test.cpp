@@ -26,6 +26,7 @@ namespace {
 using Reason = TimeAway::Reason;
 
 const engine::DateTime kLeft{2030, 1, 1, 12, 0, 0};
+constexpr std::int64_t kHour = 3600;
 
 engine::DateTime Later(const engine::DateTime& from, std::int64_t seconds) {
     return TimeAway::Date(TimeAway::Seconds(from) + seconds);
@@ -91,7 +92,7 @@ TEST_F(OfflineEarningsTest, TheLocalClockDecidesWithoutTheNetwork) {
         bool pays;
     };
     const Case cases[] = {
-        {"three hours: the cap", {}, 3 * 3600, Reason::Paid, 7200, true},
+        {"three hours: the cap", {}, 3 * kHour, Reason::Paid, 7200, true},
         {"half an hour", {}, 1800, Reason::Paid, 1800, true},
         {"exactly two minutes", {}, 120, Reason::Paid, 120, true},
         {"under two minutes", {}, 119, Reason::TooShort, 0, false},
@@ -115,7 +116,7 @@ TEST_F(OfflineEarningsTest, TheLocalClockDecidesWithoutTheNetwork) {
         const std::int64_t granted = OfflineEarnings::ThisRun().coins;
         EXPECT_EQ(granted > 0, c.pays) << granted;
         EXPECT_EQ(offline.PendingCoins(), granted);
-        if (c.away == 3 * 3600) coinsForCap = granted;
+        if (c.away == 3 * kHour) coinsForCap = granted;
         if (c.away == 1800) coinsForHalfHour = granted;
         // Collected straight into the coins; a second collect finds nothing.
         const int before = Coins();
@@ -206,7 +207,7 @@ TEST_F(OfflineNetworkTest, TheNetworkDecidesOverALocalClockMovedForward) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(save);
         WriteSave({});
-        engine::ScopedClockPin pin(Later(kLeft, 8 * 3600));
+        engine::ScopedClockPin pin(Later(kLeft, 8 * kHour));
         testsupport::TimeServer server({testsupport::DateAnswer(c.network)});
         SessionSettings settings = Settings();
         settings.timeServers = {server.Url()};

@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 
 class ClockOverLoopbackTest : public testsupport::ClockFixture {
 protected:
-    void UseTransport(CurlWebTransport::Options options) {
+    void UseTransport(const CurlWebTransport::Options& options) {
         CloudClock::SetTransport(std::make_shared<CurlWebTransport>(options));
     }
     engine::LogCapture log;

@@ -1,6 +1,7 @@
 // The start-up step as a run of the game uses it: sessions with loopback time
 // servers, offline sessions, and the scene's server list as data.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <fstream>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "gamelogic/machines/unlocking/Machine.h"
@@ -32,7 +33,7 @@ std::string Scene(bool created, const char* action = "CREATE") {
 
 class PreviewsTest : public ShopFixture {
 public:
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+    void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
     bool TableView() { return Object("Table/View").ActiveSelf(); }
     bool PreviewView() { return Object("Preview/View").ActiveSelf(); }
     // The seconds from now until `view` is on, then how long it stays on (within `limit`).

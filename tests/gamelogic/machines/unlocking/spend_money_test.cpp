@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -93,7 +94,7 @@ protected:
     }
     void Leave() { Object("Spot").SetPosition({10, 0, 10}); }
     void Stand(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Frame + 0.5f); ++i) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / Frame)); ++i) {
             Frames(1);
             _seconds += Frame;
         }
