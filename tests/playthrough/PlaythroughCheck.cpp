@@ -482,9 +482,9 @@ long long PriceOfLevels(const std::map<std::string, std::string>& save, std::str
         {"Player_Power", {10, 25, 50, 90}},
         {"Room1_Assistants", {30, 200}},
         {"Room2_Assistants", {50, 350}},
-        {"Room3_Assistants", {90, 400, 1000}},
+        {"Room3_Assistants", {90, 220, 1000}},
         {"CashDesk_CashAutomation", {60}},
-        {"Room4_Assistants", {150, 900}},
+        {"Room4_Assistants", {150, 600}},
         {"Room5_Assistants", {300, 1800}},
         {"Room6_Assistants", {500, 2500}},
         {"CashDesk_PileLevel", {60, 250, 800}},
@@ -895,11 +895,11 @@ void Sessions(const std::string& save) {
 void BoostRun() {
     // Which boost each offer shows is drawn at random, so the run needs a seed
     // whose first 600 s offer all three; a change to what the autopilot buys
-    // moves the draws (today seeds 1, 2 and 6 do, 3, 4, 5 and 7 miss one).
-    std::puts("boosts: a fresh save, 600 s, seed 1");
+    // moves the draws (today seeds 2 to 6 and 8 do, 1 and 7 miss one).
+    std::puts("boosts: a fresh save, 600 s, seed 2");
     const std::string save = (g_dir / "boosts.db").string();
     const auto run =
-        Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "1", "--verbose", "--save", save});
+        Play("boosts", {"--headless", "--autopilot", "--seconds", "600", "--seed", "2", "--verbose", "--save", save});
     if (!run) return;
     const json& s = *run;
     std::printf("  %s, boosts %s\n", Show(s).c_str(), s["boosts"].dump().c_str());
