@@ -27,6 +27,7 @@ namespace shopfloor {
 class Client;
 class IGameVariables;
 class ISaveLoadService;
+class Machine;
 class SaveableVariable;
 
 struct GoalEntry {
@@ -73,6 +74,7 @@ private:
     void OnClientPaid(Client* client);
     bool Met(const GoalEntry& goal) const;
     const SaveableVariable* Variable(const std::string& saveKey) const;
+    const Machine* FindMachine(const std::string& name) const;
     void Complete();
     void HookTills();
 
@@ -83,6 +85,8 @@ private:
     int _served = 0;
     float _sinceCheck = 0;
     bool _hooked = false;
+    mutable engine::Ref<SaveableVariable> _keptVariable;
+    mutable engine::Ref<Machine> _keptMachine;
     static inline engine::Ref<GoalBoard> _instance;
 };
 
