@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "app/AutopilotPanels.h"
@@ -97,13 +99,6 @@ std::vector<T*> Live(const std::vector<engine::Ref<T>>& refs) {
     return live;
 }
 
-template <class T>
-std::vector<engine::Ref<T>> Remember(const engine::World& world) {
-    std::vector<engine::Ref<T>> refs;
-    for (T* t : world.FindObjectsOfType<T>()) refs.emplace_back(t);
-    return refs;
-}
-
 // What an upgrade row sells, told by the name of its level's object.
 enum class UpgradeKind { Staff, Work, Look };
 UpgradeKind KindOf(const VariableUpgradePanel& panel) {
@@ -145,6 +140,92 @@ struct Autopilot::Fixtures {
     std::vector<engine::Ref<ResourceCreator>> piles;
     std::vector<engine::Ref<OpenPopupZone>> zones;
     std::vector<engine::Ref<Machine>> machines;
+    bool anyClient = false;
+
+    // One walk over the world's active objects fills every list, each in the
+    // world's order. Which lists a component belongs in depends on its type
+    // alone: told once per type, then kept (a dynamic_cast that fails costs
+    // a walk up the class tree, and nearly every component fails all ten).
+    void Gather(const engine::World& world) {
+        Clear();
+        for (size_t s = 0; s < world.SceneCount(); ++s) {
+            const engine::Scene& scene = *world.SceneAt(s);
+            for (size_t r = 0; r < scene.RootCount(); ++r) Visit(*scene.Root(r));
+        }
+    }
+
+private:
+    enum Kind : std::uint16_t {
+        kPlayer = 1 << 0,
+        kStartMoney = 1 << 1,
+        kSpot = 1 << 2,
+        kQueue = 1 << 3,
+        kStation = 1 << 4,
+        kTill = 1 << 5,
+        kPile = 1 << 6,
+        kZone = 1 << 7,
+        kMachine = 1 << 8,
+        kClient = 1 << 9,
+    };
+    std::unordered_map<const std::type_info*, std::uint16_t> _kinds;
+
+    void Clear() {
+        players.clear();
+        startMoney.clear();
+        spots.clear();
+        queues.clear();
+        stations.clear();
+        tills.clear();
+        piles.clear();
+        zones.clear();
+        machines.clear();
+        anyClient = false;
+    }
+
+    static std::uint16_t KindsOf(engine::Component* c) {
+        std::uint16_t kinds = 0;
+        const auto is = [&kinds, c]<class T>(Kind kind, T*) {
+            if (dynamic_cast<T*>(c)) kinds |= kind;
+        };
+        is(kPlayer, static_cast<Player*>(nullptr));
+        is(kStartMoney, static_cast<StartMoney*>(nullptr));
+        is(kSpot, static_cast<SpendMoneyArea*>(nullptr));
+        is(kQueue, static_cast<ClientsQueue*>(nullptr));
+        is(kStation, static_cast<CustomClientService*>(nullptr));
+        is(kTill, static_cast<CashClientService*>(nullptr));
+        is(kPile, static_cast<ResourceCreator*>(nullptr));
+        is(kZone, static_cast<OpenPopupZone*>(nullptr));
+        is(kMachine, static_cast<Machine*>(nullptr));
+        is(kClient, static_cast<Client*>(nullptr));
+        return kinds;
+    }
+
+    template <class T>
+    static void Keep(engine::Component* c, std::uint16_t kinds, Kind kind, std::vector<engine::Ref<T>>& list) {
+        if (kinds & kind) list.emplace_back(dynamic_cast<T*>(c));
+    }
+
+    void Visit(const SceneObject& object) {
+        if (!object.ActiveInHierarchy()) return;
+        object.ForEachComponent<engine::Component>([this](engine::Component* c) {
+            const std::type_info* type = &typeid(*c);
+            auto found = _kinds.find(type);
+            if (found == _kinds.end()) found = _kinds.emplace(type, KindsOf(c)).first;
+            const std::uint16_t kinds = found->second;
+            if (kinds == 0) return;
+            Keep(c, kinds, kPlayer, players);
+            Keep(c, kinds, kStartMoney, startMoney);
+            Keep(c, kinds, kSpot, spots);
+            Keep(c, kinds, kQueue, queues);
+            Keep(c, kinds, kStation, stations);
+            Keep(c, kinds, kTill, tills);
+            Keep(c, kinds, kPile, piles);
+            Keep(c, kinds, kZone, zones);
+            Keep(c, kinds, kMachine, machines);
+            anyClient = anyClient || (kinds & kClient) != 0;
+        });
+        for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i));
+    }
 };
 
 Autopilot::Autopilot() : _fixtures(std::make_unique<Fixtures>()), _panels(std::make_unique<AutopilotPanels>()) {}
@@ -156,16 +237,8 @@ void Autopilot::LookAround(engine::World& world) {
     const std::uint64_t frame = world.GetTime().frameCount;
     if (_lookedAtFrame != 0 && frame < _lookedAtFrame + kLookAroundFrames) return;
     _lookedAtFrame = frame;
-    _fixtures->players = Remember<Player>(world);
-    _fixtures->startMoney = Remember<StartMoney>(world);
-    _fixtures->spots = Remember<SpendMoneyArea>(world);
-    _fixtures->queues = Remember<ClientsQueue>(world);
-    _fixtures->stations = Remember<CustomClientService>(world);
-    _fixtures->tills = Remember<CashClientService>(world);
-    _fixtures->piles = Remember<ResourceCreator>(world);
-    _fixtures->zones = Remember<OpenPopupZone>(world);
-    _fixtures->machines = Remember<Machine>(world);
-    _clientsInShop = !world.FindObjectsOfType<Client>().empty();
+    _fixtures->Gather(world);
+    _clientsInShop = _fixtures->anyClient;
 }
 
 const char* Autopilot::ErrandName(Errand errand) {
