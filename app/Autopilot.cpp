@@ -28,6 +28,7 @@
 #include "gamelogic/machines/MachineActivator.h"
 #include "gamelogic/machines/OpenPopupZone.h"
 #include "gamelogic/machines/VariableUpgradePanel.h"
+#include "gamelogic/ui/Popup.h"
 #include "gamelogic/machines/SpendMoneyArea.h"
 #include "gamelogic/machines/StartMoney.h"
 #include "infrastructure/saveload/IGameVariables.h"
@@ -142,6 +143,35 @@ struct Autopilot::Fixtures {
     std::vector<engine::Ref<Machine>> machines;
     bool anyClient = false;
 
+    // The cash worker's spot of a till and the upgrade rows of a popup: found
+    // in the fixture's subtree (a till's holds its money pile) when first
+    // asked after a walk, then kept until the next walk.
+    DetectCashWorkerArea* WorkerArea(CashClientService& till) const {
+        for (const auto& [kept, area] : _areas) {
+            if (kept.Get() != &till) continue;
+            // Kept while it still counts: alive and active, as the search asks.
+            if (area && area->GetSceneObject().ActiveInHierarchy()) return area.Get();
+            break;
+        }
+        auto* area = till.GetSceneObject().GetComponentInChildren<DetectCashWorkerArea>();
+        std::erase_if(_areas, [&till](const auto& entry) { return entry.first.Get() == &till || !entry.first; });
+        _areas.emplace_back(&till, area);
+        return area;
+    }
+    // Every row of the popup, shown or not, in the popup's order.
+    void Rows(Popup& popup, std::vector<VariableUpgradePanel*>& rows) const {
+        rows.clear();
+        for (const auto& [kept, keptRows] : _rows) {
+            if (kept.Get() != &popup) continue;
+            for (const auto& row : keptRows) {
+                if (row) rows.push_back(row.Get());
+            }
+            return;
+        }
+        popup.GetSceneObject().GetComponentsInChildren(rows, true);
+        _rows.emplace_back(&popup, std::vector<engine::Ref<VariableUpgradePanel>>(rows.begin(), rows.end()));
+    }
+
     // One walk over the world's active objects fills every list, each in the
     // world's order. Which lists a component belongs in depends on its type
     // alone: told once per type, then kept (a dynamic_cast that fails costs
@@ -169,7 +199,12 @@ private:
     };
     std::unordered_map<const std::type_info*, std::uint16_t> _kinds;
 
+    mutable std::vector<std::pair<engine::Ref<CashClientService>, engine::Ref<DetectCashWorkerArea>>> _areas;
+    mutable std::vector<std::pair<engine::Ref<Popup>, std::vector<engine::Ref<VariableUpgradePanel>>>> _rows;
+
     void Clear() {
+        _areas.clear();
+        _rows.clear();
         players.clear();
         startMoney.clear();
         spots.clear();
@@ -426,7 +461,7 @@ Autopilot::Budget Autopilot::SavingFor(Look& look, const Spots& spots) {
     for (OpenPopupZone* zone : Live(look.fixtures.zones)) {
         if (!zone->GetPopup()) continue;
         std::vector<VariableUpgradePanel*> rows;
-        zone->GetPopup()->GetSceneObject().GetComponentsInChildren(rows, true);
+        look.fixtures.Rows(*zone->GetPopup(), rows);
         for (const VariableUpgradePanel* row : rows) {
             if (KindOf(*row) == UpgradeKind::Staff && row->NextPrice() >= 0 &&
                 RowShown(*row, zone->GetPopup()->GetSceneObject())) {
@@ -466,10 +501,9 @@ std::tuple<bool, int> UpgradeKey(const VariableUpgradePanel& panel) {
 }  // namespace
 
 // The row of a popup most worth buying, if any.
-VariableUpgradePanel* Autopilot::BestRow(const Look& look, const Budget& budget, const Popup& popup,
+VariableUpgradePanel* Autopilot::BestRow(const Look& look, const Budget& budget, Popup& popup,
                                          std::vector<VariableUpgradePanel*>& panels) const {
-    panels.clear();
-    popup.GetSceneObject().GetComponentsInChildren(panels, true);
+    look.fixtures.Rows(popup, panels);
     VariableUpgradePanel* pick = nullptr;
     for (VariableUpgradePanel* panel : panels) {
         if (!RowShown(*panel, popup.GetSceneObject()) || !Worth(look, budget, *panel)) continue;
@@ -488,7 +522,7 @@ std::optional<Autopilot::Goal> Autopilot::BuyUpgrade(Look& look, const Spots& sp
     bool bestIsCurrent = false;
     std::vector<VariableUpgradePanel*> panels;
     for (OpenPopupZone* zone : Live(look.fixtures.zones)) {
-        const Popup* popup = zone->GetPopup();
+        Popup* popup = zone->GetPopup();
         if (!popup) continue;
         const bool current = look.errand == Errand::Upgrade && look.target == &zone->GetSceneObject();
         if (bestIsCurrent && !current) continue;
@@ -551,7 +585,7 @@ Autopilot::Needs Autopilot::SurveyNeeds(Look& look) const {
         return std::make_tuple(!worked, !filling, -share(t), -t.waiting, Flat(t.workerArea->Position(), look.at));
     };
     for (CashClientService* desk : Live(look.fixtures.tills)) {
-        auto* area = desk->GetSceneObject().GetComponentInChildren<DetectCashWorkerArea>();
+        auto* area = look.fixtures.WorkerArea(*desk);
         if (!area) continue;
         TillView seen;
         seen.till = desk;
