@@ -2,8 +2,12 @@
 // save with every step, rewards credited with the step to the next goal.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/store/KeyValueStore.h"
 #include "gamelogic/machines/CashClientService.h"
+#include "gamelogic/machines/SaveableVariable.h"
 #include "infrastructure/saveload/IGameVariables.h"
 #include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/services/AllServices.h"
@@ -26,6 +30,12 @@ protected:
     void Pay(int clients) {
         auto* till = session->World().FindObjectOfType<CashClientService>(true);
         for (int i = 0; i < clients; ++i) till->ClientPaidEvent.Raise(nullptr);
+    }
+    SaveableVariable& Level(const std::string& saveKey) {
+        for (SaveableVariable* variable : session->World().FindObjectsOfType<SaveableVariable>(true)) {
+            if (variable->SaveKey() == saveKey) return *variable;
+        }
+        throw std::runtime_error("no upgrade level " + saveKey);
     }
     std::optional<int> Saved(const char* key) {
         session.reset();
@@ -86,6 +96,29 @@ TEST_F(GoalsTest, AGoalAlreadyMetIsDoneAtOnceAndTheMissionNamesComeInOrder) {
     EXPECT_EQ(Board().Current()->kind, "serve");
     // Achievement_mission1 for the first goal done; there is no "mission2".
     EXPECT_EQ(SDKManager::Stats().analytics, 1);
+}
+
+// Each upgrade goal reads its own level as it changes, not the one of the goal
+// before it (the board keeps the level it found).
+TEST_F(GoalsTest, UpgradeGoalsFollowTheirOwnLevel) {
+    {
+        auto store = engine::KeyValueStore::Open(save);
+        store->SetInt(GoalBoard::DoneKey, 4);  // upgrade Room1_Assistants to 1, then the till's cashier
+        store->SetInt("IsStartMoneyCollected", 1);
+    }
+    BootOnSave();
+    ASSERT_EQ(Board().Current()->target, "Room1_Assistants");
+    ASSERT_EQ(Board().Progress(), 0);
+    Level("Room1_Assistants").SetValue(1);
+    EXPECT_EQ(Board().Progress(), 1);
+    Frames(30);
+    ASSERT_EQ(Board().Done(), 5);
+    ASSERT_EQ(Board().Current()->target, "CashDesk_CashAutomation");
+    EXPECT_EQ(Board().Progress(), 0) << Board().CurrentText();
+    Level("CashDesk_CashAutomation").SetValue(1);
+    EXPECT_EQ(Board().Progress(), 1);
+    Frames(30);
+    EXPECT_EQ(Board().Done(), 6);
 }
 
 }  // namespace
