@@ -12,6 +12,7 @@
 #include "infrastructure/saveload/RavoTool.h"
 #include "infrastructure/services/AllServices.h"
 #include "meta/GoalBoard.h"
+#include "meta/GoalViewer.h"
 #include "meta/SDKManager.h"
 #include "tests/support/MainSceneFixture.h"
 
@@ -96,6 +97,30 @@ TEST_F(GoalsTest, AGoalAlreadyMetIsDoneAtOnceAndTheMissionNamesComeInOrder) {
     EXPECT_EQ(Board().Current()->kind, "serve");
     // Achievement_mission1 for the first goal done; there is no "mission2".
     EXPECT_EQ(SDKManager::Stats().analytics, 1);
+}
+
+// The HUD's line follows the goal's progress, and words it again when
+// something else wrote over it.
+TEST_F(GoalsTest, TheGoalLineFollowsTheProgress) {
+    {
+        auto store = engine::KeyValueStore::Open(save);
+        store->SetInt(GoalBoard::DoneKey, 2);  // serve 50 clients
+    }
+    BootOnSave();
+    auto* viewer = session->World().FindObjectOfType<GoalViewer>(true);
+    ASSERT_NE(viewer, nullptr);
+    engine::SceneObject* text = viewer->GetSceneObject().Find("Body/Text");
+    ASSERT_NE(text, nullptr);
+    auto& line = *text->GetComponent<engine::UiText>();
+    const std::string target = "/" + std::to_string(Board().Target());
+    EXPECT_NE(line.text.find(" 0" + target), std::string::npos) << line.text;
+    Pay(12);
+    Frames(1);
+    EXPECT_NE(line.text.find(" 12" + target), std::string::npos) << line.text;
+    const std::string shown = line.text;
+    line.text = "something else";
+    Frames(1);
+    EXPECT_EQ(line.text, shown);
 }
 
 // Each upgrade goal reads its own level as it changes, not the one of the goal
