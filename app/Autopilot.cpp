@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "app/AutopilotPanels.h"
@@ -26,6 +28,7 @@
 #include "gamelogic/machines/unlocking/MachineActivator.h"
 #include "gamelogic/machines/tables/OpenPopupZone.h"
 #include "gamelogic/machines/upgrades/VariableUpgradePanel.h"
+#include "gamelogic/ui/Popup.h"
 #include "gamelogic/machines/unlocking/SpendMoneyArea.h"
 #include "gamelogic/machines/unlocking/StartMoney.h"
 #include "infrastructure/saveload/IGameVariables.h"
@@ -97,13 +100,6 @@ std::vector<T*> Live(const std::vector<engine::Ref<T>>& refs) {
     return live;
 }
 
-template <class T>
-std::vector<engine::Ref<T>> Remember(const engine::World& world) {
-    std::vector<engine::Ref<T>> refs;
-    for (T* t : world.FindObjectsOfType<T>()) refs.emplace_back(t);
-    return refs;
-}
-
 // What an upgrade row sells, told by the name of its level's object.
 enum class UpgradeKind { Staff, Work, Look };
 UpgradeKind KindOf(const VariableUpgradePanel& panel) {
@@ -145,6 +141,126 @@ struct Autopilot::Fixtures {
     std::vector<engine::Ref<ResourceCreator>> piles;
     std::vector<engine::Ref<OpenPopupZone>> zones;
     std::vector<engine::Ref<Machine>> machines;
+    bool anyClient = false;
+
+    // The cash worker's spot of a till and the upgrade rows of a popup: found
+    // in the fixture's subtree (a till's holds its money pile) when first
+    // asked after a walk, then kept until the next walk.
+    DetectCashWorkerArea* WorkerArea(CashClientService& till) const {
+        for (const auto& [kept, area] : _areas) {
+            if (kept.Get() != &till) continue;
+            // Kept while it still counts: alive and active, as the search asks.
+            if (area && area->GetSceneObject().ActiveInHierarchy()) return area.Get();
+            break;
+        }
+        auto* area = till.GetSceneObject().GetComponentInChildren<DetectCashWorkerArea>();
+        std::erase_if(_areas, [&till](const auto& entry) { return entry.first.Get() == &till || !entry.first; });
+        _areas.emplace_back(&till, area);
+        return area;
+    }
+    // Every row of the popup, shown or not, in the popup's order.
+    void Rows(Popup& popup, std::vector<VariableUpgradePanel*>& rows) const {
+        rows.clear();
+        for (const auto& [kept, keptRows] : _rows) {
+            if (kept.Get() != &popup) continue;
+            for (const auto& row : keptRows) {
+                if (row) rows.push_back(row.Get());
+            }
+            return;
+        }
+        popup.GetSceneObject().GetComponentsInChildren(rows, true);
+        _rows.emplace_back(&popup, std::vector<engine::Ref<VariableUpgradePanel>>(rows.begin(), rows.end()));
+    }
+
+    // One walk over the world's active objects fills every list, each in the
+    // world's order. Which lists a component belongs in depends on its type
+    // alone: told once per type, then kept (a dynamic_cast that fails costs
+    // a walk up the class tree, and nearly every component fails all ten).
+    void Gather(const engine::World& world) {
+        Clear();
+        for (size_t s = 0; s < world.SceneCount(); ++s) {
+            const engine::Scene& scene = *world.SceneAt(s);
+            for (size_t r = 0; r < scene.RootCount(); ++r) Visit(*scene.Root(r));
+        }
+    }
+
+private:
+    enum Kind : std::uint16_t {
+        kPlayer = 1 << 0,
+        kStartMoney = 1 << 1,
+        kSpot = 1 << 2,
+        kQueue = 1 << 3,
+        kStation = 1 << 4,
+        kTill = 1 << 5,
+        kPile = 1 << 6,
+        kZone = 1 << 7,
+        kMachine = 1 << 8,
+        kClient = 1 << 9,
+    };
+    std::unordered_map<const std::type_info*, std::uint16_t> _kinds;
+
+    mutable std::vector<std::pair<engine::Ref<CashClientService>, engine::Ref<DetectCashWorkerArea>>> _areas;
+    mutable std::vector<std::pair<engine::Ref<Popup>, std::vector<engine::Ref<VariableUpgradePanel>>>> _rows;
+
+    void Clear() {
+        _areas.clear();
+        _rows.clear();
+        players.clear();
+        startMoney.clear();
+        spots.clear();
+        queues.clear();
+        stations.clear();
+        tills.clear();
+        piles.clear();
+        zones.clear();
+        machines.clear();
+        anyClient = false;
+    }
+
+    static std::uint16_t KindsOf(engine::Component* c) {
+        std::uint16_t kinds = 0;
+        const auto is = [&kinds, c]<class T>(Kind kind, T*) {
+            if (dynamic_cast<T*>(c)) kinds |= kind;
+        };
+        is(kPlayer, static_cast<Player*>(nullptr));
+        is(kStartMoney, static_cast<StartMoney*>(nullptr));
+        is(kSpot, static_cast<SpendMoneyArea*>(nullptr));
+        is(kQueue, static_cast<ClientsQueue*>(nullptr));
+        is(kStation, static_cast<CustomClientService*>(nullptr));
+        is(kTill, static_cast<CashClientService*>(nullptr));
+        is(kPile, static_cast<ResourceCreator*>(nullptr));
+        is(kZone, static_cast<OpenPopupZone*>(nullptr));
+        is(kMachine, static_cast<Machine*>(nullptr));
+        is(kClient, static_cast<Client*>(nullptr));
+        return kinds;
+    }
+
+    template <class T>
+    static void Keep(engine::Component* c, std::uint16_t kinds, Kind kind, std::vector<engine::Ref<T>>& list) {
+        if (kinds & kind) list.emplace_back(dynamic_cast<T*>(c));
+    }
+
+    void Visit(const SceneObject& object) {
+        if (!object.ActiveInHierarchy()) return;
+        object.ForEachComponent<engine::Component>([this](engine::Component* c) {
+            const std::type_info* type = &typeid(*c);
+            auto found = _kinds.find(type);
+            if (found == _kinds.end()) found = _kinds.emplace(type, KindsOf(c)).first;
+            const std::uint16_t kinds = found->second;
+            if (kinds == 0) return;
+            Keep(c, kinds, kPlayer, players);
+            Keep(c, kinds, kStartMoney, startMoney);
+            Keep(c, kinds, kSpot, spots);
+            Keep(c, kinds, kQueue, queues);
+            Keep(c, kinds, kStation, stations);
+            Keep(c, kinds, kTill, tills);
+            Keep(c, kinds, kPile, piles);
+            Keep(c, kinds, kZone, zones);
+            Keep(c, kinds, kMachine, machines);
+            anyClient = anyClient || (kinds & kClient) != 0;
+        });
+        for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i));
+    }
 };
 
 Autopilot::Autopilot() : _fixtures(std::make_unique<Fixtures>()), _panels(std::make_unique<AutopilotPanels>()) {}
@@ -156,16 +272,8 @@ void Autopilot::LookAround(engine::World& world) {
     const std::uint64_t frame = world.GetTime().frameCount;
     if (_lookedAtFrame != 0 && frame < _lookedAtFrame + kLookAroundFrames) return;
     _lookedAtFrame = frame;
-    _fixtures->players = Remember<Player>(world);
-    _fixtures->startMoney = Remember<StartMoney>(world);
-    _fixtures->spots = Remember<SpendMoneyArea>(world);
-    _fixtures->queues = Remember<ClientsQueue>(world);
-    _fixtures->stations = Remember<CustomClientService>(world);
-    _fixtures->tills = Remember<CashClientService>(world);
-    _fixtures->piles = Remember<ResourceCreator>(world);
-    _fixtures->zones = Remember<OpenPopupZone>(world);
-    _fixtures->machines = Remember<Machine>(world);
-    _clientsInShop = !world.FindObjectsOfType<Client>().empty();
+    _fixtures->Gather(world);
+    _clientsInShop = _fixtures->anyClient;
 }
 
 const char* Autopilot::ErrandName(Errand errand) {
@@ -353,7 +461,7 @@ Autopilot::Budget Autopilot::SavingFor(Look& look, const Spots& spots) {
     for (OpenPopupZone* zone : Live(look.fixtures.zones)) {
         if (!zone->GetPopup()) continue;
         std::vector<VariableUpgradePanel*> rows;
-        zone->GetPopup()->GetSceneObject().GetComponentsInChildren(rows, true);
+        look.fixtures.Rows(*zone->GetPopup(), rows);
         for (const VariableUpgradePanel* row : rows) {
             if (KindOf(*row) == UpgradeKind::Staff && row->NextPrice() >= 0 &&
                 RowShown(*row, zone->GetPopup()->GetSceneObject())) {
@@ -393,10 +501,9 @@ std::tuple<bool, int> UpgradeKey(const VariableUpgradePanel& panel) {
 }  // namespace
 
 // The row of a popup most worth buying, if any.
-VariableUpgradePanel* Autopilot::BestRow(const Look& look, const Budget& budget, const Popup& popup,
+VariableUpgradePanel* Autopilot::BestRow(const Look& look, const Budget& budget, Popup& popup,
                                          std::vector<VariableUpgradePanel*>& panels) const {
-    panels.clear();
-    popup.GetSceneObject().GetComponentsInChildren(panels, true);
+    look.fixtures.Rows(popup, panels);
     VariableUpgradePanel* pick = nullptr;
     for (VariableUpgradePanel* panel : panels) {
         if (!RowShown(*panel, popup.GetSceneObject()) || !Worth(look, budget, *panel)) continue;
@@ -415,7 +522,7 @@ std::optional<Autopilot::Goal> Autopilot::BuyUpgrade(Look& look, const Spots& sp
     bool bestIsCurrent = false;
     std::vector<VariableUpgradePanel*> panels;
     for (OpenPopupZone* zone : Live(look.fixtures.zones)) {
-        const Popup* popup = zone->GetPopup();
+        Popup* popup = zone->GetPopup();
         if (!popup) continue;
         const bool current = look.errand == Errand::Upgrade && look.target == &zone->GetSceneObject();
         if (bestIsCurrent && !current) continue;
@@ -478,7 +585,7 @@ Autopilot::Needs Autopilot::SurveyNeeds(Look& look) const {
         return std::make_tuple(!worked, !filling, -share(t), -t.waiting, Flat(t.workerArea->Position(), look.at));
     };
     for (CashClientService* desk : Live(look.fixtures.tills)) {
-        auto* area = desk->GetSceneObject().GetComponentInChildren<DetectCashWorkerArea>();
+        auto* area = look.fixtures.WorkerArea(*desk);
         if (!area) continue;
         TillView seen;
         seen.till = desk;

@@ -106,7 +106,7 @@ private:
     };
     Budget SavingFor(Look& look, const Spots& spots);
     bool Worth(const Look& look, const Budget& budget, const VariableUpgradePanel& panel) const;
-    VariableUpgradePanel* BestRow(const Look& look, const Budget& budget, const Popup& popup,
+    VariableUpgradePanel* BestRow(const Look& look, const Budget& budget, Popup& popup,
                                   std::vector<VariableUpgradePanel*>& panels) const;
     std::optional<Goal> BuyUpgrade(Look& look, const Spots& spots);
     std::optional<Goal> PayForSpot(const Spots& spots) const;

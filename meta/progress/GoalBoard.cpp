@@ -85,9 +85,26 @@ void GoalBoard::OnClientPaid(Client*) {
     if (_store) _store->SaveInt(ServedKey, _served);
 }
 
+// The goal's level and machine are kept once found: the HUD asks for the
+// progress every frame, and a search walks every object of the world.
 const SaveableVariable* GoalBoard::Variable(const std::string& saveKey) const {
-    for (const SaveableVariable* variable : GetWorld().FindObjectsOfType<SaveableVariable>(true)) {
-        if (variable->SaveKey() == saveKey) return variable;
+    if (const SaveableVariable* kept = _keptVariable.Get(); kept && kept->SaveKey() == saveKey) return kept;
+    for (SaveableVariable* variable : GetWorld().FindObjectsOfType<SaveableVariable>(true)) {
+        if (variable->SaveKey() == saveKey) {
+            _keptVariable = variable;
+            return variable;
+        }
+    }
+    return nullptr;
+}
+
+const Machine* GoalBoard::FindMachine(const std::string& name) const {
+    if (const Machine* kept = _keptMachine.Get(); kept && kept->GetSceneObject().Name() == name) return kept;
+    for (Machine* machine : GetWorld().FindObjectsOfType<Machine>(true)) {
+        if (machine->GetSceneObject().Name() == name) {
+            _keptMachine = machine;
+            return machine;
+        }
     }
     return nullptr;
 }
@@ -116,10 +133,8 @@ bool GoalBoard::Met(const GoalEntry& goal) const {
     if (goal.kind == "serve") return _served >= goal.count;
     if (goal.kind == "level") return _variables && _variables->LevelNumber() >= goal.count;
     if (goal.kind == "machine") {
-        for (const Machine* machine : GetWorld().FindObjectsOfType<Machine>(true)) {
-            if (machine->GetSceneObject().Name() == goal.target) return machine->IsCreated();
-        }
-        return false;
+        const Machine* machine = FindMachine(goal.target);
+        return machine && machine->IsCreated();
     }
     return Variable(goal.target) && Progress() >= Target();
 }

@@ -30,6 +30,7 @@ namespace shopfloor {
 class Client;
 class IGameVariables;
 class ISaveLoadService;
+class Machine;
 class SaveableVariable;
 
 struct GoalEntry {
@@ -76,6 +77,7 @@ private:
     void OnClientPaid(Client* client);
     bool Met(const GoalEntry& goal) const;
     const SaveableVariable* Variable(const std::string& saveKey) const;
+    const Machine* FindMachine(const std::string& name) const;
     void Complete();
     void HookTills();
 
@@ -86,6 +88,8 @@ private:
     int _served = 0;
     float _sinceCheck = 0;
     bool _hooked = false;
+    mutable engine::Ref<SaveableVariable> _keptVariable;
+    mutable engine::Ref<Machine> _keptMachine;
     struct Run {
         engine::Ref<GoalBoard> instance;
     };

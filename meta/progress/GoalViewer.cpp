@@ -25,8 +25,14 @@ void GoalViewer::Update() {
     const bool shown = _board && _board->Current();
     if (_body->ActiveSelf() != shown) _body->SetActive(shown);
     if (!shown) return;
-    std::string text = _board->CurrentText();
-    if (_text->text != text) _text->text = std::move(text);
+    // The line is worded again only when what it says changes: a new string
+    // every frame was the HUD's one allocation a frame.
+    const Line line{_board->Done(), _board->Progress(), _board->Target(), LocalizationManager::IsChinese()};
+    if (!(line == _line) || _text->text != _lineText) {
+        _line = line;
+        _lineText = _board->CurrentText();
+    }
+    if (_text->text != _lineText) _text->text = _lineText;
 }
 
 void GoalViewer::OnGoalDone(const GoalEntry& goal) { StartRoutine(Celebrate(goal.reward)); }

@@ -2,6 +2,8 @@
 // The HUD's line for the current goal ("serve 50 clients 12/50"), hidden once
 // every goal is done; a goal done shows its reward and sends a coin off
 // towards the coin counter.
+#include <string>
+
 #include "engine/assets/Fields.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -39,6 +41,16 @@ private:
     // Where the coin flies, from its place (canvas pixels).
     engine::Vector2 _flight{-320, 40};
     engine::Ref<GoalBoard> _board;
+    // What the goal line shows and the words it was given for it.
+    struct Line {
+        int done = -1;
+        int progress = 0;
+        int target = 0;
+        bool chinese = false;
+        bool operator==(const Line&) const = default;
+    };
+    Line _line;
+    std::string _lineText;
     engine::Vector2 _coinHome;
 };
 
