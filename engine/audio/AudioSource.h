@@ -37,6 +37,12 @@ public:
         for (const OneShot& shot : _oneShots) names.push_back(shot.name);
         return names;
     }
+    // Their volume scales, in the same order.
+    std::vector<float> OneShotVolumes() const {
+        std::vector<float> scales;
+        for (const OneShot& shot : _oneShots) scales.push_back(shot.volumeScale);
+        return scales;
+    }
     bool IsPlaying() const { return _playing; }
     // The next frame of the clip to be heard.
     size_t PlaybackFrame() const { return _frame; }

@@ -37,8 +37,10 @@ public:
             _mono[first + i] += static_cast<float>(gain * envelope * wave);
         }
     }
-    // A burst of noise from a fixed sequence (the same sound every time).
-    void Noise(double start, double length, double gain, double decay) {
+    // A burst of noise from a fixed sequence (the same sound every time),
+    // swelling in over `attack` seconds; `smoothing` is its low-pass (small:
+    // dull, like a brush; near 1: bright, like steam).
+    void Noise(double start, double length, double gain, double decay, double attack = 0, double smoothing = 0.25) {
         const auto first = static_cast<size_t>(start * _rate);
         const auto count = static_cast<size_t>(length * _rate);
         std::uint32_t seed = 0x2545F491u;
@@ -47,9 +49,10 @@ public:
             const double t = static_cast<double>(i) / _rate;
             seed = seed * 1664525u + 1013904223u;
             const float white = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
-            last += (white - last) * 0.25f;  // a gentle low-pass: a hiss, not a crackle
+            last += (white - last) * static_cast<float>(smoothing);
+            const double swell = attack > 0 ? std::min(t / attack, 1.0) : 1.0;
             _mono[first + i] +=
-                static_cast<float>(gain * std::exp(-t * decay) * std::min((length - t) / 0.01, 1.0)) * last;
+                static_cast<float>(gain * swell * std::exp(-t * decay) * std::min((length - t) / 0.01, 1.0)) * last;
         }
     }
 
@@ -128,6 +131,51 @@ AudioClip SoundEffectSynth::Make(std::string_view name, int rate) {
         out.Tone(0, 0.5, 300, 1300, 1, 4, 0.3);
         out.Tone(0.05, 0.45, 600, 2600, 0.3, 5);
         return out.Finish(0.55f);
+    }
+    if (name == "Wash") {  // a bubbly gurgle: quick rising blips over a soft wash of water
+        EffectWriter out(rate, 0.5);
+        out.Noise(0, 0.5, 0.12, 5, 0.05, 0.08);
+        const double starts[6] = {0, 0.07, 0.13, 0.22, 0.29, 0.37};
+        const double pitches[6] = {380, 520, 440, 610, 470, 560};
+        for (int i = 0; i < 6; ++i) out.Tone(starts[i], 0.06, pitches[i], pitches[i] * 1.8, 0.7, 30);
+        return out.Finish(0.45f);
+    }
+    if (name == "Groom") {  // two brush swishes, the second a little shorter
+        EffectWriter out(rate, 0.52);
+        out.Noise(0, 0.24, 1, 5, 0.08, 0.12);
+        out.Noise(0.28, 0.22, 0.8, 6, 0.07, 0.12);
+        return out.Finish(0.4f);
+    }
+    if (name == "Massage") {  // a soft pair of low thumps, the second a little lower
+        EffectWriter out(rate, 0.5);
+        out.Tone(0, 0.2, 150, 95, 1, 16);
+        out.Tone(0.24, 0.24, 130, 80, 0.9, 14);
+        return out.Finish(0.6f);
+    }
+    if (name == "Train") {  // a quick coach's whistle: a rising chirp and a held note
+        EffectWriter out(rate, 0.36);
+        out.Tone(0, 0.1, 1300, 1900, 0.8, 6);
+        out.Tone(0.12, 0.24, 1900, 1950, 0.9, 7);
+        return out.Finish(0.35f);
+    }
+    if (name == "Haircut") {  // two scissor snips: a bright metal tick over a short scrape each
+        EffectWriter out(rate, 0.22);
+        for (double at : {0.0, 0.12}) {
+            out.Noise(at, 0.05, 0.6, 90, 0, 0.9);
+            out.Tone(at + 0.02, 0.03, 4200, 3400, 0.5, 140);
+        }
+        return out.Finish(0.35f);
+    }
+    if (name == "Sauna") {  // water on the stones: a steam hiss that swells and dies away
+        EffectWriter out(rate, 0.85);
+        out.Noise(0, 0.85, 1, 4, 0.12, 0.6);
+        return out.Finish(0.3f);
+    }
+    if (name == "Yoga") {  // a soft bell: a held note with a faint bright partial
+        EffectWriter out(rate, 0.9);
+        out.Tone(0, 0.9, EffectNoteHz(81), EffectNoteHz(81), 1, 4.5);
+        out.Tone(0, 0.9, EffectNoteHz(81) * 2.76, EffectNoteHz(81) * 2.76, 0.25, 9);
+        return out.Finish(0.4f);
     }
     return {};
 }

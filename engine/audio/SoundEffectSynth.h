@@ -11,8 +11,10 @@ namespace engine {
 class SoundEffectSynth {
 public:
     // The effects it makes, by clip name.
-    static constexpr std::array<std::string_view, 8> Names = {"PickUp", "Drop",    "Coin",  "Pay",
-                                                              "Build",  "LevelUp", "Click", "Boost"};
+    static constexpr std::array<std::string_view, 15> Names = {
+        "PickUp", "Drop", "Coin", "Pay", "Build", "LevelUp", "Click", "Boost",
+        // what a station makes as it starts serving a client
+        "Wash", "Groom", "Massage", "Train", "Haircut", "Sauna", "Yoga"};
     static bool Makes(std::string_view name);
     // The named effect; an empty clip for a name it does not make.
     static AudioClip Make(std::string_view name, int sampleRate);

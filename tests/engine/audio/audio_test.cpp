@@ -132,6 +132,39 @@ TEST(SoundEffects, EachIsShortAudibleAndNeverClips) {
     EXPECT_EQ(engine::SoundEffectSynth::Make("Nope", kRate).Frames(), 0u);
 }
 
+// Each effect tells itself apart from every other by its length, its
+// brightness (zero crossings a second) or where its sound sits in time.
+TEST(SoundEffects, EachSoundsUnlikeEveryOther) {
+    constexpr int kRate = 22050;
+    struct Signature {
+        std::string name;
+        double seconds, crossingsPerSecond, centreOfEnergy;
+    };
+    std::vector<Signature> signatures;
+    for (std::string_view name : engine::SoundEffectSynth::Names) {
+        const AudioClip clip = engine::SoundEffectSynth::Make(name, kRate);
+        double crossings = 0, energy = 0, moment = 0;
+        for (size_t i = 0; i < clip.Frames(); ++i) {
+            const double s = clip.samples[i * 2];
+            if (i > 0 && (s >= 0) != (clip.samples[(i - 1) * 2] >= 0)) ++crossings;
+            energy += s * s;
+            moment += s * s * static_cast<double>(i) / kRate;
+        }
+        const double seconds = static_cast<double>(clip.Frames()) / kRate;
+        signatures.push_back({std::string(name), seconds, crossings / seconds, moment / energy});
+    }
+    auto apart = [](double a, double b, double share) { return std::abs(a - b) > share * std::max(a, b); };
+    for (size_t i = 0; i < signatures.size(); ++i) {
+        for (size_t j = i + 1; j < signatures.size(); ++j) {
+            const Signature& a = signatures[i];
+            const Signature& b = signatures[j];
+            EXPECT_TRUE(apart(a.seconds, b.seconds, 0.15) || apart(a.crossingsPerSecond, b.crossingsPerSecond, 0.3) ||
+                        apart(a.centreOfEnergy, b.centreOfEnergy, 0.3))
+                << a.name << " and " << b.name << " sound alike";
+        }
+    }
+}
+
 TEST_F(AudioSourceTest, AnUnknownClipIsAWarningNamingTheObject) {
     engine::LogCapture log;
     source->clip = "Nope";
