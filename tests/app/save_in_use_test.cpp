@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/CommittedSave.h"
 #include "tests/support/Files.h"
 #include "engine/store/KeyValueStore.h"
 #include "infrastructure/saveload/IGameVariables.h"
@@ -126,20 +127,7 @@ TEST(SaveInUse, ASaveAnotherProgramHoldsLockedIsRefusedAtStart) {
     EXPECT_NE(again.Out().find("\"coins\":120"), std::string::npos) << again.Out();
 }
 
-// What another reader of the file sees: only what is committed.
-std::optional<int> ReadCommitted(const fs::path& file, const char* key) {
-    sqlite3* db = nullptr;
-    std::optional<int> value;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key, -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
-}
+using testsupport::ReadCommitted;
 
 class SaveLockedDuringTheRun : public shopfloor::testing::MainSceneFixture {};
 

@@ -13,6 +13,7 @@
 #include "gamelogic/machines/unlocking/MachineActivator.h"
 #include "infrastructure/services/AssetProvider.h"
 #include "infrastructure/services/input/IInputService.h"
+#include "tests/support/CommittedSave.h"
 #include "tests/support/ShopFixture.h"
 
 namespace shopfloor::testing {
@@ -24,21 +25,7 @@ public:
     bool IsAttackButtonUp() const override { return false; }
 };
 
-// What another reader of the save file sees: only what was committed.
-std::map<std::string, int> Committed(const std::filesystem::path& file) {
-    std::map<std::string, int> values;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT key, value FROM kv", -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            values[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] = sqlite3_column_int(statement, 1);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return values;
-}
+using testsupport::Committed;
 
 // A player standing on the purchase spot of a machine priced 100 whose
 // creation raises the level to 2, on a save file with 1000 coins.

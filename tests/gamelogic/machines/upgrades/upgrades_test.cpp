@@ -17,6 +17,7 @@
 #include "gamelogic/levels/SaveableVariable.h"
 #include "gamelogic/machines/upgrades/UpgradePopupTabsActivator.h"
 #include "gamelogic/machines/upgrades/VariableUpgradePanel.h"
+#include "tests/support/CommittedSave.h"
 #include "tests/support/ShopFixture.h"
 
 namespace shopfloor::testing {
@@ -251,21 +252,7 @@ TEST_F(MachineUpgraderTest, ItFollowsItsLevelWhenSomethingElseRaisesIt) {
     EXPECT_FALSE(Object("Tap").ActiveSelf()) << "the maximum reached elsewhere hides it too";
 }
 
-// What another reader of the save file sees: only what was committed.
-std::map<std::string, int> Committed(const std::filesystem::path& file) {
-    std::map<std::string, int> values;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT key, value FROM kv", -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            values[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] = sqlite3_column_int(statement, 1);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return values;
-}
+using testsupport::Committed;
 
 // Both ways of buying a level (a popup's row, a tap target) on a save file
 // with 100 coins: whenever the coins or the level change, the file holds the
